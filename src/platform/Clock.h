@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Tween;
+
+// The one clock of everything that moves: delayed calls, frame ticks and
+// tweens. Time only passes through advance(): the app drives it from a 60 Hz
+// timer (startRealTime), tests step it by hand, so behaviour over time is
+// deterministic. Within one advance, delayed calls and tween completions run
+// in time order, each at its own due time.
+//
+// Callbacks may be tied to a context object: when it is destroyed, its
+// pending calls and frame listeners are dropped.
+class Clock : public QObject
+{
+    Q_OBJECT
+
+public:
+    using CallId = quint64;
+
+    static Clock& instance();
+
+    qint64 now() const { return _now; }
+    void advance(qint64 milliseconds);
+    void advanceFrames(int frames, qint64 frameMilliseconds = 16);
+
+    CallId delayedCall(qint64 delayMilliseconds, std::function<void()> callback, QObject* context = nullptr);
+    void cancel(CallId id);
+    bool isPending(CallId id) const;
+
+    CallId addFrameListener(std::function<void()> listener, QObject* context = nullptr);
+    void removeFrameListener(CallId id);
+
+    void startRealTime(int framesPerSecond = 60);
+    void stopRealTime();
+    bool isRealTime() const { return _timer.isActive(); }
+
+    // Drops every pending call, frame listener and tween (tests start clean).
+    void reset();
+
+    // For Tween: the clock owns every running tween.
+    void addTween(std::unique_ptr<Tween> tween);
+    std::vector<Tween*> tweensOf(const QObject* target) const;
+
+private:
+    Clock();
+    struct Call
+    {
+        CallId id;
+        qint64 due;
+        std::function<void()> callback;
+        QPointer<QObject> context;
+        bool hasContext;
+    };
+    struct FrameListener
+    {
+        CallId id;
+        std::function<void()> listener;
+        QPointer<QObject> context;
+        bool hasContext;
+        bool removed = false;
+    };
+
+    qint64 nextEventTime() const;
+    void runDueCalls();
+    void updateTweens();
+    void notifyFrame();
+    void onTimer();
+
+    qint64 _now = 0;
+    CallId _nextId = 1;
+    std::vector<Call> _calls;
+    std::vector<std::shared_ptr<FrameListener>> _frameListeners;
+    std::vector<std::unique_ptr<Tween>> _tweens;
+    QTimer _timer;
+    QElapsedTimer _elapsed;
+    qint64 _lastRealTime = 0;
+};

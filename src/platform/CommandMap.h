@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ListenerScope.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Command;
+class Event;
+class EventBus;
+class Injector;
+
+// Binds event types on the bus to commands. For every event of a mapped type
+// a fresh instance of each bound command is created (in mapping order),
+// configured with the event and run. Asynchronous commands are kept alive
+// until they complete; a command that raises an error is reported and dropped.
+class CommandMap
+{
+public:
+    using Factory = std::function<std::unique_ptr<Command>()>;
+
+    CommandMap(EventBus& bus, Injector& injector);
+    ~CommandMap();
+
+    template <class C> void mapEvent(const QString& type)
+    {
+        mapEvent(type, [] { return std::make_unique<C>(); });
+    }
+    void mapEvent(const QString& type, Factory factory);
+    bool hasEventCommand(const QString& type) const { return _bindings.contains(type); }
+
+    // Runs one command now, as if an event had started it.
+    void execute(std::unique_ptr<Command> command, std::shared_ptr<const Event> event);
+
+    // Number of asynchronous commands still waiting to complete.
+    int runningCount();
+
+private:
+    void onEvent(const Event& event);
+    void prune();
+
+    EventBus& _bus;
+    Injector& _injector;
+    QHash<QString, std::vector<Factory>> _bindings;
+    std::vector<std::unique_ptr<Command>> _running;
+    ListenerScope _listeners;
+};

@@ -1,0 +1,382 @@
+#include "platform/DisplayObject.h"
+
+#include "platform/PointerEvent.h"
+#include "platform/Stage.h"
+
+#include <QGraphicsEffect>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+namespace {
+
+// Draws the source toward a flat colour by a given amount, keeping its alpha.
+class TintEffect : public QGraphicsEffect
+{
+public:
+    void setTint(const QColor& color, qreal amount)
+    {
+        _color = color;
+        _amount = amount;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+        QImage tinted = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&tinted);
+            QImage overlay(tinted.size(), QImage::Format_ARGB32_Premultiplied);
+            overlay.fill(_color);
+            QPainter op(&overlay);
+            op.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            op.drawImage(0, 0, tinted);
+            op.end();
+            p.setOpacity(std::clamp(_amount, 0.0, 1.0));
+            p.drawImage(0, 0, overlay);
+        }
+        const QTransform saved = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(offset, tinted);
+        painter->setWorldTransform(saved);
+    }
+
+private:
+    QColor _color;
+    qreal _amount = 0;
+};
+
+void paintTree(QPainter* painter, const QGraphicsItem* item, qreal parentOpacity)
+{
+    if (!item->isVisible())
+        return;
+    const qreal opacity = parentOpacity * item->opacity();
+    painter->save();
+    painter->setTransform(item->transform() * QTransform::fromTranslate(item->x(), item->y()) * painter->transform());
+    painter->setOpacity(opacity);
+    if (item->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        painter->setClipPath(item->shape(), Qt::IntersectClip);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    const_cast<QGraphicsItem*>(item)->paint(painter, &option, nullptr);
+    QList<QGraphicsItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->zValue() < b->zValue(); });
+    for (const QGraphicsItem* child : children)
+        paintTree(painter, child, opacity);
+    painter->restore();
+}
+
+} // namespace
+
+DisplayObject::DisplayObject(DisplayObject* parent) : QGraphicsObject(parent)
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+    _graphics.setChangedCallback([this] { geometryChanged(); });
+    if (parent)
+        _stage = parent->stage();
+}
+
+DisplayObject::~DisplayObject()
+{
+    // Qt's own removal from the scene runs after this class is gone, so the
+    // stage must hear of the departure here.
+    if (_stage)
+        _stage->notifyRemoved(this);
+    _stage = nullptr;
+}
+
+DisplayObject* DisplayObject::addChild(DisplayObject* child)
+{
+    return addChildAt(child, numChildren());
+}
+
+DisplayObject* DisplayObject::addChildAt(DisplayObject* child, int index)
+{
+    Q_ASSERT(child && child != this);
+    if (child->parent() && !child->parentItem())
+        child->setParent(nullptr); // no longer a detached child of its former parent
+    child->setParentItem(this);
+    // Stacking order is the order of childItems(); move the child to its slot.
+    const QList<QGraphicsItem*> children = childItems();
+    index = std::clamp(index, 0, int(children.size()) - 1);
+    if (index < children.size() - 1) {
+        QGraphicsItem* above = children.at(index);
+        if (above != child)
+            child->stackBefore(above);
+    }
+    return child;
+}
+
+DisplayObject* DisplayObject::removeChild(DisplayObject* child)
+{
+    if (!child || child->parentItem() != this)
+        return child;
+    child->setParentItem(nullptr);
+    if (child->scene())
+        child->scene()->removeItem(child);
+    child->setParent(this);
+    return child;
+}
+
+std::unique_ptr<DisplayObject> DisplayObject::takeChild(DisplayObject* child)
+{
+    removeChild(child);
+    if (child)
+        child->setParent(nullptr);
+    return std::unique_ptr<DisplayObject>(child);
+}
+
+void DisplayObject::removeChildren()
+{
+    while (numChildren() > 0)
+        removeChild(getChildAt(numChildren() - 1));
+}
+
+int DisplayObject::numChildren() const
+{
+    int n = 0;
+    for (QGraphicsItem* item : childItems())
+        if (dynamic_cast<DisplayObject*>(static_cast<QGraphicsObject*>(item->toGraphicsObject())))
+            ++n;
+    return n;
+}
+
+DisplayObject* DisplayObject::getChildAt(int index) const
+{
+    int n = 0;
+    for (QGraphicsItem* item : childItems()) {
+        auto* child = dynamic_cast<DisplayObject*>(item->toGraphicsObject());
+        if (child && n++ == index)
+            return child;
+    }
+    return nullptr;
+}
+
+int DisplayObject::getChildIndex(const DisplayObject* child) const
+{
+    for (int i = 0; i < numChildren(); ++i)
+        if (getChildAt(i) == child)
+            return i;
+    return -1;
+}
+
+bool DisplayObject::containsChild(const DisplayObject* child) const
+{
+    for (const QGraphicsItem* item = child; item; item = item->parentItem())
+        if (item == this)
+            return true;
+    return false;
+}
+
+DisplayObject* DisplayObject::parentObject() const
+{
+    return parentItem() ? dynamic_cast<DisplayObject*>(parentItem()->toGraphicsObject()) : nullptr;
+}
+
+void DisplayObject::setAutoAlpha(qreal alpha)
+{
+    setOpacity(alpha);
+    setVisible(alpha > 0);
+}
+
+void DisplayObject::setScaleX(qreal s)
+{
+    _scaleX = s;
+    applyScale();
+}
+
+void DisplayObject::setScaleY(qreal s)
+{
+    _scaleY = s;
+    applyScale();
+}
+
+void DisplayObject::setUniformScale(qreal s)
+{
+    _scaleX = _scaleY = s;
+    applyScale();
+}
+
+void DisplayObject::applyScale()
+{
+    setTransform(QTransform::fromScale(_scaleX, _scaleY));
+}
+
+QRectF DisplayObject::contentBounds() const
+{
+    QRectF r = boundingRect();
+    for (QGraphicsItem* child : childItems()) {
+        if (!child->isVisible())
+            continue;
+        QRectF childRect = child->boundingRect();
+        if (auto* d = dynamic_cast<DisplayObject*>(child->toGraphicsObject()))
+            childRect = d->contentBounds();
+        r = r.united(child->mapRectToParent(childRect));
+    }
+    return r;
+}
+
+qreal DisplayObject::width() const
+{
+    return contentBounds().width() * std::abs(_scaleX);
+}
+
+qreal DisplayObject::height() const
+{
+    return contentBounds().height() * std::abs(_scaleY);
+}
+
+void DisplayObject::setWidth(qreal w)
+{
+    const qreal content = contentBounds().width();
+    if (content > 0)
+        setScaleX(w / content);
+}
+
+void DisplayObject::setHeight(qreal h)
+{
+    const qreal content = contentBounds().height();
+    if (content > 0)
+        setScaleY(h / content);
+}
+
+void DisplayObject::setTint(const QColor& color)
+{
+    _tint = color;
+    updateTintEffect();
+}
+
+void DisplayObject::setTintAmount(qreal amount)
+{
+    _tintAmount = amount;
+    updateTintEffect();
+}
+
+void DisplayObject::updateTintEffect()
+{
+    if (!_tint.isValid() || _tintAmount <= 0) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = dynamic_cast<TintEffect*>(graphicsEffect());
+    if (!effect) {
+        effect = new TintEffect; // owned by this item through setGraphicsEffect
+        setGraphicsEffect(effect);
+    }
+    effect->setTint(_tint, _tintAmount);
+}
+
+void DisplayObject::setMouseEnabled(bool enabled)
+{
+    _mouseEnabled = enabled;
+    setAcceptedMouseButtons(enabled ? Qt::LeftButton : Qt::NoButton);
+}
+
+QImage DisplayObject::renderToImage(qreal scale, QColor background) const
+{
+    const QRectF bounds = contentBounds();
+    const QSize size(std::max(1, int(std::ceil(bounds.right() * scale))),
+                     std::max(1, int(std::ceil(bounds.bottom() * scale))));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    // Draw as the root: without this object's own position and scale.
+    painter.save();
+    painter.setOpacity(1.0);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = boundingRect();
+    const_cast<DisplayObject*>(this)->paint(&painter, &option, nullptr);
+    QList<QGraphicsItem*> children = childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->zValue() < b->zValue(); });
+    for (const QGraphicsItem* child : children)
+        paintTree(&painter, child, 1.0);
+    painter.restore();
+    return image;
+}
+
+bool DisplayObject::dispatchEvent(const Event& event)
+{
+    setTarget(event, this);
+    notifyListeners(event);
+    if (event.bubbles()) {
+        for (DisplayObject* p = parentObject(); p && !event.isPropagationStopped(); p = p->parentObject())
+            p->notifyListeners(event);
+    }
+    return !event.isDefaultPrevented();
+}
+
+QRectF DisplayObject::boundingRect() const
+{
+    return _graphics.bounds();
+}
+
+void DisplayObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    _graphics.paint(painter);
+}
+
+bool DisplayObject::contains(const QPointF& point) const
+{
+    return _graphics.containsPoint(point) || boundingRect().contains(point);
+}
+
+QPainterPath DisplayObject::shape() const
+{
+    QPainterPath p;
+    p.addRect(boundingRect());
+    return p;
+}
+
+void DisplayObject::geometryChanged()
+{
+    prepareGeometryChange();
+    update();
+}
+
+QVariant DisplayObject::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged)
+        stageChanged(dynamic_cast<Stage*>(value.value<QGraphicsScene*>()));
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void DisplayObject::stageChanged(Stage* newStage)
+{
+    if (newStage == _stage)
+        return;
+    if (Stage* old = std::exchange(_stage, nullptr)) {
+        old->notifyRemoved(this);
+        dispatchEvent(Event(REMOVED_FROM_STAGE));
+    }
+    _stage = newStage;
+    if (_stage) {
+        _stage->notifyAdded(this);
+        dispatchEvent(Event(ADDED_TO_STAGE));
+    }
+}
+
+void DisplayObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->accept();
+    dispatchEvent(PointerEvent(PointerEvent::MOUSE_DOWN, event->scenePos(), event->pos()));
+}
+
+void DisplayObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    dispatchEvent(PointerEvent(PointerEvent::MOUSE_MOVE, event->scenePos(), event->pos()));
+}
+
+void DisplayObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    dispatchEvent(PointerEvent(PointerEvent::MOUSE_UP, event->scenePos(), event->pos()));
+    const bool inside = contains(event->pos()) || childrenBoundingRect().contains(event->pos());
+    dispatchEvent(PointerEvent(inside ? PointerEvent::CLICK : PointerEvent::RELEASE_OUTSIDE, event->scenePos(),
+                               event->pos()));
+}

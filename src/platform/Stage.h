@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/EventDispatcher.h"
+
+#include <QGraphicsScene>
+#include <QSizeF>
+
+class DisplayObject;
+
+// The top of the display list: a scene whose size is the app window's drawing
+// area. It reports every display object that enters or leaves it (the mediator
+// map listens) and sends "resize" on itself when its size changes.
+class Stage : public QGraphicsScene, public EventDispatcher
+{
+    Q_OBJECT
+
+public:
+    static inline const QString RESIZE = QStringLiteral("resize");
+
+    explicit Stage(QObject* parent = nullptr);
+    ~Stage() override;
+
+    qreal stageWidth() const { return _size.width(); }
+    qreal stageHeight() const { return _size.height(); }
+    QSizeF stageSize() const { return _size; }
+    void setStageSize(const QSizeF& size);
+
+    // The root display object; everything shown is below it. The stage owns
+    // the items on it and deletes them with itself.
+    DisplayObject* root() const { return _root; }
+    void setRoot(DisplayObject* root);
+
+    void notifyAdded(DisplayObject* object);
+    void notifyRemoved(DisplayObject* object);
+
+Q_SIGNALS:
+    void displayObjectAdded(DisplayObject* object);
+    void displayObjectRemoved(DisplayObject* object);
+    void stageResized(QSizeF size);
+
+private:
+    QSizeF _size;
+    DisplayObject* _root = nullptr;
+};
