@@ -107,7 +107,7 @@ QString Amf3Reader::readUtf8()
     }
     const quint32 length = header >> 1;
     if (length == 0)
-        return QString();
+        return QStringLiteral(""); // empty but not null: callers tell "" from a null value
     if (length > quint64(remaining()))
         truncated();
     QString text = QString::fromUtf8(_data.constData() + _pos, qsizetype(length));

@@ -73,11 +73,12 @@ public:
     void setScaleY(qreal s);
     void setUniformScale(qreal s);
     // Displayed size in the parent's units: the bounds of the object's own
-    // drawing and its children, times its scale. Setting it changes the scale.
+    // drawing and its children, times its scale. Setting it changes the scale
+    // (a text field overrides this: there it sets the field's box).
     qreal width() const;
     qreal height() const;
-    void setWidth(qreal w);
-    void setHeight(qreal h);
+    virtual void setWidth(qreal w);
+    virtual void setHeight(qreal h);
     // Bounds of own drawing and visible children, in this object's units.
     QRectF contentBounds() const;
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-void wipe(QByteArray& bytes)
+void wipeBytes(QByteArray& bytes)
 {
     // Writing through data() of a shared array would only detach a copy and
     // leave the original as it was, so only an unshared array is wiped.
@@ -21,7 +21,7 @@ SecretBytes::SecretBytes(QByteArray&& bytes) : _bytes(std::move(bytes)) {}
 
 SecretBytes::~SecretBytes()
 {
-    wipe(_bytes);
+    wipeBytes(_bytes);
 }
 
 SecretBytes::SecretBytes(SecretBytes&& other) noexcept : _bytes(std::move(other._bytes))
@@ -32,7 +32,7 @@ SecretBytes::SecretBytes(SecretBytes&& other) noexcept : _bytes(std::move(other.
 SecretBytes& SecretBytes::operator=(SecretBytes&& other) noexcept
 {
     if (this != &other) {
-        wipe(_bytes);
+        wipeBytes(_bytes);
         _bytes = std::move(other._bytes);
         other._bytes = QByteArray();
     }
@@ -64,7 +64,7 @@ void SecretBytes::truncate(qsizetype size)
 
 void SecretBytes::clear()
 {
-    wipe(_bytes);
+    wipeBytes(_bytes);
 }
 
 QString SecretBytes::toString() const
@@ -76,4 +76,11 @@ QString SecretBytes::toBase64String() const
 {
     SecretBytes encoded(_bytes.toBase64());
     return QString::fromLatin1(encoded.constData(), encoded.size());
+}
+
+void SecretBytes::wipe(QString& text)
+{
+    if (!text.isEmpty() && text.isDetached())
+        OPENSSL_cleanse(text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
+    text = QString();
 }

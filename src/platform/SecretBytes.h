@@ -39,6 +39,10 @@ public:
     QString toString() const;
     QString toBase64String() const;
 
+    // Overwrites the text's characters and empties it, when this is its only
+    // holder; a text shared with other holders is only emptied.
+    static void wipe(QString& text);
+
 private:
     QByteArray _bytes;
 };

@@ -1,0 +1,5 @@
+#include "calculator/pdf/PDFCreationEvent.h"
+
+PDFCreationEvent::PDFCreationEvent(const QString& type, bool bubbles, bool cancelable) : Event(type, bubbles, cancelable)
+{
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Event.h"
+
+// Notices of the download sync of the wizard's asset package and the video
+// package: requests to start and stop, version changes, completions and the
+// outcome of the access checks.
+class AssetSyncEvent : public Event
+{
+public:
+    static inline const QString START_ASSET_SYNC = QStringLiteral("startAssetSync");
+    static inline const QString ASSETS_SYNC_COMPLETE = QStringLiteral("assetsSyncComplete");
+    static inline const QString VERSION_MISMATCH = QStringLiteral("versionMismatch");
+    static inline const QString ASSETS_CHECK_SUCCESS = QStringLiteral("assetsCheckSuccess");
+    static inline const QString ASSETS_CHECK_FAILED = QStringLiteral("assetsCheckFailed");
+
+    static inline const QString START_VIDEO_ASSET_SYNC = QStringLiteral("startVideoAssetSync");
+    static inline const QString STOP_VIDEO_ASSET_SYNC = QStringLiteral("stopVideoAssetSync");
+    static inline const QString VIDEO_SYNC_COMPLETE = QStringLiteral("videoSyncComplete");
+    static inline const QString VIDEO_VERSION_MISMATCH = QStringLiteral("videoVersionMismatch");
+    static inline const QString VIDEO_ASSETS_CHECK_SUCCESS = QStringLiteral("videoAssetsCheckSuccess");
+    static inline const QString VIDEO_SYNC_CHECK_FAILED = QStringLiteral("videoSyncCheckFailed");
+
+    explicit AssetSyncEvent(const QString& type, bool bubbles = false, bool cancelable = false);
+    QUORB_EVENT_CLONE(AssetSyncEvent)
+
+    double progress() const { return _progress; }
+    void setProgress(double progress) { _progress = progress; }
+    const QString& fileName() const { return _fileName; }
+    void setFileName(const QString& fileName) { _fileName = fileName; }
+
+private:
+    double _progress = 0;
+    QString _fileName;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Mediator.h"
+
+// Brings the deferred-compensation panel in shortly after the overview is shown.
+class VideoOverviewViewMediator : public Mediator
+{
+public:
+    static constexpr qint64 PANEL_DELAY_MS = 500;
+
+    void onRegister() override;
+    void onRemove() override;
+
+private:
+    quint64 _pendingPanel = 0;
+};

@@ -1,0 +1,63 @@
+#include "quorbmath/api/Income.h"
+
+#include "quorbmath/api/Constants.h"
+#include "quorbmath/api/MasterData.h"
+
+#include <algorithm>
+#include <cmath>
+
+Income::Income(const MasterData& masterData)
+    : _masterData(masterData)
+{
+}
+
+double Income::evalEkStPolynom(double stpflBrutto)
+{
+    const auto& zone = Constants::steuerpolynom;
+    const double x = std::floor(stpflBrutto);
+    double tax = 0;
+    if (x < zone[0].grenzwert + 1) {
+        tax = 0;
+    } else if (x < zone[1].grenzwert + 1) {
+        const double y = (x - zone[0].grenzwert) / 10000;
+        tax = (zone[1].z1 * y + zone[1].z2) * y;
+    } else if (x < zone[2].grenzwert) {
+        const double z = (x - zone[1].grenzwert) / 10000;
+        tax = (zone[2].z1 * z + zone[2].z2) * z + zone[2].z3;
+    } else if (x < zone[3].grenzwert) {
+        tax = zone[3].z1 * x - zone[3].z2;
+    } else {
+        tax = zone[4].z1 * x - zone[4].z2;
+    }
+    return std::floor(tax);
+}
+
+double Income::getEKSteuer(double stpflBrutto) const
+{
+    if (_masterData.inRelationship()) {
+        return 2 * evalEkStPolynom(stpflBrutto / 2);
+    }
+    return evalEkStPolynom(stpflBrutto);
+}
+
+double Income::getKirchenSt(double ekSteuer) const
+{
+    if (!_masterData.churchTax()) {
+        return 0;
+    }
+    const QString state = _masterData.stateChurchTax();
+    const bool bavariaOrBadenWuerttemberg = state == u"01" || state == u"03";
+    return ekSteuer * (bavariaOrBadenWuerttemberg ? Constants::kirche_bayers_bw : Constants::kirche_sonstige_bl);
+}
+
+double Income::getSoliZ(double ekSteuer) const
+{
+    double limit = std::trunc(Constants::soli_untergrenze);
+    if (_masterData.inRelationship()) {
+        limit *= 2;
+    }
+    if (ekSteuer <= limit) {
+        return 0;
+    }
+    return std::min(ekSteuer * Constants::soli_satz, (ekSteuer - limit) * Constants::soli_gesetz_zuschlagssatz);
+}

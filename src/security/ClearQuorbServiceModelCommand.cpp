@@ -1,0 +1,9 @@
+#include "security/ClearQuorbServiceModelCommand.h"
+
+#include "services/QuorbService.h"
+
+void ClearQuorbServiceModelCommand::run()
+{
+    inject<QuorbService>().clear();
+    finish(true);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "security/CredentialCommand.h"
+
+// Wipes the record and the progress, encrypted and decrypted.
+class ClearUserDataModelCommand : public CredentialCommand
+{
+protected:
+    void run() override;
+};

@@ -1,0 +1,8 @@
+#include "security/DeleteBackupAppDataCommand.h"
+
+#include "security/CredentialStorage.h"
+
+void DeleteBackupAppDataCommand::run()
+{
+    finish(storage().removeBackupFolder());
+}

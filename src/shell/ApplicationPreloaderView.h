@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/DisplayObject.h"
+#include "platform/ListenerScope.h"
+
+#include <QString>
+
+class ResourceBitmap;
+
+// The splash picture shown from the app's construction until the boot has
+// completed. It is shown before the brand's resources have loaded, so its
+// pictures are packaged with the app (below the asset folder, outside the
+// brand's resource sets) and it makes no resource lookups. The picture is
+// stretched to the stage on each axis, so it always fills the screen.
+class ApplicationPreloaderView : public DisplayObject
+{
+    Q_OBJECT
+
+public:
+    // The splash pictures, relative to the asset folder.
+    static inline const QString Img = QStringLiteral("splash/Default-Landscape.jpg");
+    static inline const QString ImgMobile = QStringLiteral("splash/Default-Portrait.jpg");
+    static inline const QString PreloaderIX = QStringLiteral("splash/Default-2436h.png");
+    static inline const QString Preloader6S = QStringLiteral("splash/Default-2208h.png");
+
+    static constexpr qreal HEIGHT_IX = 2436;
+    static constexpr qreal HEIGHT_6S = 2208;
+    static constexpr qint64 FIT_DELAY = 10;
+
+    // The owner is the container it was created for (the app object), whose
+    // stage gives the size. smartphone chooses the phone build's pictures.
+    explicit ApplicationPreloaderView(DisplayObject* owner, bool smartphone = defaultSmartphone());
+
+    // The picture for the build and a stage of that height in pixels.
+    static QString pictureFor(bool smartphone, qreal stageHeight);
+    static QString picturePath(const QString& picture);
+
+    const QString& shownPicture() const { return _shownPicture; }
+
+private:
+    static bool defaultSmartphone();
+    void onAddedToStage();
+    void fitToStage();
+
+    DisplayObject* _owner;
+    bool _smartphone;
+    ListenerScope _listeners;
+    ResourceBitmap* _picture = nullptr;
+    QString _shownPicture;
+};

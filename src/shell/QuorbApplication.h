@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/DisplayObject.h"
+
+#include <QSizeF>
+#include <functional>
+#include <memory>
+
+class ApplicationContext;
+class ApplicationPreloaderView;
+class Stage;
+class StatisticsOverlay;
+
+// The app object: the root of the display list. Its construction prepares
+// the stage for the build, puts up the splash, builds and initializes the one
+// application context (which sends "booting") and turns every error that
+// nothing else catches into a log line and an alert titled "Error".
+class QuorbApplication : public DisplayObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString ERROR_TITLE = QStringLiteral("Error");
+
+    using AlertFunction = std::function<void(const QString& title, const QString& message)>;
+
+    // The stage size for the build on a desktop: a phone in portrait, a
+    // tablet in landscape.
+    static QSizeF defaultStageSize();
+
+    // `showAlert` replaces the app's dialog for uncaught errors (tests).
+    explicit QuorbApplication(const QSizeF& stageSize = defaultStageSize(), AlertFunction showAlert = {});
+    ~QuorbApplication() override;
+
+    ApplicationContext& context() const { return *_context; }
+    Stage& appStage() const;
+    ApplicationPreloaderView* splash() const { return _splash; }
+    StatisticsOverlay* statisticsOverlay() const { return _statistics; }
+
+    // The uncaught-error handling: log at level "error", then the alert.
+    void handleUncaughtError(const QString& text);
+
+private:
+    void installErrorHandler();
+
+    std::unique_ptr<ApplicationContext> _context;
+    AlertFunction _showAlert;
+    std::function<void(const QString&)> _previousErrorHandler;
+    ApplicationPreloaderView* _splash = nullptr;
+    StatisticsOverlay* _statistics = nullptr;
+};

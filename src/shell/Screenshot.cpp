@@ -1,0 +1,31 @@
+#include "shell/Screenshot.h"
+
+#include "platform/Stage.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QWidget>
+
+QImage Screenshot::ofView(QWidget& view)
+{
+    return view.grab().toImage();
+}
+
+QImage Screenshot::ofStage(Stage& stage)
+{
+    QImage image(stage.stageSize().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    const QRectF area(QPointF(0, 0), stage.stageSize());
+    stage.render(&painter, area, area);
+    return image;
+}
+
+bool Screenshot::savePng(const QImage& image, const QString& file)
+{
+    if (!image.isNull() && image.save(file, "PNG"))
+        return true;
+    qWarning().noquote() << "Could not write the screenshot" << file;
+    return false;
+}

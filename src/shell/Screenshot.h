@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+class Stage;
+
+// Pictures of the running app for tests and for showing screens: the window
+// as it is drawn, or the stage rendered without any window.
+class Screenshot
+{
+public:
+    static QImage ofView(QWidget& view);
+    static QImage ofStage(Stage& stage);
+    // Writes the picture as PNG; false (with a warning) when it cannot.
+    static bool savePng(const QImage& image, const QString& file);
+    static bool save(QWidget& view, const QString& file) { return savePng(ofView(view), file); }
+};

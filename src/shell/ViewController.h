@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/ListenerScope.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class DisplayObject;
+class EventBus;
+class HeaderView;
+class Injector;
+class MainMenuView;
+class NavigationEvent;
+class Stage;
+
+// Owns every screen and both slide-in panels, each created once in init() and
+// kept by target id. One screen at a time stands in the screen container; a
+// switch pushes the one it replaces onto the history, "goBack" pops it. The
+// panels slide in over the current screen without touching either.
+//
+// On phone builds the player and the wizard want the stage landscape and all
+// other screens portrait. On desktop systems turning the stage means swapping
+// the window's width and height; the window manager may take its time, so a
+// rotation watch waits (for a bounded time) until the stage stands landscape
+// before it tells the wizard. Tablet builds stay landscape throughout.
+class ViewController
+{
+public:
+    static constexpr qint64 ROTATION_CHECK_MS = 500;
+    // Checks after the first before the rotation watch gives up (10 s).
+    static constexpr int ROTATION_MAX_RECHECKS = 20;
+    static constexpr qint64 WIZARD_ROTATED_DELAY_MS = 500;
+
+    // The layout comes from the build (phone or tablet).
+    explicit ViewController(Injector& injector);
+    ViewController(Injector& injector, bool smartphone);
+    ~ViewController();
+    ViewController(const ViewController&) = delete;
+    ViewController& operator=(const ViewController&) = delete;
+
+    // Creates every screen and panel and starts listening. Called once, after
+    // the brand's resources have loaded.
+    void init();
+
+    // The screen shown, -1 before the first switch.
+    qint32 currentView() const { return _currentView; }
+    // The last non-null referral that came with a "switchView".
+    const QString& referral() const { return _referral; }
+    void setReferral(const QString& referral) { _referral = referral; }
+
+    // The screen or panel held under a target id, or nullptr.
+    DisplayObject* viewOf(quint32 targetId) const { return _views.value(targetId); }
+    // Bottom first; -1 stands for "no screen".
+    const std::vector<qint32>& history() const { return _viewStack; }
+
+private:
+    void createViews(DisplayObject& root, const Stage& stage);
+    void createOverlays(DisplayObject& root);
+    template <class V> V* hold(std::unique_ptr<V> view, std::initializer_list<quint32> ids);
+
+    void onSwitchView(const NavigationEvent& event);
+    void showView(quint32 id, bool saveHistory = true);
+    void callViewChange(quint32 id, bool saveHistory);
+    void showOverlay(quint32 id);
+    void goBack();
+    void onBootComplete();
+
+    void turnStage(bool landscape);
+    void safeRotateStage(int recheck);
+    void sendStageRotated();
+    Stage& stage() const;
+
+    Injector& _injector;
+    EventBus& _bus;
+    bool _smartphone;
+    DisplayObject* _root = nullptr;
+    QHash<quint32, DisplayObject*> _views;
+    DisplayObject* _viewContainer = nullptr;
+    DisplayObject* _overlayContainer = nullptr;
+    MainMenuView* _mainMenu = nullptr;
+    HeaderView* _headerBar = nullptr;
+    std::vector<qint32> _viewStack;
+    qint32 _currentView = -1;
+    QString _referral;
+    // Pending delayed calls end with the controller.
+    QObject _timerContext;
+    ListenerScope _listeners;
+};

@@ -1,0 +1,142 @@
+#include "shell/whitelabel/DrawableLoader.h"
+
+#include "shell/ApplicationError.h"
+#include "shell/DimensionsUtil.h"
+#include "shell/components/DelayedDispayObject.h"
+#include "shell/whitelabel/ResourceBitmap.h"
+#include "shell/whitelabel/ResourceLog.h"
+#include "shell/whitelabel/VectorPicture.h"
+
+#include <QPainter>
+#include <memory>
+
+namespace {
+// The stored form of a vector picture: the prototype holder, scaled for the
+// density, of which every lookup gets a clone.
+using VectorPrototype = std::shared_ptr<DelayedDispayObject>;
+} // namespace
+
+Q_DECLARE_METATYPE(VectorPrototype)
+
+DrawableLoader::DrawableLoader(WhiteLabelContext& context)
+    : AbstractResourceLoader(context, QStringLiteral("drawables.json"), QStringLiteral("drawables")),
+      _densityClass(densityClassOf(DimensionsUtil::instance().getDpi())),
+      _searchOrder(searchOrderOf(_densityClass))
+{
+}
+
+int DrawableLoader::densityClassOf(double dpi)
+{
+    if (dpi > 480)
+        return DPI_CLASS_INDEX_XXXHDPI;
+    if (dpi > 320)
+        return DPI_CLASS_INDEX_XXHDPI;
+    if (dpi > 240)
+        return DPI_CLASS_INDEX_XHDPI;
+    if (dpi > 160)
+        return DPI_CLASS_INDEX_HDPI;
+    return DPI_CLASS_INDEX_MDPI;
+}
+
+std::vector<int> DrawableLoader::searchOrderOf(int densityClass)
+{
+    std::vector<int> order{densityClass, DPI_CLASS_INDEX_NO_DPI};
+    for (int c = densityClass - 1; c >= DPI_CLASS_INDEX_MDPI; --c)
+        order.push_back(c);
+    for (int c = DPI_CLASS_INDEX_XXXHDPI; c > densityClass; --c)
+        order.push_back(c);
+    return order;
+}
+
+QString DrawableLoader::pictureFolder(int densityClass)
+{
+    return densityClass == DPI_CLASS_INDEX_NO_DPI ? QStringLiteral("drawable")
+                                                  : QStringLiteral("drawable-") + CLASS_NAMES[densityClass];
+}
+
+bool DrawableLoader::isBitmapFile(const QString& fileName)
+{
+    const QString lower = fileName.toLower();
+    return lower.endsWith(QLatin1String(".png")) || lower.endsWith(QLatin1String(".jpg"))
+        || lower.endsWith(QLatin1String(".jpeg"));
+}
+
+bool DrawableLoader::onValueObject(const QString& name, const QVariant& value)
+{
+    _name = name;
+    // A reference yields no file name: only a text is one.
+    _fileName = value.typeId() == QMetaType::QString ? value.toString() : QString();
+    _classesToTry = _searchOrder;
+    tryNextClass();
+    return false;
+}
+
+QString DrawableLoader::candidatePath() const
+{
+    return getCurrentPath(pictureFolder(_currentClass) + QLatin1Char('/') + _fileName);
+}
+
+void DrawableLoader::tryNextClass()
+{
+    // A file name that leaves its picture folder is in none of them.
+    const bool plainName = !_fileName.isEmpty() && !_fileName.contains(QLatin1Char('/'))
+        && !_fileName.contains(QLatin1Char('\\')) && _fileName != QLatin1String("..");
+    if (_classesToTry.empty() || !plainName)
+        throw ApplicationError(QStringLiteral("Couldn't find drawable ") + _name + QLatin1Char(':') + _fileName,
+                               ApplicationError::ERROR_MISSING_DRAWABLE);
+    _currentClass = _classesToTry.front();
+    _classesToTry.erase(_classesToTry.begin());
+    loadResource(candidatePath());
+}
+
+void DrawableLoader::onLoadResourceIOError(const QString&, const QString&)
+{
+    tryNextClass();
+}
+
+void DrawableLoader::onLoadResourceComplete(const QByteArray& bytes, const QString& path)
+{
+    const double scale = _currentClass == DPI_CLASS_INDEX_NO_DPI
+        ? 1.0
+        : double(CLASS_DPI[_currentClass]) / CLASS_DPI[_densityClass];
+    if (isBitmapFile(_fileName)) {
+        QImage image = QImage::fromData(bytes);
+        if (image.isNull()) {
+            tryNextClass(); // not loadable here: as if it were not there
+            return;
+        }
+        save(_name, _currentClass == DPI_CLASS_INDEX_NO_DPI ? image : rescaled(image, scale));
+    } else {
+        const QSizeF size = VectorPicture::drawnSize(bytes);
+        auto prototype = std::make_shared<DelayedDispayObject>(size.width(), size.height(), bytes);
+        prototype->setUniformScale(scale);
+        save(_name, QVariant::fromValue(VectorPrototype(std::move(prototype))));
+    }
+    ResourceLog::info(QStringLiteral("DrawableLoader"),
+                      QStringLiteral("Loaded '") + _name + QStringLiteral("' with: ") + path);
+    nextValueObject();
+}
+
+QImage DrawableLoader::rescaled(const QImage& image, double scale) const
+{
+    if (scale == 1.0)
+        return image;
+    // Redrawn onto a transparent picture, so transparent parts stay so.
+    QImage result(int(image.width() * scale), int(image.height() * scale), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(scale, scale);
+    painter.drawImage(0, 0, image);
+    return result;
+}
+
+QVariant DrawableLoader::getResource(const QString& name, unsigned resourceIndex) const
+{
+    const QVariant stored = AbstractResourceLoader::getResource(name, resourceIndex);
+    if (stored.typeId() == QMetaType::QImage)
+        return QVariant::fromValue<DisplayObject*>(new ResourceBitmap(stored.value<QImage>()));
+    if (stored.metaType() == QMetaType::fromType<VectorPrototype>())
+        return QVariant::fromValue<DisplayObject*>(stored.value<VectorPrototype>()->clone().release());
+    return stored;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/DisplayObject.h"
+
+#include <QImage>
+
+// A bitmap display object over a brand picture. The pixels are shared with
+// the drawable loader's stored picture (QImage shares them implicitly), so a
+// lookup costs only this object. Drawn with pixel snapping and smoothing.
+class ResourceBitmap : public DisplayObject
+{
+    Q_OBJECT
+
+public:
+    explicit ResourceBitmap(QImage image, DisplayObject* parent = nullptr);
+
+    const QImage& image() const { return _image; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QImage _image;
+};

@@ -1,0 +1,16 @@
+#include "shell/whitelabel/StringLoader.h"
+
+#include "shell/whitelabel/ResourceLog.h"
+
+StringLoader::StringLoader(WhiteLabelContext& context)
+    : AbstractResourceLoader(context, QStringLiteral("strings.json"), QStringLiteral("strings"))
+{
+}
+
+bool StringLoader::onValueObject(const QString& name, const QVariant& value)
+{
+    save(name, value);
+    ResourceLog::info(QStringLiteral("StringLoader"),
+                      QStringLiteral("Loaded string '") + name + QStringLiteral("' with value: ") + value.toString());
+    return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/ApplicationError.h"
+
+// A resource lookup before the resource context has been initialised.
+class UninitializedContextError : public ApplicationError
+{
+public:
+    UninitializedContextError();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "views/PlaceholderView.h"
+
+// The disclosure screen. Built once by the screen controller.
+class DisclosureView : public PlaceholderView
+{
+    Q_OBJECT
+
+public:
+    DisclosureView();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "views/PlaceholderView.h"
+
+// The header bar over the screens of a logged-in user. A tap on it is its
+// menu button.
+class HeaderView : public PlaceholderView
+{
+    Q_OBJECT
+
+public:
+    static constexpr qreal HEIGHT = 56;
+    static inline const QString MENU_BUTTON_CLICKED = QStringLiteral("menuButtonClicked");
+
+    HeaderView();
+};

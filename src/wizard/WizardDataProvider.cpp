@@ -1,0 +1,7 @@
+#include "wizard/WizardDataProvider.h"
+
+WizardDataProvider& WizardDataProvider::getInstance()
+{
+    static WizardDataProvider instance;
+    return instance;
+}
