@@ -11,10 +11,11 @@
 
 namespace {
 
-bool wantsScreenshot(int argc, char** argv)
+// Runs that show nothing to a user: a screenshot, or a start-up measurement.
+bool runsHeadless(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0)
+        if (std::strcmp(argv[i], "--screenshot") == 0 || std::strcmp(argv[i], "--exit-after-booting") == 0)
             return true;
     }
     return false;
@@ -55,8 +56,8 @@ Options parseOptions(const QCoreApplication& app)
 
 int main(int argc, char** argv)
 {
-    // A screenshot needs no display: render offscreen unless one was chosen.
-    if (wantsScreenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // They need no display: render offscreen unless a platform was chosen.
+    if (runsHeadless(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     GuardedApplication app(argc, argv);
@@ -73,7 +74,9 @@ int main(int argc, char** argv)
         return 0;
 
     StageView window(&quorb->appStage());
-    window.setFixedSize(QuorbApplication::defaultStageSize().toSize());
+    // Not a fixed size: the screen controller turns a phone by trading the
+    // window's width and height.
+    window.resize(QuorbApplication::defaultStageSize().toSize());
     window.show();
 
     if (!options.screenshotFile.isEmpty()) {

@@ -18,10 +18,17 @@ ErrorReporter::Handler ErrorReporter::setHandler(Handler handler)
 
 void ErrorReporter::report(const QString& text)
 {
-    if (currentHandler())
-        currentHandler()(text);
-    else
+    if (!currentHandler()) {
         qCritical().noquote() << "Uncaught error:" << text;
+        return;
+    }
+    // The handler is the last line of defence: an error of its own (an alert
+    // that cannot be drawn yet) must not unwind through the event loop.
+    try {
+        currentHandler()(text);
+    } catch (...) {
+        qCritical().noquote() << "Uncaught error:" << text << "- its handler failed:" << textOf(std::current_exception());
+    }
 }
 
 bool ErrorReporter::guard(const std::function<void()>& fn)

@@ -15,6 +15,8 @@ public:
     using Handler = std::function<void(const QString& text)>;
 
     // Installs the handler and returns the previous one (tests restore it).
+    // An error raised by the handler itself is written to the process's
+    // error output instead of escaping.
     static Handler setHandler(Handler handler);
     static void report(const QString& text);
 

@@ -286,6 +286,30 @@ void QuorbService::overWriteValue(int expenseId, double value, bool future)
     (future ? _overWriteValuesFuture : _overWriteValues)[expenseId] = value;
 }
 
+void QuorbService::overWriteIncome(int incomeId, double value, bool future)
+{
+    // An income is one amount whatever the mode, and the replay runs today's
+    // records before those of the pension start and ids in ascending order.
+    // Keeping only the last typed value of the amount lets the replay end on
+    // it, as the session did. Ids 10 and 16 both set the first claim.
+    forgetTypedValue(incomeId, !future);
+    const int sibling = incomeId == ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION
+        ? ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM
+        : incomeId == ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM ? ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION
+                                                                            : ExpenseIDs::NULL_ID;
+    if (sibling != ExpenseIDs::NULL_ID) {
+        forgetTypedValue(sibling, false);
+        forgetTypedValue(sibling, true);
+    }
+    overWriteValue(incomeId, value, future);
+}
+
+void QuorbService::forgetTypedValue(int id, bool future)
+{
+    (future ? _usedIdsFuture : _usedIds).erase(id);
+    (future ? _overWriteValuesFuture : _overWriteValues).erase(id);
+}
+
 void QuorbService::send(const QString& type)
 {
     dispatchEvent(QuorbEvent(type));
@@ -746,56 +770,56 @@ void QuorbService::setSalary(double value)
 void QuorbService::setAdditionalIncome(double value, bool future)
 {
     employee().salary().setAdditionalIncome(value);
-    overWriteValue(ExpenseIDs::ID_ADDITIONAL_INCOME, value, future);
+    overWriteIncome(ExpenseIDs::ID_ADDITIONAL_INCOME, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setSvPension(double value, bool future)
 {
     employee().pensions().setSvPension(value);
-    overWriteValue(ExpenseIDs::ID_INCOME_STATUTORY_PENSION, value, future);
+    overWriteIncome(ExpenseIDs::ID_INCOME_STATUTORY_PENSION, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setOccupationalPension(double value, bool future)
 {
     employee().pensions().setFirstClaimAmount(value);
-    overWriteValue(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION, value, future);
+    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setFirstClaimAmount(double value, bool future)
 {
     employee().pensions().setFirstClaimAmount(value);
-    overWriteValue(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM, value, future);
+    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setSecondClaimAmount(double value, bool future)
 {
     employee().pensions().setSecClaimAmount(value);
-    overWriteValue(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM, value, future);
+    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setSecondClaimAmountTwo(double value, bool future)
 {
     employee().pensions().setSecClaimAmountTwo(value);
-    overWriteValue(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM_TWO, value, future);
+    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM_TWO, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setAdditionalPensionMonthly(double value, bool future)
 {
     employee().pensions().setAdditionalPensionMonthly(value);
-    overWriteValue(ExpenseIDs::ID_INCOME_ADDITIONAL_MONTHLY_PENSION, value, future);
+    overWriteIncome(ExpenseIDs::ID_INCOME_ADDITIONAL_MONTHLY_PENSION, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setAdditionalInvestmentAsPension(double value, bool future)
 {
     employee().pensions().setAdditionalInvestmentAsPension(value);
-    overWriteValue(ExpenseIDs::ID_INCOME_CAPTIAL_SERVICES, value, future);
+    overWriteIncome(ExpenseIDs::ID_INCOME_CAPTIAL_SERVICES, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 

@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -202,6 +201,8 @@ private:
     bool isChosenForFuture(int id) const;
     void setUsedIds(int expenseId, qint32 expenseIdValue, bool future);
     void overWriteValue(int expenseId, double value, bool future);
+    void overWriteIncome(int incomeId, double value, bool future);
+    void forgetTypedValue(int id, bool future);
     void calcFamilyExpenses();
     quint32 calcYearsTillPensionStart() const;
     quint32 familyId(bool future) const;

@@ -42,13 +42,14 @@ qreal BaseAlertWindow::contentWidth(qreal buttonsWidth) const
     return std::max({_title->width(), _message->width(), buttonsWidth});
 }
 
-void BaseAlertWindow::layoutDialog(DisplayObject& buttons, qreal buttonsWidth)
+void BaseAlertWindow::layoutDialog(DisplayObject& buttons, QSizeF buttonsSize)
 {
+    const qreal buttonsWidth = buttonsSize.width();
     const qreal boxWidth = contentWidth(buttonsWidth);
     _title->setPos((boxWidth - _title->width()) / 2, 0);
     _message->setPos((boxWidth - _message->width()) / 2, _title->height() + UI_PADDING);
     buttons.setPos((boxWidth - buttonsWidth) / 2, _message->y() + _message->height() + UI_PADDING);
-    const qreal boxHeight = buttons.y() + buttons.height();
+    const qreal boxHeight = buttons.y() + buttonsSize.height();
     ShapeUtil::drawRoundRect(*_background, 0, boxWidth + 2 * UI_BOX_PADDING_HORIZONTAL,
                              boxHeight + 2 * UI_BOX_PADDING_VERTICAL, getColor(QStringLiteral("@colors/loginBoxColor")),
                              1);

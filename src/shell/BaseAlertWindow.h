@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/StageView.h"
 #include "shell/components/ResourceSprite.h"
 
 #include <QPointer>
 
 class Stage;
-class StageView;
 class TextField;
 
 // Base of the drawn dialogs of the desktop systems: a background, and a
@@ -45,9 +45,9 @@ protected:
     BaseAlertWindow(const QString& title, const QString& message);
 
     // Lays out title, message and the subclass's buttons (a child of the
-    // content box, `buttonsWidth` units wide), sizes the background around
-    // them and scales the dialog to the density.
-    void layoutDialog(DisplayObject& buttons, qreal buttonsWidth);
+    // content box of that size in units), sizes the background around them
+    // and scales the dialog to the density.
+    void layoutDialog(DisplayObject& buttons, QSizeF buttonsSize);
     // The widest of title and message, and of `buttonsWidth`.
     qreal contentWidth(qreal buttonsWidth) const;
 

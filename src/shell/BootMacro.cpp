@@ -5,6 +5,8 @@
 #include "content/LoadLocalAssetDataCommand.h"
 #include "content/LoadLocalVideoDataCommand.h"
 #include "security/LocateCredentialFilesCommand.h"
+#include "security/LocatePagePathsCommand.h"
+#include "security/LocateWikiPathsCommand.h"
 #include "shell/ApplicationEvent.h"
 #include "shell/Debug.h"
 #include "shell/InitializeApplicationCommand.h"
@@ -17,6 +19,8 @@ void BootMacro::prepare()
     addCommand<InitializeApplicationCommand>();
     addCommand<LoadLocalPropertiesCommand>();
     addCommand<LoadLocalHTMLFilesCommand>();
+    addCommand<LocateWikiPathsCommand>();
+    addCommand<LocatePagePathsCommand>();
     addCommand<LocateCredentialFilesCommand>();
     addCommand<LoadLocalAssetDataCommand>();
     addCommand<GatherRemoteAssetsJSONCommand>();

@@ -247,6 +247,24 @@ QStringList Debug::bufferedLines()
     return lines;
 }
 
+Debug::ConsoleState Debug::consoleState()
+{
+    const Console& c = console();
+    if (!c.started)
+        return ConsoleState::NotStarted;
+    if (!c.socket)
+        return ConsoleState::Failed;
+    switch (c.socket->state()) {
+    case QAbstractSocket::ConnectedState:
+        return ConsoleState::Connected;
+    case QAbstractSocket::HostLookupState:
+    case QAbstractSocket::ConnectingState:
+        return ConsoleState::Connecting;
+    default:
+        return ConsoleState::Failed;
+    }
+}
+
 void Debug::reset(quint16 consolePort)
 {
     Console& c = console();

@@ -78,6 +78,9 @@ public:
 
     // Lines waiting for the console, oldest first.
     static QStringList bufferedLines();
+    // The one connection: not tried yet, being made, standing, or failed for good.
+    enum class ConsoleState { NotStarted, Connecting, Connected, Failed };
+    static ConsoleState consoleState();
     // Forgets the connection and the buffer and aims the next first line at
     // `consolePort` (tests run their own listener on a free port).
     static void reset(quint16 consolePort = CONSOLE_PORT);

@@ -8,8 +8,11 @@
 #include "security/BackendErrorController.h"
 #include "security/BackendService.h"
 #include "security/BackendSettings.h"
+#include "security/CredentialStorage.h"
+#include "security/CryptoService.h"
 #include "security/HttpTextClient.h"
 #include "security/MockBackendService.h"
+#include "security/OnlineStatus.h"
 #include "security/ProxyBackendService.h"
 #include "content/ReplacementMapModel.h"
 #include "content/VideoModel.h"
@@ -23,6 +26,7 @@
 #include "shell/APIDataModel.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationEvent.h"
+#include "shell/ApplicationMessageController.h"
 #include "shell/ApplicationModel.h"
 #include "shell/CredentialsModel.h"
 #include "shell/DashboardModel.h"
@@ -44,11 +48,15 @@ void InjectorConfig::mapSingletons(Injector& injector)
     injector.mapSingleton<MockBackendService>();
     injector.mapSingletonOf<AbstractBackendService, ProxyBackendService>();
     injector.mapSingleton<HttpTextClient>();
+    injector.mapSingleton<CryptoService>();
+    injector.mapSingleton<CredentialStorage>();
+    injector.mapSingleton<OnlineStatus>();
     injector.mapSingleton<ViewController>();
     injector.mapSingleton<ApplicationStateController>();
     injector.mapSingleton<VideoPlayerViewController>();
     injector.mapSingleton<WizardMainViewController>();
     injector.mapSingleton<BackendErrorController>();
+    injector.mapSingleton<ApplicationMessageController>();
     injector.mapSingleton<APIDataModel>();
     injector.mapSingleton<DevicesDataModel>();
     injector.mapSingleton<DashboardModel>();

@@ -5,6 +5,7 @@
 #include "content/EvaluateVideoAccessCommand.h"
 #include "content/EvaluateWizardAccessCommand.h"
 #include "content/LoadVideoPropertiesCommand.h"
+#include "security/LoadMenuDataCommand.h"
 #include "services/InitializeQuorbServiceCommand.h"
 #include "services/QuorbService.h"
 #include "shell/ApplicationEvent.h"
@@ -20,6 +21,7 @@ void PostDecryptionSetupMacro::prepare()
     addCommand<InitializeQuorbServiceCommand>();
     addCommand<CreateReplacementMapCommand>();
     addCommand<LoadVideoPropertiesCommand>();
+    addCommand<LoadMenuDataCommand>();
     addCommand<EvaluateWizardAccessCommand>();
     addCommand<EvaluateVideoAccessCommand>();
     addCommand<PDFEvaluateAccessCommand>();

@@ -7,22 +7,16 @@
 #include "shell/CommandConfig.h"
 #include "shell/Debug.h"
 #include "shell/DeviceUtil.h"
+#include "shell/DialogUtil.h"
 #include "shell/InjectorConfig.h"
 #include "shell/MediatorConfig.h"
 #include "shell/StatisticsOverlay.h"
-
-#include <QDebug>
 
 namespace {
 // Stage sizes of the desktop window, in pixels: the proportions of a common
 // phone in portrait and of a common tablet in landscape.
 constexpr QSizeF PHONE_STAGE(390, 844);
 constexpr QSizeF TABLET_STAGE(1180, 820);
-
-void fallbackAlert(const QString& title, const QString& message)
-{
-    qWarning().noquote() << title + QStringLiteral(": ") + message;
-}
 } // namespace
 
 QSizeF QuorbApplication::defaultStageSize()
@@ -32,8 +26,11 @@ QSizeF QuorbApplication::defaultStageSize()
 
 QuorbApplication::QuorbApplication(const QSizeF& stageSize, AlertFunction showAlert)
     : _context(std::make_unique<ApplicationContext>(stageSize)),
-      _showAlert(showAlert ? std::move(showAlert) : AlertFunction(fallbackAlert))
+      _showAlert(showAlert ? std::move(showAlert) : AlertFunction(&DialogUtil::showAlert))
 {
+    // Content is laid out in device pixels from the stage's top-left corner
+    // (the stage view never scales); dialogs open over this stage's window.
+    DialogUtil::init(&_context->stage());
     // From here on every error that escapes its work ends in the handler,
     // also those raised while the context initializes and the boot starts.
     installErrorHandler();
@@ -50,6 +47,8 @@ QuorbApplication::QuorbApplication(const QSizeF& stageSize, AlertFunction showAl
 QuorbApplication::~QuorbApplication()
 {
     ErrorReporter::setHandler(std::move(_previousErrorHandler));
+    if (DialogUtil::stage() == &_context->stage())
+        DialogUtil::init(nullptr);
     // The stage would delete its root; this object is being destroyed by its owner.
     _context->releaseContextView();
 }

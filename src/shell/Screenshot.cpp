@@ -2,6 +2,7 @@
 
 #include "platform/Stage.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QPainter>
 #include <QWidget>
@@ -9,6 +10,19 @@
 QImage Screenshot::ofView(QWidget& view)
 {
     return view.grab().toImage();
+}
+
+QImage Screenshot::ofWindows(QWidget& view)
+{
+    QWidget* main = view.window();
+    QImage image = ofView(*main);
+    QPainter painter(&image);
+    const QPoint origin = main->geometry().topLeft();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != main && window->isVisible())
+            painter.drawImage(window->geometry().topLeft() - origin, ofView(*window));
+    }
+    return image;
 }
 
 QImage Screenshot::ofStage(Stage& stage)

@@ -12,8 +12,11 @@ class Screenshot
 {
 public:
     static QImage ofView(QWidget& view);
+    // The view's window with the app's other open windows (the drawn
+    // dialogs) painted over it where they stand on the screen.
+    static QImage ofWindows(QWidget& view);
     static QImage ofStage(Stage& stage);
     // Writes the picture as PNG; false (with a warning) when it cannot.
     static bool savePng(const QImage& image, const QString& file);
-    static bool save(QWidget& view, const QString& file) { return savePng(ofView(view), file); }
+    static bool save(QWidget& view, const QString& file) { return savePng(ofWindows(view), file); }
 };

@@ -88,11 +88,16 @@ TEST_F(NativeCryptoTest, CipherTextsAndKeysSurviveAJsonString)
 {
     const auto sealed = module->encrypt(publicKey, RECORD_KEY_128, PUBLIC);
     ASSERT_TRUE(sealed);
-    const QJsonObject carried{{"publicKey", publicKey}, {"encryptedKey", *sealed}};
+    const QJsonObject carried{{"publicKey", publicKey}, {"privateKey", privateKey}, {"encryptedKey", *sealed}};
     const auto parsed = QJsonDocument::fromJson(QJsonDocument(carried).toJson()).object();
 
     EXPECT_EQ(parsed["publicKey"].toString(), publicKey);
-    EXPECT_EQ(module->decrypt(privateKey, parsed["encryptedKey"].toString(), PRIVATE), RECORD_KEY_128);
+    EXPECT_EQ(parsed["privateKey"].toString(), privateKey);
+    EXPECT_EQ(module->decrypt(parsed["privateKey"].toString(), parsed["encryptedKey"].toString(), PRIVATE),
+              RECORD_KEY_128);
+    const auto resealed = module->encrypt(parsed["publicKey"].toString(), QStringLiteral("x"), PUBLIC);
+    ASSERT_TRUE(resealed);
+    EXPECT_EQ(module->decrypt(privateKey, *resealed, PRIVATE), QStringLiteral("x"));
 }
 
 TEST_F(NativeCryptoTest, WrongKeysAndKindsGiveNothing)

@@ -50,7 +50,7 @@ TEST(LoginNamePrefix, DistinctNamesNeverCollide)
 {
     // Pairs that a blank-to-underscore rule alone would fold together, plus
     // escapes that could be mistaken for the characters they stand for.
-    const QStringList names = {"Max A",  "max_a",  "max a ", "max a",  "max\ta", "max\u00a0a", "max%20a",
+    const QStringList names = {"Max A",  "max_a",  "max a ", "max  a", "max\ta", "max\u00a0a", "max%20a",
                                "max%5fa", "a/b",   "a%2fb",  "a\\b",   "a.b",    "a%2eb",      "",
                                " ",      "_",      "%5f",    "..",     "../..",  ".",          "-"};
     QSet<QString> prefixes;

@@ -44,15 +44,17 @@ public:
     quint16 port() const { return _server.serverPort(); }
     bool connected()
     {
-        if (!_client && _server.hasPendingConnections()) {
+        if (!_client && _server.hasPendingConnections())
             _client.reset(_server.nextPendingConnection());
-            QObject::connect(_client.get(), &QTcpSocket::readyRead, [this] { _bytes += _client->readAll(); });
-        }
         return _client != nullptr;
     }
     QList<QByteArray> messages(qsizetype count)
     {
-        processUntil([&] { return connected() && _bytes.count('\0') >= count; });
+        processUntil([&] {
+            if (connected())
+                _bytes += _client->readAll();
+            return _bytes.count('\0') >= count;
+        });
         QList<QByteArray> parts = _bytes.split('\0');
         parts.removeLast(); // after the last zero byte
         return parts;
@@ -114,7 +116,7 @@ TEST(DebugLine, WireFormatIsUnescapedAndEndsInAZeroByte)
     EXPECT_EQ(Debug::wireMessage("info", "a <b> 'c'"),
               QByteArray("!SOS<showMessage key='info'>a <b> 'c'</showMessage>\n\0", 53));
     EXPECT_EQ(Debug::wireMessage("", QString::fromUtf8("Größe")),
-              QByteArray("!SOS<showMessage key=''>Gr\xc3\xb6\xc3\x9f" "e</showMessage>\n\0", 43));
+              QByteArray("!SOS<showMessage key=''>Gr\xc3\xb6\xc3\x9f" "e</showMessage>\n\0", 47));
 }
 
 TEST(DebugLine, ValuesAsText)
@@ -146,6 +148,7 @@ TEST_F(DebugConsole, SwitchedOffNothingIsBufferedOrSent)
     Debug::log("plain");
     QCoreApplication::processEvents();
     EXPECT_TRUE(Debug::bufferedLines().isEmpty());
+    EXPECT_EQ(Debug::consoleState(), Debug::ConsoleState::NotStarted);
     EXPECT_FALSE(console.connected());
 }
 
@@ -154,7 +157,7 @@ TEST_F(DebugConsole, WithoutConsoleOnlyTheLastFiftyLinesRemain)
     switchOn(portWithNoListener());
     for (int i = 1; i <= 60; ++i)
         Debug::log(QString::number(i));
-    processUntil([] { return false; }, 200); // let the refusal arrive
+    ASSERT_TRUE(processUntil([] { return Debug::consoleState() == Debug::ConsoleState::Failed; }));
     Debug::log("61");
     const QStringList lines = Debug::bufferedLines();
     ASSERT_EQ(lines.size(), Debug::BUFFER_SIZE);
@@ -190,11 +193,12 @@ TEST_F(DebugConsole, ConsoleStartedLateNeverHearsAnything)
     const quint16 port = portWithNoListener();
     switchOn(port);
     Debug::log("before");
-    processUntil([] { return false; }, 200);
+    ASSERT_TRUE(processUntil([] { return Debug::consoleState() == Debug::ConsoleState::Failed; }));
     QTcpServer late;
     ASSERT_TRUE(late.listen(QHostAddress::LocalHost, port));
     Debug::log("after");
-    processUntil([&] { return late.hasPendingConnections(); }, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Debug::consoleState(), Debug::ConsoleState::Failed);
     EXPECT_FALSE(late.hasPendingConnections());
     EXPECT_EQ(Debug::bufferedLines().size(), 2);
 }

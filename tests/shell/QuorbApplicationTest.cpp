@@ -11,11 +11,9 @@
 #include "shell/ApplicationEvent.h"
 #include "shell/ApplicationModel.h"
 #include "shell/ApplicationPreloaderView.h"
-#include "shell/CommandConfig.h"
 #include "shell/CredentialsModel.h"
 #include "shell/Debug.h"
 #include "shell/InjectorConfig.h"
-#include "shell/MediatorConfig.h"
 #include "shell/QuorbApplication.h"
 #include "shell/StatisticsOverlay.h"
 
@@ -91,7 +89,7 @@ TEST_F(StartUp, AppIsTheRootWithTheSplashFirst)
     EXPECT_EQ(app->getChildAt(0), app->splash());
     EXPECT_NE(dynamic_cast<ApplicationPreloaderView*>(app->splash()), nullptr);
     EXPECT_TRUE(app->splash()->isOnStage());
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(alerts.empty()) << alerts.front().message.toStdString();
 }
 
 TEST_F(StartUp, InjectorHandsOutOneInstancePerModelAndTheContextItself)
@@ -136,8 +134,6 @@ TEST_F(StartUp, BootingIsSentOnceAfterTheMapsAreFilled)
             EXPECT_TRUE(c.injector().hasMapping<CredentialsModel>());
         });
     });
-    context.addConfiguration([](ApplicationContext& c) { CommandConfig::configure(c.commandMap()); });
-    context.addConfiguration([](ApplicationContext& c) { MediatorConfig::configure(c.mediatorMap()); });
     context.addConfiguration([](ApplicationContext& c) { InjectorConfig::configure(c); });
     context.initialize();
     EXPECT_EQ(heard, QStringList{ApplicationEvent::BOOTING});
@@ -150,6 +146,7 @@ TEST_F(StartUp, ErrorInASequenceGivesOneErrorAlertAndTheSequenceNeverCompletes)
     ApplicationModel::DebugLoggingEnabled = true;
     Debug::reset(0); // nothing listens on port 0: lines stay in the buffer
     auto app = makeApp();
+    alerts.clear(); // only this sequence's errors count here
     ApplicationContext& context = app->context();
     context.injector().mapSingleton<Journal>();
     context.commandMap().mapEvent<ExplodingMacro>("explode");
@@ -179,6 +176,7 @@ TEST_F(StartUp, ErrorInASequenceGivesOneErrorAlertAndTheSequenceNeverCompletes)
 TEST_F(StartUp, ErrorsOfTimersAndEventDeliveryShowTheirText)
 {
     auto app = makeApp();
+    alerts.clear();
     Clock::instance().delayedCall(5, [] { throw QString("thrown text"); });
     Clock::instance().advance(5);
     QTimer::singleShot(0, [] { throw std::runtime_error("from the event loop"); });

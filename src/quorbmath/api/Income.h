@@ -12,6 +12,8 @@ public:
     // The record is shared with the rest of the employee model and must
     // outlive this object.
     explicit Income(const MasterData& masterData);
+    // Kept by reference: a temporary record would not outlive it.
+    explicit Income(const MasterData&& masterData) = delete;
 
     // Income tax of a yearly taxable amount in whole euros; for an employee in
     // a relationship twice the tax of half the amount. Negative amounts give 0.

@@ -21,6 +21,8 @@ class Pensions : public Income
 public:
     // The record must outlive this object.
     explicit Pensions(const MasterData& masterData);
+    // Kept by reference: a temporary record would not outlive it.
+    explicit Pensions(const MasterData&& masterData) = delete;
 
     // Setting it recomputes the first claim for the plans that subtract half
     // the statutory pension ("9004", "9103").

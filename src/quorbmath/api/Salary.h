@@ -11,6 +11,8 @@ class Salary : public Income
 {
 public:
     explicit Salary(const MasterData& masterData);
+    // Kept by reference: a temporary record would not outlive it.
+    explicit Salary(const MasterData&& masterData) = delete;
 
     // Monthly gross salary; starts at the record's "BeforeTax".
     double salary() const { return _salary; }

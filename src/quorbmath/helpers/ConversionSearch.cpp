@@ -52,13 +52,18 @@ double ConversionSearch::run(const GapFunction& gap, double minimum, double maxi
     }
 }
 
-double ConversionSearch::walk(const GapFunction& gap, double estimate, double minimum, double maximum, double step)
+double ConversionSearch::gridStart(double estimate, double minimum, double step)
 {
     const double steps = (estimate - step - minimum) / step;
     if (!std::isfinite(steps)) {
         return NOT_FOUND;
     }
-    double v = minimum + step * (std::trunc(steps) + 1);
+    return minimum + step * (std::trunc(steps) + 1);
+}
+
+double ConversionSearch::walk(const GapFunction& gap, double estimate, double minimum, double maximum, double step)
+{
+    double v = gridStart(estimate, minimum, step);
     for (int count = 0;; ++count) {
         if (!std::isfinite(v)) {
             return NOT_FOUND;

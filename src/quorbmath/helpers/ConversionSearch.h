@@ -20,6 +20,10 @@ public:
     static constexpr int MAX_WALK_STEPS = 5;
 
     static double run(const GapFunction& gap, double minimum, double maximum, double step);
+    // Where the walk starts for an estimate: the highest grid value not above
+    // it once it is a step above the minimum, else minimum plus a step (the
+    // minimum itself for an estimate at the minimum). NaN for a step of 0.
+    static double gridStart(double estimate, double minimum, double step);
 
 private:
     static double walk(const GapFunction& gap, double estimate, double minimum, double maximum, double step);

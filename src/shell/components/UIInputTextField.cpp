@@ -21,6 +21,9 @@ UIInputTextField::UIInputTextField(int width, const QString& hintText)
     _textField = addChild(TextFieldUtil::getSingleLineInputTextField(width));
     _clickArea = addChild(std::make_unique<DisplayObject>());
     _clickArea->setCursor(Qt::PointingHandCursor);
+    // The field below takes the focus from the tap handler, 50 ms later, not
+    // from the scene at the press.
+    _clickArea->setFlag(QGraphicsItem::ItemStopsFocusHandling);
     _alertIcon = addChild(getDrawable(QStringLiteral("@drawables/iconAlert")));
     _alertIcon->setVisible(false);
     _alertIcon->setMouseEnabled(false);

@@ -3,7 +3,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/Event.h"
 #include "shell/ApplicationError.h"
-#include "shell/whitelabel/ResourceLog.h"
+#include "shell/Debug.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
 #include <QDir>
@@ -167,7 +167,6 @@ QVariant AbstractResourceLoader::resolve(const QString& reference)
     QVariant found = _context.getResource(reference, ResourceConfig::RES_INDEX_MAIN);
     if (auto* picture = found.value<DisplayObject*>())
         picture->setParent(&_adopted);
-    ResourceLog::info(QStringLiteral("AbstractResourceLoader"),
-                      QStringLiteral("Resolve reference ") + reference + QStringLiteral(": ") + found.toString());
+    Debug::info(this, QStringLiteral("Resolve reference ") + reference + QStringLiteral(": ") + found.toString());
     return found;
 }

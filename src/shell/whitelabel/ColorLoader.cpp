@@ -1,6 +1,6 @@
 #include "shell/whitelabel/ColorLoader.h"
 
-#include "shell/whitelabel/ResourceLog.h"
+#include "shell/Debug.h"
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ bool ColorLoader::onValueObject(const QString& name, const QVariant& value)
 {
     const quint32 color = toColor(value);
     save(name, color);
-    ResourceLog::info(QStringLiteral("ColorLoader"), QStringLiteral("Registered color ") + value.toString()
+    Debug::info(this, QStringLiteral("Registered color ") + value.toString()
                           + QStringLiteral(" as '") + name + QLatin1Char('\''));
     return true;
 }

@@ -1,7 +1,7 @@
 #include "shell/whitelabel/DimensionLoader.h"
 
 #include "shell/DimensionsUtil.h"
-#include "shell/whitelabel/ResourceLog.h"
+#include "shell/Debug.h"
 
 DimensionLoader::DimensionLoader(WhiteLabelContext& context)
     : AbstractResourceLoader(context, QStringLiteral("dimens.json"), QStringLiteral("dimens"))
@@ -12,7 +12,7 @@ bool DimensionLoader::onValueObject(const QString& name, const QVariant& value)
 {
     const double pixels = DimensionsUtil::instance().unitToPx(value.toString());
     save(name, pixels);
-    ResourceLog::info(QStringLiteral("DimensionLoader"), QStringLiteral("Registered dimension ") + name
+    Debug::info(this, QStringLiteral("Registered dimension ") + name
                           + QStringLiteral(" as ") + QString::number(pixels) + QStringLiteral("px (")
                           + value.toString() + QLatin1Char(')'));
     return true;

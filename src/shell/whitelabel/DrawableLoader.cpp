@@ -4,7 +4,7 @@
 #include "shell/DimensionsUtil.h"
 #include "shell/components/DelayedDispayObject.h"
 #include "shell/whitelabel/ResourceBitmap.h"
-#include "shell/whitelabel/ResourceLog.h"
+#include "shell/Debug.h"
 #include "shell/whitelabel/VectorPicture.h"
 
 #include <QPainter>
@@ -112,8 +112,7 @@ void DrawableLoader::onLoadResourceComplete(const QByteArray& bytes, const QStri
         prototype->setUniformScale(scale);
         save(_name, QVariant::fromValue(VectorPrototype(std::move(prototype))));
     }
-    ResourceLog::info(QStringLiteral("DrawableLoader"),
-                      QStringLiteral("Loaded '") + _name + QStringLiteral("' with: ") + path);
+    Debug::info(this, QStringLiteral("Loaded '") + _name + QStringLiteral("' with: ") + path);
     nextValueObject();
 }
 

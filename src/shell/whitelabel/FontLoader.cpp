@@ -2,7 +2,7 @@
 
 #include "shell/ApplicationError.h"
 #include "shell/whitelabel/FontRegistry.h"
-#include "shell/whitelabel/ResourceLog.h"
+#include "shell/Debug.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -87,11 +87,14 @@ std::optional<QFont> FontLoader::face(const QString& fontClass)
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty())
         return std::nullopt;
-    const QRawFont raw(file, 12);
-    QFont font(families.first());
-    font.setStyleName(raw.styleName());
-    font.setWeight(QFont::Weight(raw.weight()));
-    font.setItalic(raw.style() != QFont::StyleNormal);
+    // The style name picks the very face of the file ("Light", "Medium");
+    // weight and slant follow it for code that looks at those alone.
+    const QString family = families.first();
+    const QString style = QRawFont(file, 12).styleName();
+    QFont font(family);
+    font.setStyleName(style);
+    font.setWeight(QFont::Weight(QFontDatabase::weight(family, style)));
+    font.setItalic(QFontDatabase::italic(family, style));
     _faces.insert(fontClass, font);
     return font;
 }
@@ -115,6 +118,6 @@ bool FontLoader::onValueObject(const QString& name, const QVariant& value)
     }
     FontRegistry::instance().registerFont(fontName, *font);
     save(name, fontName);
-    ResourceLog::info(QStringLiteral("FontLoader"), QStringLiteral("Registered font ") + fontClass);
+    Debug::info(this, QStringLiteral("Registered font ") + fontClass);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "shell/whitelabel/OptionLoader.h"
 
-#include "shell/whitelabel/ResourceLog.h"
+#include "shell/Debug.h"
 
 OptionLoader::OptionLoader(WhiteLabelContext& context)
     : AbstractResourceLoader(context, QStringLiteral("options.json"), QStringLiteral("options"))
@@ -10,7 +10,6 @@ OptionLoader::OptionLoader(WhiteLabelContext& context)
 bool OptionLoader::onValueObject(const QString& name, const QVariant& value)
 {
     save(name, value);
-    ResourceLog::info(QStringLiteral("OptionLoader"),
-                      QStringLiteral("Set option '") + name + QStringLiteral("' with value: ") + value.toString());
+    Debug::info(this, QStringLiteral("Set option '") + name + QStringLiteral("' with value: ") + value.toString());
     return true;
 }

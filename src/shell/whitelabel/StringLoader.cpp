@@ -1,6 +1,6 @@
 #include "shell/whitelabel/StringLoader.h"
 
-#include "shell/whitelabel/ResourceLog.h"
+#include "shell/Debug.h"
 
 StringLoader::StringLoader(WhiteLabelContext& context)
     : AbstractResourceLoader(context, QStringLiteral("strings.json"), QStringLiteral("strings"))
@@ -10,7 +10,6 @@ StringLoader::StringLoader(WhiteLabelContext& context)
 bool StringLoader::onValueObject(const QString& name, const QVariant& value)
 {
     save(name, value);
-    ResourceLog::info(QStringLiteral("StringLoader"),
-                      QStringLiteral("Loaded string '") + name + QStringLiteral("' with value: ") + value.toString());
+    Debug::info(this, QStringLiteral("Loaded string '") + name + QStringLiteral("' with value: ") + value.toString());
     return true;
 }

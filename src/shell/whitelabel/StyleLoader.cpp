@@ -2,7 +2,7 @@
 
 #include "shell/DimensionsUtil.h"
 #include "shell/whitelabel/ColorLoader.h"
-#include "shell/whitelabel/ResourceLog.h"
+#include "shell/Debug.h"
 #include "shell/whitelabel/TextStyle.h"
 
 namespace {
@@ -36,8 +36,7 @@ bool StyleLoader::onValueObject(const QString& name, const QVariant& value)
     if (const auto leading = field(fields, "lineHeight"))
         style.leading = leading->toDouble();
     save(name, QVariant::fromValue(style));
-    ResourceLog::info(QStringLiteral("StyleLoader"),
-                      QStringLiteral("Created style '%1' with: {align: %2, font: %3, color: %4, size: %5}")
+    Debug::info(this, QStringLiteral("Created style '%1' with: {align: %2, font: %3, color: %4, size: %5}")
                           .arg(name, style.align.value_or(QStringLiteral("null")),
                                style.font.value_or(QStringLiteral("null")),
                                style.color ? QString::number(*style.color, 16) : QStringLiteral("null"),

@@ -8,7 +8,7 @@
 #include "shell/whitelabel/FontLoader.h"
 #include "shell/whitelabel/OptionLoader.h"
 #include "shell/whitelabel/ResourceId.h"
-#include "shell/whitelabel/ResourceLog.h"
+#include "shell/Debug.h"
 #include "shell/whitelabel/SingletonInstantiationError.h"
 #include "shell/whitelabel/StringLoader.h"
 #include "shell/whitelabel/StyleLoader.h"
@@ -84,7 +84,7 @@ void WhiteLabelContext::init()
             dispatchEvent(Event(COMPLETE));
         return;
     }
-    ResourceLog::info(QStringLiteral("WhiteLabelContext"), QStringLiteral("WhiteLabelContext initialization start."));
+    Debug::info(this, QStringLiteral("WhiteLabelContext initialization start."));
     _initialized = true;
     _loaders.push_back(std::make_unique<FontLoader>(*this));
     _loaders.push_back(std::make_unique<ColorLoader>(*this));
@@ -112,7 +112,7 @@ void WhiteLabelContext::onLoaderComplete()
         startNextLoader();
         return;
     }
-    ResourceLog::info(QStringLiteral("WhiteLabelContext"), QStringLiteral("WhiteLabelContext initialized."));
+    Debug::info(this, QStringLiteral("WhiteLabelContext initialized."));
     _loaded = true;
     dispatchEvent(Event(COMPLETE));
 }

@@ -31,7 +31,8 @@ TEST_F(IncomeTest, TariffZonesJoinAtTheirBounds)
 
 TEST_F(IncomeTest, CouplesSplitTheirIncome)
 {
-    const Income single{MasterData(QJsonObject())};
+    const MasterData singleData{QJsonObject()};
+    const Income single(singleData);
     const MasterData marriedData(record(R"({"FamilyStatus": 1})"));
     const MasterData partnershipData(record(R"({"FamilyStatus": 6})"));
     const Income married(marriedData);

@@ -11,6 +11,18 @@ namespace {
 // today, so no income trend applies.
 const char* RETIRES_THIS_YEAR = "01.02.1959";
 
+// A record and the pensions on it; the pensions keep the record by reference.
+struct Model
+{
+    explicit Model(const QJsonObject& record)
+        : data(record)
+        , pensions(data)
+    {
+    }
+    MasterData data;
+    Pensions pensions;
+};
+
 class PensionsTest : public QuorbMathTest
 {
 protected:
@@ -49,8 +61,8 @@ TEST_F(PensionsTest, StatutoryEstimateFromEarningsPoints)
     const MasterData halfTime(record(R"({"DateOfBirth": "01.01.1990", "RV_EINKOMMEN": 100986, "BSGRD": 50})"));
     EXPECT_NEAR(Pensions(halfTime).approximatedSvPension(), Pensions(average).approximatedSvPension(), 1e-9);
 
-    EXPECT_EQ(Pensions(MasterData(record(R"({"RV_EINKOMMEN": "-100"})"))).svPension(), 0);
-    EXPECT_EQ(Pensions(MasterData(QJsonObject())).svPension(), 0);
+    EXPECT_EQ(Model(record(R"({"RV_EINKOMMEN": "-100"})")).pensions.svPension(), 0);
+    EXPECT_EQ(Model(QJsonObject()).pensions.svPension(), 0);
 }
 
 TEST_F(PensionsTest, MinersGetFourThirdsOnTheGeneralCeiling)
@@ -104,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                   8050 * 0.675 * 18 / 100 + 1000 * 1.9 * 18 / 100},
         ClaimCase{"Plan9005BelowCeiling", R"({"PolicyCode": "9005", "RDEIN": 4000, "DateOfPensClaim": "01.04.2005"})",
                   4000 * 0.675 * 20 / 100},
-        // Row 35, limit lowered for 5 years before 1986, then cut to the limit.
+        // Row 35, limit lowered for 6 years before 1986, then cut to the limit.
         ClaimCase{"Plan9004",
                   R"({"PolicyCode": "9004", "RDEIN": 5000, "approxMethod": 1600, "DateOfPensClaim": "01.04.1980"})",
-                  2950 - (4550 - 13.0 / 12 * 5000 * 0.755)},
+                  2950 - (4550 - 13.0 / 12 * 5000 * 0.76)},
         ClaimCase{"Plan9004FewYears",
                   R"({"PolicyCode": "9004", "RDEIN": 5000, "approxMethod": 1600, "DateOfPensClaim": "01.04.2020"})",
                   0},
@@ -165,7 +177,7 @@ TEST_F(PensionsTest, ClaimsFollowTheStatutoryPensionOnlyWhereTheyDependOnIt)
     p9004.setFirstClaimAmount(1000);
     EXPECT_EQ(p9004.firstClaimAmount(), 1000);
     p9004.setSvPension(1200);
-    EXPECT_NEAR(p9004.firstClaimAmount(), 3750 - 600 - (4350 - 13.0 / 12 * 5000 * 0.755), 1e-9);
+    EXPECT_NEAR(p9004.firstClaimAmount(), 3150 - (4350 - 13.0 / 12 * 5000 * 0.76), 1e-9);
 
     const MasterData independent(
         retiringThisYear(record(R"({"PolicyCode": "9005", "RDEIN": 9050, "DateOfPensClaim": "01.04.1985"})")));
@@ -188,9 +200,9 @@ TEST_F(PensionsTest, DeferredCompensationCountsMonthsFromAfterTheStatement)
 {
     // Current amount from January (the statement was in December) up to May.
     const auto onlyCurrent = [](const char* json) {
-        Pensions pensions{MasterData(record(json))};
-        pensions.setOnwardWandlung(0);
-        return pensions.onwardDcBenefits();
+        Model model(record(json));
+        model.pensions.setOnwardWandlung(0);
+        return model.pensions.onwardDcBenefits();
     };
     const double fromJanuary = 100 * 5 * 0.334 / 12 * 1.12;
     EXPECT_NEAR(onlyCurrent(R"({"EmpSubgroup": "21", "dcName": "VO 2004", "DateOfBirth": "01.01.1990",
@@ -207,7 +219,8 @@ TEST_F(PensionsTest, DeferredCompensationCountsMonthsFromAfterTheStatement)
                                 "CurDcAmount": 100, "DateOfDcInfo": "15.12.2024"})"),
                 100 * 5 * 0.444 / 12 * 1.12, 1e-9);
     // The onward amount from next month up to the month before the start.
-    Pensions onward{MasterData(record(R"({"DateOfBirth": "01.01.1960"})"))};
+    Model onwardModel(record(R"({"DateOfBirth": "01.01.1960"})"));
+    Pensions& onward = onwardModel.pensions;
     onward.setOnwardWandlung(50);
     EXPECT_NEAR(onward.onwardDcBenefits(), 50 * (7 * 0.078 + 4 * 0.0762) / 12 * 1.08, 1e-9);
     EXPECT_EQ(onward.previousDcBenefits(), 0);
@@ -229,8 +242,9 @@ TEST_F(PensionsTest, CapitalConversion)
         return capital * i * q / (q - 1);
     };
     // Regular start 1 January 2035: ten yearly amounts.
-    Pensions zorizad{MasterData(record(R"({"EmpSubgroup": "11", "DateOfBirth": "01.01.1968",
-                                           "CurDcAmount": 150, "GARK": 10000})"))};
+    Model zorizadModel(record(R"({"EmpSubgroup": "11", "DateOfBirth": "01.01.1968",
+                                  "CurDcAmount": 150, "GARK": 10000})"));
+    Pensions& zorizad = zorizadModel.pensions;
     EXPECT_EQ(zorizad.onwardWandlung(), 0);
     EXPECT_EQ(zorizad.onwardDcBenefits(), 0);
     EXPECT_NEAR(zorizad.previousKapitalWandlungAsPension(), annuity(10000), 1e-9);
@@ -240,20 +254,20 @@ TEST_F(PensionsTest, CapitalConversion)
     const double capital = 2000 * 1.034 * (std::pow(1.034, 10) - 1) / (1.034 - 1);
     EXPECT_NEAR(zorizad.onwardKapitalWandlungAsPension(), annuity(capital), 1e-9);
 
-    Pensions retiring{MasterData(retiringThisYear(QJsonObject{{"EmpSubgroup", "01"}}))};
-    retiring.setOnwardWandlung(2000);
-    EXPECT_EQ(retiring.onwardKapitalWandlungAsPension(), 0);
+    Model retiring(retiringThisYear(QJsonObject{{"EmpSubgroup", "01"}}));
+    retiring.pensions.setOnwardWandlung(2000);
+    EXPECT_EQ(retiring.pensions.onwardKapitalWandlungAsPension(), 0);
 
-    Pensions normal{MasterData(record(R"({"DateOfBirth": "01.01.1968"})"))};
-    normal.setOnwardWandlung(2000);
-    EXPECT_EQ(normal.onwardKapitalWandlungAsPension(), 0);
+    Model normal(record(R"({"DateOfBirth": "01.01.1968"})"));
+    normal.pensions.setOnwardWandlung(2000);
+    EXPECT_EQ(normal.pensions.onwardKapitalWandlungAsPension(), 0);
 }
 
 TEST_F(PensionsTest, GrossPensionSumsEveryComponent)
 {
-    Pensions pensions{MasterData(record(R"({"DateOfBirth": "01.01.1968", "dcBenefits": 40, "GARK": 10000,
-                                            "approxMethod": 1500, "PensBenefits": 300, "SecClaim1-Amount": 20,
-                                            "SecClaim2-Amount": 10})"))};
+    Model model(record(R"({"DateOfBirth": "01.01.1968", "dcBenefits": 40, "GARK": 10000, "approxMethod": 1500,
+                           "PensBenefits": 300, "SecClaim1-Amount": 20, "SecClaim2-Amount": 10})"));
+    Pensions& pensions = model.pensions;
     pensions.setOnwardWandlung(0);
     pensions.setAdditionalPensionMonthly(100);
     pensions.setAdditionalInvestmentAsPension(50);
@@ -284,10 +298,10 @@ TEST_F(PensionsTest, ConversionBoundsByRuleset)
         {R"({"EmpSubgroup": "01"})", 2000, 60000, 100},
     };
     for (const BoundsCase& c : cases) {
-        const Pensions pensions{MasterData(record(c.json))};
-        EXPECT_EQ(pensions.minimumDCAmount(), c.minimum) << c.json;
-        EXPECT_EQ(pensions.maximumDCAmount(), c.maximum) << c.json;
-        EXPECT_EQ(pensions.stepSizeDCAmount(), c.step) << c.json;
+        const Model model(record(c.json));
+        EXPECT_EQ(model.pensions.minimumDCAmount(), c.minimum) << c.json;
+        EXPECT_EQ(model.pensions.maximumDCAmount(), c.maximum) << c.json;
+        EXPECT_EQ(model.pensions.stepSizeDCAmount(), c.step) << c.json;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/components/ToggleButton.h"
 
 #include "PointerDriver.h"
+#include "platform/PointerEvent.h"
 #include "StageFixture.h"
 #include "shell/components/ToggleEvent.h"
 

@@ -94,18 +94,25 @@ TEST_F(Brand, ValuesTheBrandFixes)
 
 TEST_F(Brand, EveryFontNameDrawsWithARealFace)
 {
-    const std::vector<std::pair<QString, int>> fonts = {
-        {QStringLiteral("Tolvane Light"), QFont::Light},   {QStringLiteral("Tolvane"), QFont::Normal},
-        {QStringLiteral("Tolvane Medium"), QFont::Medium}, {QStringLiteral("Tolvane Bold"), QFont::Bold},
-        {QStringLiteral("Roboto"), QFont::Normal},         {QStringLiteral("Roboto Medium"), QFont::Medium},
-        {QStringLiteral("Roboto Light"), QFont::Light}};
-    for (const auto& [name, weight] : fonts) {
+    const std::vector<std::tuple<QString, QString, QString>> fonts = {
+        {QStringLiteral("Tolvane Light"), QStringLiteral("Lato"), QStringLiteral("Light")},
+        {QStringLiteral("Tolvane"), QStringLiteral("Lato"), QStringLiteral("Regular")},
+        {QStringLiteral("Tolvane Medium"), QStringLiteral("Lato"), QStringLiteral("Medium")},
+        {QStringLiteral("Tolvane Bold"), QStringLiteral("Lato"), QStringLiteral("Bold")},
+        {QStringLiteral("Roboto"), QStringLiteral("Roboto"), QStringLiteral("Regular")},
+        {QStringLiteral("Roboto Medium"), QStringLiteral("Roboto"), QStringLiteral("Medium")},
+        {QStringLiteral("Roboto Light"), QStringLiteral("Roboto"), QStringLiteral("Light")}};
+    for (const auto& [name, family, style] : fonts) {
         ASSERT_TRUE(FontRegistry::instance().contains(name)) << name.toStdString();
-        const QFontInfo info(FontRegistry::instance().font(name, 20));
-        EXPECT_EQ(info.weight(), weight) << name.toStdString();
-        EXPECT_EQ(info.family(), name.startsWith(QStringLiteral("Roboto")) ? QStringLiteral("Roboto")
-                                                                           : QStringLiteral("Lato"));
+        const QFont font = FontRegistry::instance().font(name, 20);
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family(), family) << name.toStdString();
+        EXPECT_EQ(info.styleName(), style) << name.toStdString();
+        EXPECT_EQ(info.pixelSize(), 20);
     }
+    // Weights still rise from light to bold for code that compares them.
+    EXPECT_LT(FontRegistry::instance().font(QStringLiteral("Tolvane Light"), 20).weight(),
+              FontRegistry::instance().font(QStringLiteral("Tolvane Bold"), 20).weight());
 }
 
 TEST_F(Brand, PortraitSetHoldsTheSixStagePictures)

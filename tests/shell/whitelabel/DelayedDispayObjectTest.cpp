@@ -46,16 +46,16 @@ TEST(SvgSafety, AdmitsPlainDrawingsOnly)
     const std::vector<std::pair<QByteArray, bool>> cases = {
         {GREEN_SQUARE, true},
         {R"svg(<svg xmlns="http://www.w3.org/2000/svg"><defs><linearGradient id="g"/></defs>)svg"
-         R"svg(<rect fill="url(#g)svg" width="1" height="1"/><use href="#g"/></svg>)svg",
+         R"svg(<rect fill="url(#g)" width="1" height="1"/><use href="#g"/></svg>)svg",
          true},
         {R"svg(<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>)svg", false},
-        {R"svg(<svg xmlns="http://www.w3.org/2000/svg" onload="alert(1)svg"/>)svg", false},
+        {R"svg(<svg xmlns="http://www.w3.org/2000/svg" onload="alert(1)"/>)svg", false},
         {R"svg(<svg xmlns="http://www.w3.org/2000/svg"><foreignObject/></svg>)svg", false},
         {R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)svg"
          R"svg(<image xlink:href="file:///etc/passwd"/></svg>)svg",
          false},
-        {R"svg(<svg xmlns="http://www.w3.org/2000/svg"><a href="javascript:alert(1)svg"/></svg>)svg", false},
-        {R"svg(<svg xmlns="http://www.w3.org/2000/svg"><rect fill="url(http://x/y#g)svg"/></svg>)svg", false},
+        {R"svg(<svg xmlns="http://www.w3.org/2000/svg"><a href="javascript:alert(1)"/></svg>)svg", false},
+        {R"svg(<svg xmlns="http://www.w3.org/2000/svg"><rect fill="url(http://x/y#g)"/></svg>)svg", false},
         {R"svg(<svg xmlns="http://www.w3.org/2000/svg"><style>rect{fill:url(http://x)}</style></svg>)svg", false},
         {R"svg(<?xml-stylesheet href="http://x/s.css"?><svg xmlns="http://www.w3.org/2000/svg"/>)svg", false},
         {"<!DOCTYPE svg [<!ENTITY a \"aaaa\">]><svg xmlns=\"http://www.w3.org/2000/svg\">&a;</svg>", false},

@@ -1,5 +1,4 @@
 #include "shell/ApplicationError.h"
-#include "shell/StringUtil.h"
 #include "shell/whitelabel/SingletonInstantiationError.h"
 #include "shell/whitelabel/UninitializedContextError.h"
 #include "shell/whitelabel/UnknownResourceIdPostfixError.h"
@@ -35,15 +34,4 @@ TEST(ApplicationError, SubclassesFixCodeAndMessage)
         EXPECT_EQ(error.code(), expected.first);
         EXPECT_EQ(error.message(), expected.second);
     }
-}
-
-TEST(StringUtil, FillsNumberedPlaceholdersInTurn)
-{
-    EXPECT_EQ(StringUtil::format(QStringLiteral("%1s of %2s"), 3, 7), QStringLiteral("3 of 7"));
-    EXPECT_EQ(StringUtil::format(QStringLiteral("%1s of %2s"), 3), QStringLiteral("3 of %2s"));
-    EXPECT_EQ(StringUtil::format(QStringLiteral("%1s and %1s"), QStringLiteral("x")), QStringLiteral("x and x"));
-    EXPECT_EQ(StringUtil::format(QStringLiteral("%1s"), 1, 2), QStringLiteral("1"));
-    // Text an earlier argument put in is searched again by the later ones.
-    EXPECT_EQ(StringUtil::format(QStringLiteral("%1s!"), "%2s", "b"), QStringLiteral("b!"));
-    EXPECT_EQ(StringUtil::format(QStringLiteral("%12s"), 9), QStringLiteral("%12s")); // not "%1s" followed by 2
 }

@@ -1,0 +1,66 @@
+// One full recompute of every figure the pension service hands out, and one
+// search for the optimal conversion amount. The deferred-compensation slider
+// recomputes at every step of a drag, so a recompute must stay well under a
+// millisecond.
+#include "quorbmath/api/Employee.h"
+#include "quorbmath/api/Pensions.h"
+#include "quorbmath/helpers/FigureReport.h"
+#include "quorbmath/helpers/LibraryFigures.h"
+#include "quorbmath/helpers/Today.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char* RECORD = R"({
+    "FirstName": "Jonas", "LastName": "Brandt", "Sex": "m", "DateOfBirth": "03.03.1985",
+    "FamilyStatus": "1", "mpDateOfBirth": "21.09.1986",
+    "Children": [{"ChildFirstName": "Lea", "ChildDateOfBirth": "02.04.2016", "ChildSex": "w"}],
+    "EmpSubgroup": "21", "dcName": "Entgeltumwandlung VO 2004", "CurDcAmount": "100", "dcBenefits": "60",
+    "DateOfDcInfo": "01.12.2024", "BeforeTax": "3400", "RV_EINKOMMEN": "40800", "ChurchTax": "true",
+    "StateChurchTax": "05", "PolicyCode": "9104", "RDEIN": "3400", "DateOfPensClaim": "01.04.2012"
+})";
+
+QJsonObject record()
+{
+    Today::setToday(DumbDate(2025, 7, 1));
+    return QJsonDocument::fromJson(RECORD).object();
+}
+
+void BM_FullRecompute(benchmark::State& state)
+{
+    LibraryFigures figures(record());
+    int amount = 20;
+    for (auto _ : state) {
+        // One slider step, then every figure anew.
+        figures.employee().pensions().setOnwardWandlung(amount);
+        amount = amount >= 400 ? 20 : amount + 5;
+        benchmark::DoNotOptimize(FigureReport::collect(figures));
+    }
+}
+BENCHMARK(BM_FullRecompute)->Unit(benchmark::kMicrosecond);
+
+void BM_OptimaleWandlung(benchmark::State& state)
+{
+    LibraryFigures figures(record());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(figures.employee().optimaleWandlung());
+    }
+}
+BENCHMARK(BM_OptimaleWandlung)->Unit(benchmark::kMicrosecond);
+
+void BM_NetPension(benchmark::State& state)
+{
+    LibraryFigures figures(record());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(figures.employee().pensions().gesamtNetto());
+    }
+}
+BENCHMARK(BM_NetPension)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,150 @@
+#include "platform/KeyboardEvent.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+TextFormat format(int pixelSize)
+{
+    TextFormat f;
+    f.font.setPixelSize(pixelSize);
+    return f;
+}
+
+// An input field on an active stage, so that it can hold the keyboard focus.
+class InputField : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&stage, &activate);
+        stage.setRoot(root);
+        field = static_cast<TextField*>(root->addChild(new TextField));
+        field->setFieldType(TextField::Type::Input);
+        field->setWidth(200);
+        field->setHeight(50);
+        field->setTextFormat(format(16));
+        field->addEventListener(TextField::CHANGE, [this](const Event&) { changes << field->text(); });
+        field->addEventListener(KeyboardEvent::KEY_DOWN,
+                                [this](const Event& e) { keyCodes << e.as<KeyboardEvent>()->keyCode(); });
+        field->setFocus();
+    }
+    void press(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(&stage, &event);
+    }
+    void type(const QString& text)
+    {
+        for (QChar c : text)
+            press(0, QString(c));
+    }
+
+    Stage stage;
+    DisplayObject* root = new DisplayObject;
+    TextField* field = nullptr;
+    QStringList changes;
+    QList<quint32> keyCodes;
+};
+
+TEST(TextField, LabelSizesItselfToItsTextKeepingItsLeftEdge)
+{
+    TextField label;
+    label.setTextFormat(format(20));
+    label.setAutoSize(TextField::AutoSize::Left);
+    label.setWidth(1);
+    label.setPos(30, 40);
+    label.setText("Zukunftsplaner");
+    EXPECT_GT(label.textWidth(), 50);
+    EXPECT_DOUBLE_EQ(label.width(), label.textWidth() + 2 * TextField::GUTTER);
+    EXPECT_DOUBLE_EQ(label.height(), label.textHeight() + 2 * TextField::GUTTER);
+    EXPECT_EQ(label.pos(), QPointF(30, 40));
+}
+
+TEST(TextField, ParagraphWrapsAtItsWidthAndGrowsDownwards)
+{
+    TextField paragraph;
+    paragraph.setTextFormat(format(16));
+    paragraph.setWordWrap(true);
+    paragraph.setMultiline(true);
+    paragraph.setAutoSize(TextField::AutoSize::Left);
+    paragraph.setWidth(120);
+    paragraph.setText("Ihre Rentenlücke schließen Sie mit einer Entgeltumwandlung.");
+    EXPECT_DOUBLE_EQ(paragraph.width(), 120);
+    EXPECT_LE(paragraph.textWidth(), 120 - 2 * TextField::GUTTER);
+    EXPECT_GT(paragraph.textHeight(), 3 * 16); // several lines
+    const qreal oneLine = paragraph.height();
+    paragraph.setWidth(1000);
+    EXPECT_LT(paragraph.height(), oneLine);
+}
+
+TEST(TextField, WidthSetsTheBoxNotTheScale)
+{
+    TextField field;
+    field.setText("abc");
+    field.setWidth(300);
+    EXPECT_DOUBLE_EQ(field.width(), 300);
+    EXPECT_DOUBLE_EQ(field.scaleX(), 1.0);
+}
+
+TEST_F(InputField, TypingEditsAtTheCaretAndReportsEachChange)
+{
+    ASSERT_TRUE(field->hasFocus());
+    type("Mx");
+    press(Qt::Key_Left);
+    type("a");
+    press(Qt::Key_End);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "Ma");
+    EXPECT_EQ(changes, QStringList({"M", "Mx", "Max", "Ma"}));
+    EXPECT_EQ(field->caretIndex(), 2);
+}
+
+TEST_F(InputField, EnterIsReportedAndInsertsNothingOnOneLine)
+{
+    type("pw");
+    press(Qt::Key_Return);
+    EXPECT_EQ(field->text(), "pw");
+    ASSERT_FALSE(keyCodes.isEmpty());
+    EXPECT_EQ(keyCodes.last(), KeyboardEvent::ENTER);
+}
+
+TEST_F(InputField, SelectionIsReplacedAndCodeSendsNoChange)
+{
+    field->setText("Passwort");
+    EXPECT_TRUE(changes.isEmpty());
+    field->setSelection(0, field->length());
+    type("x");
+    EXPECT_EQ(field->text(), "x");
+    EXPECT_EQ(field->selectionBeginIndex(), 1);
+    EXPECT_EQ(field->selectionEndIndex(), 1);
+}
+
+TEST_F(InputField, PasswordIsMaskedButKeptInClear)
+{
+    field->setDisplayAsPassword(true);
+    type("geheim");
+    EXPECT_EQ(field->text(), "geheim");
+    EXPECT_TRUE(stage.inputMethodQuery(Qt::ImSurroundingText).toString().isEmpty());
+}
+
+TEST(TextField, DisplayFieldIgnoresTyping)
+{
+    Stage stage;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&stage, &activate);
+    auto* field = new TextField;
+    stage.setRoot(field);
+    field->setText("fix");
+    field->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(&stage, &key);
+    EXPECT_EQ(field->text(), "fix");
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#include "ServiceTestSupport.h"
+
+#include "services/ExpenseIDs.h"
+#include "services/ProgressText.h"
+#include "shell/ApplicationModel.h"
+#include "shell/Debug.h"
+
+namespace {
+using namespace servicetest;
+
+QJsonObject familyRecord()
+{
+    return marriedRecord("01.01.1987", {child("01.01.2016")});
+}
+
+// Lines the log keeps while no console is connected.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        ApplicationModel::DebugLoggingEnabled = true;
+        Debug::reset(1); // nothing listens there; lines stay in the buffer
+    }
+    ~LogCapture()
+    {
+        ApplicationModel::DebugLoggingEnabled = false;
+        Debug::reset();
+    }
+    bool contains(const QString& text) const { return Debug::bufferedLines().join('\n').contains(text); }
+};
+
+class ProgressTest : public ServiceTest
+{
+protected:
+    // Logs out and in again the way the session does: the progress text out,
+    // clear, a new set-up from the record and that text.
+    void relogin(const QJsonObject& record)
+    {
+        const QString progress = service.progressData();
+        service.clear();
+        service.setup(text(record), progress);
+    }
+
+    static QJsonObject recordOnlyFigures(const QJsonObject& record)
+    {
+        QuorbService reference;
+        reference.setup(text(record));
+        return figures(reference);
+    }
+};
+
+TEST_F(ProgressTest, LogoutAndLoginKeepEveryFigure)
+{
+    service.setup(text(familyRecord()));
+    service.setPetExpenseById(ExpenseIDs::PET_BIG, false); // today only: copied to the start
+    service.setTransportExpenseById(ExpenseIDs::TRANSPORT_CAR_SMALL_BUDGET, true);
+    service.setTransportExpenseById(ExpenseIDs::TRANSPORT_BICYCLE, false);
+    service.setVacationExpenseById(ExpenseIDs::VACATION_MODERATE, false);
+    service.setHousingExpense(700, false); // typed today: -1 copied to the start
+    service.setHousingExpenseById(ExpenseIDs::HOUSING_TOWNHOUSE_OWNED, true);
+    service.addChild(3, 2, false);
+    service.setFamilyExpense(950, false);
+    service.setPetExpense(60.5, true);
+    service.setSalary(4800);
+    service.setAdditionalIncome(150, false);
+    service.setSvPension(1700, true);
+    service.setSecondClaimAmount(90, true);
+
+    const QJsonObject before = figures(service);
+    const FamilyDAO family = service.getFamily(false);
+    const FamilyDAO familyFuture = service.getFamily(true);
+    const QString progress = service.progressData();
+
+    relogin(familyRecord());
+    EXPECT_EQ(figures(service), before);
+    EXPECT_EQ(service.getFamily(false), family);
+    EXPECT_EQ(service.getFamily(true), familyFuture);
+    EXPECT_EQ(service.progressData(), progress);
+
+    relogin(familyRecord());
+    EXPECT_EQ(figures(service), before);
+}
+
+TEST_F(ProgressTest, ChoiceOfTodayKeepsItsProjectionAtThePensionStart)
+{
+    for (const auto& choose : std::vector<std::function<void(QuorbService&)>>{
+             [](QuorbService& s) { s.setPetExpenseById(ExpenseIDs::PET_BIG, false); },
+             [](QuorbService& s) { s.setTransportExpenseById(ExpenseIDs::TRANSPORT_CAR_EXPENSIVE, false); },
+             [](QuorbService& s) { s.setHousingExpenseById(ExpenseIDs::HOUSING_SINGLE_HOUSE_OWNED, false); },
+             [](QuorbService& s) { s.setVacationExpenseById(ExpenseIDs::VACATION_EXPENSIVE, false); },
+             [](QuorbService& s) { s.setTransportExpense(250, false); }}) {
+        service.setup(text(familyRecord()));
+        choose(service);
+        const QJsonObject before = figures(service);
+        relogin(familyRecord());
+        EXPECT_EQ(figures(service), before);
+        service.clear();
+    }
+}
+
+TEST_F(ProgressTest, TypedValueIsReplayedInItsOwnModeOnly)
+{
+    service.setup(text(singleRecord()));
+    service.setHousingExpense(700, false);
+    const double atStart = service.getHousingExpense(true);
+    relogin(singleRecord());
+    EXPECT_EQ(service.getHousingExpense(false), 700);
+    EXPECT_EQ(service.getHousingExpense(true), atStart);
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_HOUSING, true), ExpenseIDs::NULL_ID);
+    EXPECT_EQ(service.getManualValueForId(ExpenseIDs::ID_HOUSING, true), 0);
+    // Still not chosen for the start: a later choice of today is copied there.
+    service.setHousingExpenseById(ExpenseIDs::HOUSING_FLAT_OWNED, false);
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_HOUSING, true), ExpenseIDs::HOUSING_FLAT_OWNED);
+}
+
+TEST_F(ProgressTest, LastTypedIncomeWinsWhateverItsMode)
+{
+    service.setup(text(singleRecord()));
+    service.setAdditionalIncome(300, true);
+    service.setAdditionalIncome(150, false);
+    service.setFirstClaimAmount(500, false);
+    service.setOccupationalPension(420, true);
+    EXPECT_EQ(service.getManualValueForId(ExpenseIDs::ID_ADDITIONAL_INCOME, true), 0);
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM, false),
+              ExpenseIDs::NULL_ID);
+    const QJsonObject before = figures(service);
+    relogin(singleRecord());
+    EXPECT_EQ(service.additionalIncome(), 150);
+    EXPECT_EQ(service.firstClaimAmount(), 420);
+    EXPECT_EQ(figures(service), before);
+}
+
+TEST_F(ProgressTest, SetupWithProgressSendsTheReplaysEvents)
+{
+    ProgressText::Content content;
+    content.usedIds = {{2, 1}, {3, -1}, {4, 10}};
+    content.usedIdsFuture = content.usedIds;
+    content.overWriteValues = {{3, 700}};
+    content.selectedExpenses = {{4, true}};
+    content.salary = 3000;
+
+    EventLog log(service);
+    service.setup(text(singleRecord()), ProgressText::write(content));
+    EXPECT_EQ(log.take(), (QStringList{"expensesChanged", "expensesChanged", "expensesChanged", "requestFamilySync",
+                                       "expensesChanged", "expensesChanged", "expensesChanged", "requestFamilySync",
+                                       "expensesChanged", "incomeChanged", "setupComplete"}));
+    EXPECT_EQ(service.getHousingExpense(false), 700);
+    EXPECT_EQ(service.salary(), 3000);
+}
+
+TEST_F(ProgressTest, EmptyTextCountsAsNoProgress)
+{
+    EventLog log(service);
+    service.setup(text(singleRecord()), QStringLiteral(""));
+    EXPECT_EQ(log.take(), (QStringList{"expensesChanged", "expensesChanged", "expensesChanged", "requestFamilySync",
+                                       "setupComplete"}));
+    EXPECT_EQ(figures(service), recordOnlyFigures(singleRecord()));
+}
+
+TEST_F(ProgressTest, BadProgressLeavesTheStateOfTheRecordAlone)
+{
+    // Good families and lists, so that a half-taken text would show.
+    QuorbService other;
+    other.setup(text(singleRecord()));
+    other.addChild(4, 1, false);
+    other.setPetExpenseById(ExpenseIDs::PET_BIG, false);
+    other.setSalary(9000);
+    const QByteArray good = QByteArray::fromBase64(other.progressData().toLatin1());
+    const qsizetype flagsAndSalary = QByteArray::fromHex("09 01 03 34 03 01").size() + 8;
+
+    ProgressText::Content unknownHousing;
+    unknownHousing.usedIds = {{1, 2}, {3, 99}};
+    unknownHousing.salary = 5000;
+
+    const std::vector<std::pair<const char*, QString>> cases = {
+        {"not Base64", QStringLiteral("@@@@")},
+        {"ends after the families", QString::fromLatin1(good.left(good.size() - flagsAndSalary).toBase64())},
+        {"ends inside the salary", QString::fromLatin1(good.left(good.size() - 3).toBase64())},
+        {"a housing option no table knows", ProgressText::write(unknownHousing)},
+    };
+    const QJsonObject expected = recordOnlyFigures(familyRecord());
+    for (const auto& [name, progress] : cases) {
+        LogCapture logs;
+        QuorbService fresh;
+        EventLog log(fresh);
+        fresh.setup(text(familyRecord()), progress);
+        EXPECT_EQ(figures(fresh), expected) << name;
+        EXPECT_EQ(members(fresh.getFamily(false)), (std::vector<std::pair<double, bool>>{{9, false}, {30, true}}))
+            << name;
+        EXPECT_EQ(fresh.getSelectionForId(ExpenseIDs::ID_PET, false), ExpenseIDs::NULL_ID) << name;
+        EXPECT_EQ(log.take().last(), "setupComplete") << name;
+        EXPECT_TRUE(logs.contains("Saved progress could not be")) << name;
+    }
+}
+
+TEST_F(ProgressTest, FamiliesWithoutMemberIdsAreNotTakenButTheRestIs)
+{
+    ProgressText::Content content;
+    content.usedIds = {{1, ExpenseIDs::PET_MIDDLE}};
+    FamilyMemberDAO nameless;
+    nameless.age = 4;
+    content.family.vecFamilyMembers = {nameless};
+    content.salary = 5100;
+
+    LogCapture logs;
+    service.setup(text(familyRecord()), ProgressText::write(content));
+    EXPECT_EQ(members(service.getFamily(false)), (std::vector<std::pair<double, bool>>{{9, false}, {30, true}}));
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_PET, false), ExpenseIDs::PET_MIDDLE);
+    EXPECT_EQ(service.salary(), 5100);
+    EXPECT_TRUE(logs.contains("lack member ids"));
+}
+
+TEST_F(ProgressTest, SavedFamiliesReplaceTheRecords)
+{
+    service.setup(text(familyRecord()));
+    service.removeChild(0, false);
+    service.addChild(1, 2, true);
+    const FamilyDAO family = service.getFamily(false);
+    const FamilyDAO familyFuture = service.getFamily(true);
+    relogin(familyRecord());
+    EXPECT_EQ(service.getFamily(false), family);
+    EXPECT_EQ(service.getFamily(true), familyFuture);
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_FAMILY, true), 21);
+}
+} // namespace

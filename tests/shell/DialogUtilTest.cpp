@@ -1,0 +1,159 @@
+#include "shell/AlertWindow.h"
+#include "shell/ConfirmWindow.h"
+#include "shell/DialogUtil.h"
+
+#include "components/BrandStageFixture.h"
+#include "components/OpenDialogs.h"
+#include "components/PointerDriver.h"
+#include "platform/PointerEvent.h"
+#include "platform/TextField.h"
+#include "shell/components/UIStateButton.h"
+
+namespace {
+// A message long enough to run far past the widest line of a dialog.
+const QString LONG_MESSAGE = QStringLiteral(
+    "Die Daten Ihres Zugangs werden gerade vorbereitet. Bitte versuchen Sie es in einigen Minuten noch einmal, "
+    "dann steht Ihnen Ihre persoenliche Auskunft zur Verfuegung.");
+
+void press(DisplayObject& button)
+{
+    button.dispatchEvent(PointerEvent(PointerEvent::CLICK, {}, {}));
+}
+} // namespace
+
+class DialogUtilTest : public BrandStageFixture
+{
+protected:
+    void SetUp() override
+    {
+        BrandStageFixture::SetUp();
+        DialogUtil::init(stage.get());
+    }
+    void TearDown() override
+    {
+        closeAllDialogs();
+        DialogUtil::init(nullptr);
+        BrandStageFixture::TearDown();
+    }
+    ConfirmWindow* confirm(const QString& message, std::function<void()> callback = {})
+    {
+        DialogUtil::showConfirm(QStringLiteral("Hinweis"), message, std::move(callback));
+        const auto open = openDialogs<ConfirmWindow>();
+        return open.isEmpty() ? nullptr : open.last();
+    }
+};
+
+TEST_F(DialogUtilTest, DesktopDrawsItsOwnDialogs)
+{
+    EXPECT_FALSE(DialogUtil::isNativeAlertSupported());
+    DialogUtil::showAlert(QStringLiteral("Error"), QStringLiteral("Something failed."));
+    ASSERT_EQ(openDialogs<AlertWindow>().size(), 1);
+    EXPECT_EQ(openDialogs<AlertWindow>().first()->button()->text(), "OK");
+}
+
+TEST_F(DialogUtilTest, ConfirmWithoutLabelsOffersOkAndCancel)
+{
+    ConfirmWindow* dialog = confirm(QStringLiteral("Fortfahren?"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->okButton()->text(), "OK");
+    EXPECT_EQ(dialog->cancelButton()->text(), "Cancel");
+}
+
+TEST_F(DialogUtilTest, LongMessageWrapsAtFiveHundredAndHalvesTheButtonRow)
+{
+    ConfirmWindow* dialog = confirm(LONG_MESSAGE);
+    ASSERT_NE(dialog, nullptr);
+    const TextField* message = dialog->messageField();
+    EXPECT_TRUE(message->wordWrap());
+    EXPECT_DOUBLE_EQ(message->width(), BaseAlertWindow::MAX_WIDTH);
+    EXPECT_GT(message->height(), 2 * message->textFormat().font.pixelSize());
+    EXPECT_EQ(dialog->okButton()->width(), 250);
+    EXPECT_EQ(dialog->cancelButton()->width(), 250);
+    EXPECT_DOUBLE_EQ(dialog->cancelButton()->x(), 255) << "5 right of the OK button";
+}
+
+TEST_F(DialogUtilTest, ShortConfirmStillGetsButtonsAHundredWide)
+{
+    ConfirmWindow* dialog = confirm(QStringLiteral("Ja?"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->okButton()->width(), ConfirmWindow::MIN_BUTTON_WIDTH);
+    EXPECT_EQ(dialog->cancelButton()->width(), ConfirmWindow::MIN_BUTTON_WIDTH);
+}
+
+TEST_F(DialogUtilTest, AlertLayoutFigures)
+{
+    DialogUtil::showAlert(QStringLiteral("Hinweis"), LONG_MESSAGE);
+    ASSERT_EQ(openDialogs<AlertWindow>().size(), 1);
+    const AlertWindow& dialog = *openDialogs<AlertWindow>().first();
+    const DisplayObject& box = *dialog.contentBox();
+    const TextField& title = *dialog.titleField();
+    const TextField& message = *dialog.messageField();
+    const UIStateButton& button = *dialog.button();
+    const qreal boxWidth = BaseAlertWindow::MAX_WIDTH;
+
+    EXPECT_EQ(box.pos(), QPointF(50, 57));
+    EXPECT_DOUBLE_EQ(button.width(), boxWidth) << "as wide as the content box";
+    EXPECT_DOUBLE_EQ(title.x(), (boxWidth - title.width()) / 2);
+    EXPECT_DOUBLE_EQ(title.y(), 0);
+    EXPECT_DOUBLE_EQ(message.y(), title.height() + 30);
+    EXPECT_DOUBLE_EQ(button.y(), message.y() + message.height() + 30);
+    const qreal stacked = title.height() + message.height() + button.height();
+    EXPECT_DOUBLE_EQ(dialog.background()->width(), boxWidth + 2 * 50);
+    EXPECT_DOUBLE_EQ(dialog.background()->height(), stacked + 2 * 57 + 2 * 30);
+    EXPECT_DOUBLE_EQ(box.y() + button.y() + button.height(), dialog.background()->height() - 57)
+        << "the box ends 57 above the bottom edge";
+}
+
+TEST_F(DialogUtilTest, WindowIsTheScaledDialogCentredOverTheMainStage)
+{
+    EXPECT_EQ(BaseAlertWindow::windowPosition(QPoint(100, 50), QSizeF(1000, 800), QSizeF(400, 300)),
+              QPoint(100 + 500 - 200, 50 + 400 - 150));
+    const auto previous = DimensionsUtil::replaceInstance(DimensionsUtil(163, true));
+    DialogUtil::showAlert(QStringLiteral("Hinweis"), QStringLiteral("Kurz."));
+    DimensionsUtil::replaceInstance(previous);
+    const AlertWindow& dialog = *openDialogs<AlertWindow>().first();
+    EXPECT_DOUBLE_EQ(dialog.scaleX(), 0.5);
+    const QSize window = dialog.window()->size();
+    EXPECT_EQ(window.width(), int(std::ceil(dialog.background()->width() * 0.5)));
+    EXPECT_EQ(window.height(), int(std::ceil(dialog.background()->height() * 0.5)));
+    EXPECT_TRUE(dialog.window()->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(DialogUtilTest, CancelOnlyClosesWhileOkCallsBackAndCloses)
+{
+    int calls = 0;
+    ConfirmWindow* first = confirm(QStringLiteral("Abbrechen?"), [&] { ++calls; });
+    press(*first->cancelButton());
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(first->window()->isVisible());
+
+    ConfirmWindow* second = confirm(QStringLiteral("Fortfahren?"), [&] { ++calls; });
+    press(*second->okButton());
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(second->window()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(openDialogs<ConfirmWindow>().isEmpty());
+}
+
+TEST_F(DialogUtilTest, EveryCallMakesANewDialogAndTheAlertButtonClosesOnlyItsOwn)
+{
+    DialogUtil::showAlert(QStringLiteral("Eins"), QStringLiteral("Erste Nachricht."));
+    DialogUtil::showAlert(QStringLiteral("Zwei"), QStringLiteral("Zweite Nachricht."));
+    auto open = openDialogs<AlertWindow>();
+    ASSERT_EQ(open.size(), 2);
+    AlertWindow* first = open.first()->titleField()->text() == "Eins" ? open.first() : open.last();
+    press(*first->button());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open = openDialogs<AlertWindow>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.first()->titleField()->text(), "Zwei");
+}
+
+TEST_F(DialogUtilTest, MarkupInAMessageIsShownAsItStands)
+{
+    const QString markup = QStringLiteral("<b>Fett</b> & <a href='event:x'>Link</a>");
+    DialogUtil::showAlert(markup, markup);
+    const AlertWindow& dialog = *openDialogs<AlertWindow>().first();
+    EXPECT_EQ(dialog.titleField()->text(), markup);
+    EXPECT_EQ(dialog.messageField()->text(), markup);
+}

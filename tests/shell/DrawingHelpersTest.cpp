@@ -1,0 +1,73 @@
+#include "platform/TextField.h"
+#include "shell/ShapeUtil.h"
+#include "shell/TextFieldUtil.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+QRgb pixel(const DisplayObject& sprite, int x, int y)
+{
+    return sprite.renderToImage(1.0, Qt::transparent).pixel(x, y);
+}
+
+TEST(ShapeUtil, RoundRectReplacesTheEarlierDrawing)
+{
+    DisplayObject sprite;
+    ShapeUtil::drawRoundRect(sprite, 20, 100, 60, 0xFF0000, 1.0);
+    EXPECT_EQ(qAlpha(pixel(sprite, 1, 1)), 0); // outside the rounded corner
+    EXPECT_EQ(pixel(sprite, 50, 30), qRgb(255, 0, 0));
+
+    ShapeUtil::drawRoundRect(sprite, 0, 40, 30, 0x0000FF, 1.0);
+    EXPECT_EQ(sprite.width(), 40);
+    EXPECT_EQ(sprite.height(), 30);
+    EXPECT_EQ(pixel(sprite, 0, 0), qRgb(0, 0, 255)); // square corner
+}
+
+TEST(ShapeUtil, CircleIsCentredOnTheOrigin)
+{
+    DisplayObject sprite;
+    ShapeUtil::drawCircle(sprite, 10, 0x00FF00);
+    EXPECT_EQ(sprite.contentBounds(), QRectF(-10, -10, 20, 20));
+}
+
+TEST(ShapeUtil, RectIsANewContainerWithTheGivenAlpha)
+{
+    const auto veil = ShapeUtil::drawRect(30, 20, 0x000000, 0.65);
+    EXPECT_EQ(veil->contentBounds(), QRectF(0, 0, 30, 20));
+    EXPECT_NEAR(qAlpha(pixel(*veil, 15, 10)), 0.65 * 255, 1.5);
+}
+
+TEST(TextFieldUtil, LabelReportsItsTextsSize)
+{
+    const auto label = TextFieldUtil::getSingleLineTextField();
+    EXPECT_EQ(label->fieldType(), TextField::Type::Dynamic);
+    EXPECT_FALSE(label->selectable());
+    label->setText("Hinweis");
+    EXPECT_GT(label->width(), 1);
+    EXPECT_GT(label->height(), 1);
+    EXPECT_DOUBLE_EQ(label->width(), label->textWidth() + 2 * TextField::GUTTER);
+}
+
+TEST(TextFieldUtil, ParagraphKeepsItsWidth)
+{
+    const auto paragraph = TextFieldUtil::getDefaultTextField(200);
+    paragraph->setText(QString("Wort ").repeated(60));
+    EXPECT_DOUBLE_EQ(paragraph->width(), 200);
+    EXPECT_TRUE(paragraph->wordWrap());
+    EXPECT_TRUE(paragraph->multiline());
+}
+
+TEST(TextFieldUtil, InputLineHasTheDefaultHeightAndKeepsItsSize)
+{
+    const auto input = TextFieldUtil::getSingleLineInputTextField(250);
+    EXPECT_EQ(input->fieldType(), TextField::Type::Input);
+    EXPECT_EQ(input->autoSize(), TextField::AutoSize::None);
+    input->setText(QString("x").repeated(200));
+    EXPECT_DOUBLE_EQ(input->width(), 250);
+    EXPECT_DOUBLE_EQ(input->height(), TextFieldUtil::DEFAULT_LINE_HEIGHT);
+    EXPECT_DOUBLE_EQ(TextFieldUtil::getSingleLineInputTextField()->width(), 1);
+}
+
+} // namespace

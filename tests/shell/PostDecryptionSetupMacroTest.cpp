@@ -1,0 +1,120 @@
+#include "PackagedFolder.h"
+#include "ShellHarness.h"
+#include "shell/whitelabel/ContextHarness.h"
+
+#include "calculator/pdf/PDFDataModel.h"
+#include "content/AssetSyncEvent.h"
+#include "content/ReplacementMapModel.h"
+#include "platform/ErrorReporter.h"
+#include "services/QuorbService.h"
+#include "shell/APIDataModel.h"
+#include "shell/ApplicationEvent.h"
+#include "shell/ApplicationMessageEvent.h"
+#include "shell/CommandConfig.h"
+#include "shell/CredentialsModel.h"
+#include "shell/PostDecryptionSetupMacro.h"
+#include "shell/SecurityEvent.h"
+#include "shell/UserDataModel.h"
+#include "wizard/WizardDataProvider.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString demoRecord()
+{
+    QFile file(QStringLiteral(QUORB_SOURCE_ASSET_DIR "/velmora/demo-users.json"));
+    file.open(QIODevice::ReadOnly);
+    const QJsonObject users = QJsonDocument::fromJson(file.readAll()).object();
+    return QString::fromUtf8(QJsonDocument(users.value("nwdemo").toObject()).toJson());
+}
+
+class PostLogin : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previousReporter = ErrorReporter::setHandler([this](const QString& text) { errors << text; });
+        resources.load();
+        shell = std::make_unique<ShellHarness>();
+        if (!shell->injector().hasMapping<QuorbService>())
+            shell->injector().mapSingleton<QuorbService>();
+        CommandConfig::configure(shell->context().commandMap());
+        for (const QString& type : {ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE, ApplicationMessageEvent::SHOW_ALERT,
+                                    AssetSyncEvent::ASSETS_CHECK_FAILED, AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED})
+            shell->record(type);
+        shell->get<CredentialsModel>().setLoginName(QStringLiteral("nwdemo"));
+        shell->get<UserDataModel>().setDecryptedData(demoRecord());
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        ErrorReporter::setHandler(previousReporter);
+    }
+    void login() const { shell->send(SecurityEvent(SecurityEvent::LOGIN_SUCCESS_RESPONSE, true)); }
+
+    PackagedFolder packaged;
+    ContextHarness resources{QStringLiteral(QUORB_SOURCE_ASSET_DIR)};
+    std::unique_ptr<ShellHarness> shell;
+    ErrorReporter::Handler previousReporter;
+    QStringList errors;
+};
+
+TEST_F(PostLogin, AllStepsSucceedingSendSetupCompleteAfterTheAccessChecks)
+{
+    packaged.copy(APIDataModel::MENU_DATA_FILENAME);
+    login();
+    EXPECT_EQ(shell->heardTypes(), (QStringList{AssetSyncEvent::ASSETS_CHECK_FAILED,
+                                                AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED,
+                                                ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE}));
+    EXPECT_TRUE(shell->heard.back()->bubbles());
+    EXPECT_EQ(WizardDataProvider::getInstance().quorbService(), &shell->get<QuorbService>());
+    EXPECT_TRUE(shell->get<APIDataModel>().menu().contains("items"));
+    const auto& map = shell->get<ReplacementMapModel>().map();
+    EXPECT_EQ(map.size(), 23);
+    EXPECT_EQ(map.value("@optPensionGap2@"), "true");
+    EXPECT_FALSE(shell->get<PDFDataModel>().pdfGenerated());
+    EXPECT_TRUE(shell->get<PDFDataModel>().file().endsWith("pdf.pdf"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PostLogin, EveryLoginRunsTheSequenceAgainWithTheSameService)
+{
+    packaged.copy(APIDataModel::MENU_DATA_FILENAME);
+    login();
+    WizardDataProvider::getInstance().setQuorbService(nullptr);
+    shell->get<QuorbService>().clear();
+    login();
+    EXPECT_EQ(shell->count(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE), 2);
+    EXPECT_EQ(WizardDataProvider::getInstance().quorbService(), &shell->get<QuorbService>());
+}
+
+// Neither the backend nor the package has a menu: the later steps still run,
+// the completion is not sent and the user is told.
+TEST_F(PostLogin, FailedMenuStepWithholdsSetupCompleteAndAlertsTheUser)
+{
+    login();
+    EXPECT_EQ(shell->count(AssetSyncEvent::ASSETS_CHECK_FAILED), 1);
+    EXPECT_EQ(shell->count(AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED), 1);
+    EXPECT_EQ(shell->count(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE), 0);
+    ASSERT_EQ(shell->count(ApplicationMessageEvent::SHOW_ALERT), 1);
+    const auto* alert = shell->heard.back()->as<ApplicationMessageEvent>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), WhiteLabelContext::instance().getString(PostDecryptionSetupMacro::FAILURE_MESSAGE_ID));
+}
+
+TEST_F(PostLogin, RecordThatCannotBeSetUpEndsTheSequenceWithoutSetupComplete)
+{
+    packaged.copy(APIDataModel::MENU_DATA_FILENAME);
+    shell->get<UserDataModel>().setDecryptedData(QStringLiteral("not a record"));
+    login();
+    EXPECT_EQ(shell->count(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE), 0);
+    EXPECT_EQ(shell->count(ApplicationMessageEvent::SHOW_ALERT), 1);
+    EXPECT_EQ(shell->count(AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED), 1);
+    EXPECT_EQ(errors.size(), 1) << errors.join("\n").toStdString();
+}
+
+} // namespace
