@@ -7,6 +7,7 @@
 #include "quorbmath/helpers/FigureReport.h"
 #include "quorbmath/helpers/LibraryFigures.h"
 #include "quorbmath/helpers/Today.h"
+#include "services/QuorbService.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,18 +31,33 @@ QJsonObject record()
     return QJsonDocument::fromJson(RECORD).object();
 }
 
+// What a slider step costs: the new amount into the service, then every
+// figure it hands out read anew.
 void BM_FullRecompute(benchmark::State& state)
+{
+    QuorbService service;
+    service.setup(QString::fromUtf8(QJsonDocument(record()).toJson()));
+    int amount = 20;
+    for (auto _ : state) {
+        service.updateConversionValue(amount);
+        amount = amount >= 400 ? 20 : amount + 5;
+        benchmark::DoNotOptimize(FigureReport::collect(service));
+    }
+}
+BENCHMARK(BM_FullRecompute)->Unit(benchmark::kMicrosecond);
+
+// The same figures straight from the library, without the service.
+void BM_FullRecomputeLibrary(benchmark::State& state)
 {
     LibraryFigures figures(record());
     int amount = 20;
     for (auto _ : state) {
-        // One slider step, then every figure anew.
         figures.employee().pensions().setOnwardWandlung(amount);
         amount = amount >= 400 ? 20 : amount + 5;
         benchmark::DoNotOptimize(FigureReport::collect(figures));
     }
 }
-BENCHMARK(BM_FullRecompute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRecomputeLibrary)->Unit(benchmark::kMicrosecond);
 
 void BM_OptimaleWandlung(benchmark::State& state)
 {

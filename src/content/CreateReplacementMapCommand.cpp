@@ -8,11 +8,20 @@
 #include <QLocale>
 
 #include <cmath>
+#include <exception>
 
 void CreateReplacementMapCommand::execute()
 {
     Debug::info(this, QStringLiteral("init"));
-    fill(inject<ReplacementMapModel>(), inject<QuorbService>());
+    try {
+        fill(inject<ReplacementMapModel>(), inject<QuorbService>());
+    } catch (const std::exception& error) {
+        // The service holds no model when its set-up failed; that failure
+        // was reported already, this step only fails with it.
+        Debug::error(this, QString::fromUtf8(error.what()));
+        complete(false);
+        return;
+    }
     Debug::info(this, QStringLiteral("done"));
     complete(true);
 }

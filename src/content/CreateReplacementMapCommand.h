@@ -9,7 +9,8 @@ class QuorbService;
 class ReplacementMapModel;
 
 // Post-login step: writes the user's values for every placeholder of the
-// video texts into the map, read from the pension service.
+// video texts into the map, read from the pension service. Fails when the
+// service holds no model (its set-up failed).
 class CreateReplacementMapCommand : public AsyncCommand
 {
 public:

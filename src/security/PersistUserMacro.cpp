@@ -28,10 +28,11 @@ void PersistUserMacro::prepare()
     respondWith(SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE, SecurityEvent::PERSIST_USER_FAIL_RESPONSE);
 }
 
-void PersistUserMacro::afterResponse(bool success)
+std::unique_ptr<Event> PersistUserMacro::eventAfterResponse(bool success) const
 {
-    if (!success)
-        dispatch(ApplicationMessageEvent(ApplicationMessageEvent::SHOW_ALERT,
-                                         WhiteLabelContext::instance().getString(
-                                             QStringLiteral("@strings/loginNetworkDialogHintText"))));
+    if (success)
+        return nullptr;
+    return std::make_unique<ApplicationMessageEvent>(
+        ApplicationMessageEvent::SHOW_ALERT,
+        WhiteLabelContext::instance().getString(QStringLiteral("@strings/loginNetworkDialogHintText")));
 }

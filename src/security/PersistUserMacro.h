@@ -10,5 +10,5 @@ class PersistUserMacro : public SessionMacro
 {
 protected:
     void prepare() override;
-    void afterResponse(bool success) override;
+    std::unique_ptr<Event> eventAfterResponse(bool success) const override;
 };

@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 
-class AsyncCommand;
+class Event;
 
 // A session sequence: its steps, and the response it sends on the bus when
-// it ends. A null response type sends nothing.
+// it ends. A null response type sends nothing. Sending is the last thing the
+// sequence does: a listener of the response may release the finished
+// sequence.
 class SessionMacro : public Macro
 {
 protected:
@@ -26,5 +28,6 @@ protected:
     }
 
     virtual void beforeResponse(bool success) { Q_UNUSED(success); }
-    virtual void afterResponse(bool success) { Q_UNUSED(success); }
+    // An event sent right after the response, or none.
+    virtual std::unique_ptr<Event> eventAfterResponse(bool success) const;
 };

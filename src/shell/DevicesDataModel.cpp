@@ -3,6 +3,7 @@
 #include "shell/Debug.h"
 #include "shell/DeviceUtil.h"
 
+#include <QLocale>
 #include <algorithm>
 
 void DevicesDataModel::setDeviceSize(const QSize& fullScreenSize)
@@ -21,7 +22,7 @@ void DevicesDataModel::generateDeviceInformation()
     Debug::log(rule);
     Debug::log(QStringLiteral("OS: ") + _operatingSystem);
     Debug::log(QStringLiteral("Size: %1x%2").arg(getDeviceWidth()).arg(getDeviceHeight()));
-    Debug::log(QStringLiteral("Ratio: ") + QString::number(getDeviceRatio()));
+    Debug::log(QStringLiteral("Ratio: ") + QString::number(getDeviceRatio(), 'g', QLocale::FloatingPointShortest));
     Debug::log(rule);
 }
 

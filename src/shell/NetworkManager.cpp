@@ -8,8 +8,10 @@ NetworkManager& NetworkManager::getInstance()
 
 void NetworkManager::init()
 {
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadDefaultBackend();
+    // The platform's preferred backend may be missing (no NetworkManager
+    // service); any other that can tell reachability serves as well.
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     read();
 }
 

@@ -36,9 +36,11 @@ void StatisticsOverlay::onFrame()
     if (_lastFrameTime >= 0)
         _lastFrameMs = now - _lastFrameTime;
     _lastFrameTime = now;
+    // The frame that opens a window is its start; the frames after it count.
     if (_windowStart < 0)
         _windowStart = now;
-    ++_framesInWindow;
+    else
+        ++_framesInWindow;
     if (now - _windowStart >= SAMPLE_PERIOD) {
         _fps = int(_framesInWindow * SAMPLE_PERIOD / (now - _windowStart));
         _framesInWindow = 0;

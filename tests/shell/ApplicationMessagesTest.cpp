@@ -17,6 +17,7 @@ protected:
     void SetUp() override
     {
         BrandStageFixture::SetUp();
+        closeAllDialogs(); // left open by earlier tests
         DialogUtil::init(stage.get());
         injector.mapValue(std::make_shared<EventBus>());
     }

@@ -14,6 +14,11 @@ struct PrefixCase
     QString prefix;
 };
 
+void PrintTo(const PrefixCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PrefixTable : public ::testing::TestWithParam<PrefixCase>
 {
 };

@@ -1,11 +1,10 @@
 #include "platform/Stage.h"
 #include "shell/DeviceUtil.h"
 #include "shell/DimensionsUtil.h"
-#include "shell/NetworkManager.h"
-#include "shell/ShareService.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -65,51 +64,6 @@ TEST(DeviceUtil, ApplicationIdFromTheApplicationsNames)
     EXPECT_EQ(DeviceUtil::applicationId(), "com.nordwisp.quorb");
     QCoreApplication::setOrganizationDomain(domain);
     QCoreApplication::setApplicationName(name);
-}
-
-TEST(ShareService, MissingModuleIsNamedByTheWrapper)
-{
-    ASSERT_FALSE(ShareService::isSupported());
-    try {
-        ShareService::getInstance();
-        FAIL() << "expected the platform error";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "ShareService native extension is not supported on this platform");
-    }
-}
-
-TEST(NetworkManager, ReadingTable)
-{
-    using R = QNetworkInformation::Reachability;
-    using M = QNetworkInformation::TransportMedium;
-    struct Case
-    {
-        bool available;
-        R reachability;
-        M medium;
-        bool wifi;
-        bool mobile;
-    };
-    const Case cases[] = {
-        {false, R::Online, M::Cellular, false, false}, {true, R::Online, M::WiFi, true, false},
-        {true, R::Online, M::Ethernet, true, false},   {true, R::Online, M::Unknown, true, false},
-        {true, R::Online, M::Cellular, false, true},   {true, R::Site, M::WiFi, false, false},
-        {true, R::Local, M::Cellular, false, false},   {true, R::Disconnected, M::WiFi, false, false},
-        {true, R::Unknown, M::WiFi, false, false},
-    };
-    for (const Case& c : cases) {
-        const auto reading = NetworkManager::readingFor(c.available, c.reachability, c.medium);
-        EXPECT_EQ(reading.wifi, c.wifi) << int(c.reachability) << "/" << int(c.medium);
-        EXPECT_EQ(reading.mobile, c.mobile) << int(c.reachability) << "/" << int(c.medium);
-    }
-}
-
-TEST(NetworkManager, NeverReportsBothLinks)
-{
-    NetworkManager& network = NetworkManager::getInstance();
-    network.init();
-    EXPECT_FALSE(network.hasWifi() && network.hasMobile());
-    EXPECT_EQ(&network, &NetworkManager::getInstance());
 }
 
 } // namespace

@@ -27,6 +27,7 @@ protected:
     void SetUp() override
     {
         BrandStageFixture::SetUp();
+        closeAllDialogs(); // left open by earlier tests
         DialogUtil::init(stage.get());
     }
     void TearDown() override

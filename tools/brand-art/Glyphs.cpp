@@ -112,9 +112,8 @@ void house(QPainter& p, double x, double y, double w, double h, int windows)
     const double door = w * 0.22;
     p.drawRect(QRectF(x + w / 2 - door / 2, y + h - h * 0.3, door, h * 0.3));
     for (int i = 0; i < windows; ++i) {
-        const double wx = i % 2 == 0 ? x + w * 0.14 : x + w * 0.64;
-        const double wy = y + h * 0.52 + (i / 2) * h * 0.0;
-        p.drawRect(QRectF(wx, wy, w * 0.2, h * 0.16));
+        const double wx = i % 2 == 0 ? x + w * 0.12 : x + w * 0.72;
+        p.drawRect(QRectF(wx, y + h * 0.55, w * 0.16, h * 0.14));
     }
 }
 

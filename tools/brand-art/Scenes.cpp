@@ -122,9 +122,16 @@ void hills(QPainter& p, const QSize& size, const QColor& back, const QColor& fro
     p.drawPath(near);
 }
 
+QColor mix(const QColor& a, const QColor& b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
+                            float(a.greenF() * (1 - share) + b.greenF() * share),
+                            float(a.blueF() * (1 - share) + b.blueF() * share));
+}
+
 void sky(QPainter& p, const QSize& size, double sunX, double sunY)
 {
-    verticalGradient(p, size, lightBlue.lighter(150), QColor(0xe8, 0xf6, 0xf5));
+    verticalGradient(p, size, mix(lightBlue, white, 0.45), mix(lightBlue, white, 0.9));
     const double r = std::min(size.width(), size.height()) * 0.1;
     softCircle(p, QPointF(size.width() * sunX, size.height() * sunY), r * 2.2, QColor(0xf6, 0xc4, 0x16, 120));
     p.setBrush(yellow);
@@ -138,7 +145,7 @@ Scene stage(int number, QSize size, const QString& motif, double motifSize)
             [number, motif, motifSize](QPainter& p, const QSize& s) {
                 const double sunX = 0.15 + 0.13 * number;
                 sky(p, s, sunX, 0.22);
-                hills(p, s, teal.lighter(130), darkTeal, 0.66);
+                hills(p, s, mix(teal, white, 0.25), darkTeal, 0.66);
                 const double side = std::min(s.width(), s.height()) * motifSize;
                 const QRectF box(s.width() / 2.0 - side / 2, s.height() * 0.72 - side * 0.85, side, side);
                 softCircle(p, box.center() + QPointF(0, side * 0.45), side * 0.5, QColor(0, 0, 0, 60));

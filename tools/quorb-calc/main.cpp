@@ -1,11 +1,14 @@
 // quorb-calc: prints every figure the pension service hands out for one
-// employee record (the backend's JSON), so that anyone can check a figure
-// without the app. Exit status 0 on success, 1 when the record cannot be read
-// or the calculation fails, 2 for wrong arguments.
+// employee record (the backend's JSON), optionally with a saved progress
+// replayed, so that anyone can check a figure without the app. The figures
+// come from the pension service itself, set up as at a login. Exit status 0
+// on success, 1 when the record or the progress cannot be read or the
+// calculation fails, 2 for wrong arguments.
 #include "quorbmath/helpers/FigureReport.h"
 #include "quorbmath/helpers/FormatHelper.h"
-#include "quorbmath/helpers/LibraryFigures.h"
 #include "quorbmath/helpers/Today.h"
+#include "services/ProgressText.h"
+#include "services/QuorbService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,15 +32,26 @@ int fail(int status, const QString& message)
     return status;
 }
 
-std::optional<QJsonObject> readRecord(const QString& path, QString& error)
+std::optional<QByteArray> readFile(const QString& path, const QString& what, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read the record %1: %2").arg(path, file.errorString());
+        error = QStringLiteral("cannot read the %1 %2: %3").arg(what, path, file.errorString());
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// The service would take any text; a record that is no JSON object is
+// reported here with where it breaks.
+std::optional<QString> readRecord(const QString& path, QString& error)
+{
+    const std::optional<QByteArray> bytes = readFile(path, QStringLiteral("record"), error);
+    if (!bytes) {
         return std::nullopt;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         error = QStringLiteral("the record %1 is no JSON: %2 at offset %3")
                     .arg(path, parseError.errorString())
@@ -48,7 +62,36 @@ std::optional<QJsonObject> readRecord(const QString& path, QString& error)
         error = QStringLiteral("the record %1 is no JSON object").arg(path);
         return std::nullopt;
     }
-    return document.object();
+    return QString::fromUtf8(*bytes);
+}
+
+// The service goes on without a progress it cannot read; asked for one by
+// name, the tool says so instead of printing the record's figures alone.
+std::optional<QString> readProgress(const QString& path, QString& error)
+{
+    const std::optional<QByteArray> bytes = readFile(path, QStringLiteral("progress"), error);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const QString text = QString::fromLatin1(*bytes).trimmed();
+    try {
+        ProgressText::read(text);
+    } catch (const std::exception& exception) {
+        error = QStringLiteral("the progress %1 cannot be read: %2").arg(path, exception.what());
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool setToday(const QString& text)
+{
+    const DumbDate today = FormatHelper::parseGermanDate(text, DumbDate());
+    // parseGermanDate takes day 31 of February; a fixed today must be a real date.
+    if (!today.valid() || today.toDate().day() != today.day || today.toDate().month() != today.month) {
+        return false;
+    }
+    Today::setToday(today);
+    return true;
 }
 
 } // namespace
@@ -78,28 +121,27 @@ int main(int argc, char** argv)
     if (parser.positionalArguments().size() != 1) {
         return fail(EXIT_USAGE, QStringLiteral("expects exactly one record file; see --help"));
     }
-    if (parser.isSet(progressOption)) {
-        return fail(EXIT_USAGE, QStringLiteral("--progress needs the pension service, which replays saved "
-                                               "progress; this build computes from the record alone"));
-    }
-    if (parser.isSet(todayOption)) {
-        const DumbDate today = FormatHelper::parseGermanDate(parser.value(todayOption), DumbDate());
-        if (!today.valid() || !today.toDate().isValid() || today.toDate().day() != today.day) {
-            return fail(EXIT_USAGE, QStringLiteral("--today needs a date as DD.MM.YYYY, not '%1'")
-                                        .arg(parser.value(todayOption)));
-        }
-        Today::setToday(today);
+    if (parser.isSet(todayOption) && !setToday(parser.value(todayOption))) {
+        return fail(EXIT_USAGE,
+                    QStringLiteral("--today needs a date as DD.MM.YYYY, not '%1'").arg(parser.value(todayOption)));
     }
 
     QString error;
-    const std::optional<QJsonObject> record = readRecord(parser.positionalArguments().first(), error);
+    const std::optional<QString> record = readRecord(parser.positionalArguments().first(), error);
     if (!record) {
         return fail(EXIT_UNREADABLE, error);
     }
+    std::optional<QString> progress;
+    if (parser.isSet(progressOption)) {
+        progress = readProgress(parser.value(progressOption), error);
+        if (!progress) {
+            return fail(EXIT_UNREADABLE, error);
+        }
+    }
     try {
-        LibraryFigures figures(*record);
-        const QJsonObject report = FigureReport::collect(figures);
-        const QByteArray text = QJsonDocument(report).toJson(QJsonDocument::Indented);
+        QuorbService service;
+        service.setup(*record, progress.value_or(QString()));
+        const QByteArray text = QJsonDocument(FigureReport::collect(service)).toJson(QJsonDocument::Indented);
         std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
     } catch (const std::exception& exception) {
         return fail(EXIT_UNREADABLE, QStringLiteral("the calculation failed: %1").arg(exception.what()));

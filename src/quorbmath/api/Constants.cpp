@@ -345,6 +345,8 @@ void checkRange(const Table& table, const QString& key, int from, int to)
     }
 }
 
+// Prices and rates are kept as parsed and read as JSON numbers, so the
+// checks insist on JSON numbers.
 void checkExpenses(const QJsonObject& expenses)
 {
     for (const QString& type : EXPENSE_KEYS) {
@@ -352,10 +354,9 @@ void checkExpenses(const QJsonObject& expenses)
             fail("Missing Expense Type: {0}", {type});
         }
     }
-    double price = 0;
     const QJsonObject transport = expenses.value(Constants::KEY_TRANSPORT).toObject();
     for (const QString& option : TRANSPORT_KEYS) {
-        if (!readNumber(transport.value(option), price)) {
+        if (!transport.value(option).isDouble()) {
             fail("Missing Transport Expense Option: {0}", {option});
         }
     }
@@ -363,7 +364,7 @@ void checkExpenses(const QJsonObject& expenses)
     const QJsonObject housing = expenses.value(Constants::KEY_HOUSING).toObject();
     const QJsonObject vacation = expenses.value(Constants::KEY_VACATION).toObject();
     for (const QString& familyKey : FAMILY_KEYS) {
-        if (!readNumber(family.value(familyKey), price)) {
+        if (!family.value(familyKey).isDouble()) {
             fail("Missing Family Expense Option: {0}", {familyKey});
         }
         if (!housing.contains(familyKey)) {
@@ -371,7 +372,7 @@ void checkExpenses(const QJsonObject& expenses)
         }
         const QJsonObject housingPrices = housing.value(familyKey).toObject();
         for (const QString& option : HOUSING_KEYS) {
-            if (!readNumber(housingPrices.value(option), price)) {
+            if (!housingPrices.value(option).isDouble()) {
                 fail("Missing Housing Expense Option: {0} for {1}", {option, familyKey});
             }
         }
@@ -380,14 +381,14 @@ void checkExpenses(const QJsonObject& expenses)
         }
         const QJsonObject vacationPrices = vacation.value(familyKey).toObject();
         for (const QString& option : VACATION_KEYS) {
-            if (!readNumber(vacationPrices.value(option), price)) {
+            if (!vacationPrices.value(option).isDouble()) {
                 fail("Missing Vacation Expense Option: {0} for {1}", {option, familyKey});
             }
         }
     }
     const QJsonObject pet = expenses.value(Constants::KEY_PET).toObject();
     for (const QString& option : PET_KEYS) {
-        if (!readNumber(pet.value(option), price)) {
+        if (!pet.value(option).isDouble()) {
             fail("Missing Pet Expense Option: {0}", {option});
         }
     }
@@ -395,14 +396,13 @@ void checkExpenses(const QJsonObject& expenses)
 
 void checkStatistics(const QJsonObject& statistics)
 {
-    double rate = 0;
     for (const QString& category : STATISTICS_KEYS) {
         if (!statistics.contains(category)) {
             fail("Missing Statistics Type: {0}", {category});
         }
         const QJsonObject rates = statistics.value(category).toObject();
         for (int year = Constants::STATISTICS_MIN_YEAR; year <= Constants::STATISTICS_MAX_YEAR; ++year) {
-            if (!readNumber(rates.value(QString::number(year)), rate)) {
+            if (!rates.value(QString::number(year)).isDouble()) {
                 fail("Missing mandatory statistics value for {0}: {1}", {category, QString::number(year)});
             }
         }

@@ -16,8 +16,8 @@
 // service's getter names ("incomeBrutto", "getSupplyTargetGapValue", ...;
 // getters with a mode argument appear once per mode, as "getPetExpense(true)").
 // The source is anything with the service's getters: the pension service
-// itself, or LibraryFigures, which computes them from the library with the
-// service's rounding. Numbers that are no number (a search without result)
+// itself (quorb-calc), or LibraryFigures, which computes them from the
+// library alone with the service's rounding. Numbers that are no number (a search without result)
 // are written as null; dates as "yyyy-MM-dd".
 class FigureReport
 {
@@ -35,11 +35,6 @@ private:
     static QJsonValue json(const QDate& value) { return value.toString(Qt::ISODate); }
     static QJsonValue json(const QDateTime& value) { return value.date().toString(Qt::ISODate); }
     static QJsonValue json(const VersorgungVO& vo);
-    template<typename T>
-    static QJsonValue json(const T* value)
-    {
-        return json(*value);
-    }
 };
 
 template<typename Source>

@@ -8,22 +8,22 @@
 
 namespace {
 
-// The whole number at the start of a piece of a date text: leading blanks and
+// The whole number at the start of a segment of a date text: leading blanks and
 // a sign allowed, reading stops at the first other character, no digits give 0.
-int leadingInteger(QStringView piece)
+int leadingInteger(QStringView segment)
 {
     qsizetype pos = 0;
-    while (pos < piece.size() && piece.at(pos).isSpace()) {
+    while (pos < segment.size() && segment.at(pos).isSpace()) {
         ++pos;
     }
     int sign = 1;
-    if (pos < piece.size() && (piece.at(pos) == u'+' || piece.at(pos) == u'-')) {
-        sign = piece.at(pos) == u'-' ? -1 : 1;
+    if (pos < segment.size() && (segment.at(pos) == u'+' || segment.at(pos) == u'-')) {
+        sign = segment.at(pos) == u'-' ? -1 : 1;
         ++pos;
     }
     int value = 0;
-    while (pos < piece.size() && piece.at(pos) >= u'0' && piece.at(pos) <= u'9') {
-        value = value * 10 + (piece.at(pos).unicode() - u'0');
+    while (pos < segment.size() && segment.at(pos) >= u'0' && segment.at(pos) <= u'9') {
+        value = value * 10 + (segment.at(pos).unicode() - u'0');
         ++pos;
     }
     return sign * value;

@@ -16,7 +16,7 @@ public:
     // decimal number with blanks around it ignored (blanks only give 0);
     // anything that is no number gives the default.
     static double parseNumber(const QJsonValue& obj, double defaultValue);
-    // "DD.MM.YYYY" exactly; each piece read like a leading integer. Anything
+    // "DD.MM.YYYY" exactly; each segment read like a leading integer. Anything
     // else, "00.00.0000" and dates with month or day below 1 give the default.
     static DumbDate parseGermanDate(const QJsonValue& txt, const DumbDate& defaultValue);
     // Missing or null give the default; texts, numbers and yes/no their text.

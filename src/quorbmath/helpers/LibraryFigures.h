@@ -11,12 +11,13 @@
 
 class QJsonObject;
 
-// The pension service's getters computed straight from the library, for the
-// command-line figures and their golden tests: one Employee built from the
-// record, priced as the service's set-up prices it before any progress is
-// replayed (the household of the record's children and partner, today and at
-// the pension start, a rented flat and a low-budget vacation), with the
-// service's rounding (money to whole euros, halves upward).
+// The pension service's getters computed from the library alone: one
+// Employee built from the record, priced as the service's set-up prices it
+// before any progress is replayed (the household of the record's children
+// and partner today and at the pension start, a rented flat and a low-budget
+// vacation), with the service's rounding (money to whole euros, halves
+// upward). quorb-calc reads the service itself; the library's golden test and
+// benchmarks read this, and the shared golden files keep the two equal.
 class LibraryFigures
 {
 public:

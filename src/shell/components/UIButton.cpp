@@ -5,6 +5,7 @@
 #include "shell/ShapeUtil.h"
 #include "shell/TextFieldUtil.h"
 #include "shell/components/ButtonRipple.h"
+#include "shell/components/RippleMask.h"
 #include "shell/components/TextStyleFormat.h"
 
 UIButton::UIButton(int w, int h, int rf, quint32 cBackground, quint32 cBorder, quint32 cTap, const QString& title,
@@ -16,10 +17,8 @@ UIButton::UIButton(int w, int h, int rf, quint32 cBackground, quint32 cBorder, q
     _background->setCursor(Qt::PointingHandCursor);
     ShapeUtil::drawRoundRect(*_background, radius, w, h, cBackground, 1);
 
-    auto* mask = addChild(std::make_unique<DisplayObject>());
-    mask->setMouseEnabled(false);
-    mask->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-    ShapeUtil::drawRoundRect(*mask, radius, w, h, cBackground, 0);
+    auto* mask = addChild(std::make_unique<RippleMask>());
+    mask->setArea(w, h, radius);
     _ripple = mask->addChild(std::make_unique<DisplayObject>());
     _ripple->setMouseEnabled(false);
     ShapeUtil::drawCircle(*_ripple, RIPPLE_RADIUS, cTap);

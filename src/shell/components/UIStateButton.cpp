@@ -5,6 +5,7 @@
 #include "shell/ShapeUtil.h"
 #include "shell/TextFieldUtil.h"
 #include "shell/components/ButtonRipple.h"
+#include "shell/components/RippleMask.h"
 #include "shell/components/TextStyleFormat.h"
 
 UIStateButton::UIStateButton(int width, const QString& title)
@@ -13,9 +14,7 @@ UIStateButton::UIStateButton(int width, const QString& title)
 {
     _background = addChild(std::make_unique<DisplayObject>());
     _background->setCursor(Qt::PointingHandCursor);
-    _rippleMask = addChild(std::make_unique<DisplayObject>());
-    _rippleMask->setMouseEnabled(false);
-    _rippleMask->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    _rippleMask = addChild(std::make_unique<RippleMask>());
     _ripple = _rippleMask->addChild(std::make_unique<DisplayObject>());
     _ripple->setMouseEnabled(false);
     _outline = addChild(std::make_unique<DisplayObject>());
@@ -91,7 +90,7 @@ void UIStateButton::redraw()
     // The rounding is the corner ellipse's size: half of it is the radius.
     const qreal radius = _rounding / 2.0;
     ShapeUtil::drawRoundRect(*_background, radius, _width, _height, _colors.background, 1);
-    ShapeUtil::drawRoundRect(*_rippleMask, radius, _width, _height, _colors.background, 0);
+    _rippleMask->setArea(_width, _height, radius);
     ShapeUtil::drawCircle(*_ripple, 1, _colors.tap);
     Graphics& outline = _outline->graphics();
     outline.clear();

@@ -6,6 +6,7 @@
 #include <memory>
 
 class ButtonRipple;
+class RippleMask;
 class TextField;
 
 // The brand's standard button, sized in pixels, in the enabled or the
@@ -69,7 +70,7 @@ private:
     bool _enabled = true;
     ColorSet _colors;
     DisplayObject* _background;
-    DisplayObject* _rippleMask;
+    RippleMask* _rippleMask;
     DisplayObject* _ripple;
     DisplayObject* _outline;
     TextField* _label;

@@ -6,10 +6,8 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRawFont>
 #include <QStandardPaths>
 #include <stdexcept>
 
@@ -76,27 +74,12 @@ QString FontLoader::findFontFile(const QString& libraryFolder, const QString& fi
     return systemFonts().value(fileName);
 }
 
-std::optional<QFont> FontLoader::face(const QString& fontClass)
+std::optional<QFont> FontLoader::face(const QString& fontClass) const
 {
-    if (const auto known = _faces.constFind(fontClass); known != _faces.constEnd())
-        return *known;
     const QString file = _library.value(fontClass).file;
     if (file.isEmpty())
         return std::nullopt;
-    const int id = QFontDatabase::addApplicationFont(file);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (id < 0 || families.isEmpty())
-        return std::nullopt;
-    // The style name picks the very face of the file ("Light", "Medium");
-    // weight and slant follow it for code that looks at those alone.
-    const QString family = families.first();
-    const QString style = QRawFont(file, 12).styleName();
-    QFont font(family);
-    font.setStyleName(style);
-    font.setWeight(QFont::Weight(QFontDatabase::weight(family, style)));
-    font.setItalic(QFontDatabase::italic(family, style));
-    _faces.insert(fontClass, font);
-    return font;
+    return FontRegistry::instance().faceOfFile(file);
 }
 
 bool FontLoader::onValueObject(const QString& name, const QVariant& value)

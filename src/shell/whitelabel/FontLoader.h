@@ -30,10 +30,9 @@ private:
         QString file;       // absolute path of the font file, empty when not found
         QString libraryPath; // the brand-relative path of the library that named it
     };
-    // The face of a class, registered with the font database on first use.
-    std::optional<QFont> face(const QString& fontClass);
+    // The face of a class of the libraries read so far.
+    std::optional<QFont> face(const QString& fontClass) const;
     static QString findFontFile(const QString& libraryFolder, const QString& fileName);
 
     QHash<QString, LibraryFont> _library;
-    QHash<QString, QFont> _faces;
 };

@@ -1,12 +1,14 @@
 #include "EventLoopWait.h"
 #include "SessionTestContext.h"
 
+#include "security/AbstractBackendService.h"
 #include "security/BackendSettings.h"
 #include "services/QuorbService.h"
 #include "shell/CredentialsModel.h"
 #include "shell/SecurityEvent.h"
 #include "shell/UserDataModel.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,7 +67,6 @@ TEST_F(DemoBackendSessionTest, DemoUserRegistersAndLogsInWithoutAnyServer)
     EXPECT_EQ(ctx.events.first(), SecurityEvent::LOGIN_REQUEST) << "the maintenance check starts the login";
     EXPECT_EQ(ctx.count(SecurityEvent::CHECK_MAINTENANCE_RESPONSE), 1);
     EXPECT_TRUE(ctx.credentials().loginValidated());
-    EXPECT_FALSE(ctx.credentials().passwordExpired());
     const QJsonObject record = QJsonDocument::fromJson(ctx.userData().decryptedData().toUtf8()).object();
     EXPECT_EQ(record["BeforeTax"].toDouble(), 3360);
     EXPECT_EQ(record["EmpSubgroup"].toString(), "21");

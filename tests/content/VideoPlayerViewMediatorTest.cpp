@@ -1,0 +1,93 @@
+#include "shell/ShellHarness.h"
+
+#include "calculator/conversion/OffCanvasConversionLayerView.h"
+#include "content/VideoModel.h"
+#include "content/VideoOverviewViewMediator.h"
+#include "content/VideoPlayerView.h"
+#include "content/VideoPlayerViewController.h"
+#include "shell/ApplicationEvent.h"
+#include "shell/NavigationEvent.h"
+#include "shell/VideoClipEvent.h"
+#include "shell/ViewController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using N = NavigationEvent;
+
+class ConsultationRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shell.injector().mapValue(std::make_shared<ViewController>(shell.injector(), false));
+        shell.get<ViewController>().init();
+        shell.get<VideoPlayerViewController>().init();
+        shell.send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+    }
+    ViewController& controller() { return shell.get<ViewController>(); }
+    VideoPlayerView& player() { return *static_cast<VideoPlayerView*>(controller().viewOf(N::TARGET_PLAYER)); }
+    void play(int video, const QString& referral)
+    {
+        shell.send(VideoClipEvent(VideoClipEvent::PLAY, video));
+        shell.send(N::switchTo(N::TARGET_PLAYER, referral));
+    }
+
+    ShellHarness shell{QSizeF(1180, 820)};
+};
+
+TEST_F(ConsultationRoad, PlayerStartsTheNamedVideoAndStopsWhenLeft)
+{
+    play(VideoModel::VIDEO_SURVIVORS_PENSION, N::REF_PLAYER);
+    EXPECT_EQ(player().playingVideo(), VideoModel::VIDEO_SURVIVORS_PENSION);
+    EXPECT_EQ(shell.get<VideoModel>().nextId(), VideoClipEvent::NO_VIDEO);
+    shell.send(N::switchTo(N::TARGET_DASHBOARD));
+    EXPECT_EQ(player().playingVideo(), VideoPlayerView::NO_VIDEO);
+}
+
+TEST_F(ConsultationRoad, EndOfAVideoLeadsOnByReferralAndVideo)
+{
+    const struct
+    {
+        QString referral;
+        int video;
+        quint32 next;
+        int nextVideo;
+    } cases[] = {
+        {N::REF_PERSONAL_CONSULTATION, VideoModel::VIDEO_OLD_AGE_PENSION, N::TARGET_PLAYER, VideoModel::VIDEO_PENSION_GAP},
+        {N::REF_PERSONAL_CONSULTATION, VideoModel::VIDEO_PENSION_GAP, N::TARGET_WIZARD, -1},
+        {N::REF_PERSONAL_CONSULTATION, VideoModel::VIDEO_DEFERRED_COMPENSATION, N::TARGET_VIDEO_OVERVIEW, -1},
+        {N::REF_PERSONAL_CONSULTATION, VideoModel::VIDEO_DISABILITY_PENSION, N::TARGET_DASHBOARD, -1},
+        {N::REF_PLAYER, VideoModel::VIDEO_OLD_AGE_PENSION, N::TARGET_DASHBOARD, -1},
+        {N::REF_WIZARD, VideoModel::VIDEO_PENSION_GAP, N::TARGET_DASHBOARD, -1},
+    };
+    for (const auto& c : cases) {
+        play(c.video, c.referral);
+        player().dispatchEvent(Event(VideoPlayerView::VIDEO_COMPLETE));
+        EXPECT_EQ(controller().currentView(), qint32(c.next)) << c.referral.toStdString() << " " << c.video;
+        if (c.nextVideo >= 0)
+            EXPECT_EQ(player().playingVideo(), c.nextVideo);
+    }
+}
+
+TEST_F(ConsultationRoad, OverviewBringsTheConversionPanelHalfASecondAfterItIsShown)
+{
+    auto* panel = controller().viewOf(N::TARGET_CONVERSION_CALCULATOR_OVERLAY);
+    shell.send(N::switchTo(N::TARGET_VIDEO_OVERVIEW));
+    Clock::instance().advance(VideoOverviewViewMediator::PANEL_DELAY_MS - 1);
+    EXPECT_FALSE(panel->isVisible());
+    Clock::instance().advance(1);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(controller().currentView(), qint32(N::TARGET_VIDEO_OVERVIEW));
+}
+
+TEST_F(ConsultationRoad, OverviewLeftEarlyBringsNoPanel)
+{
+    shell.send(N::switchTo(N::TARGET_VIDEO_OVERVIEW));
+    shell.send(N::switchTo(N::TARGET_DASHBOARD));
+    Clock::instance().advance(5000);
+    EXPECT_FALSE(controller().viewOf(N::TARGET_CONVERSION_CALCULATOR_OVERLAY)->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "shell/ShellHarness.h"
+
+#include "calculator/OffCanvasLayerView.h"
+#include "content/VideoModel.h"
+#include "content/VideoPlayerView.h"
+#include "content/VideoPlayerViewController.h"
+#include "shell/ApplicationEvent.h"
+#include "shell/ApplicationModel.h"
+#include "shell/NavigationEvent.h"
+#include "shell/TimeTravelEvent.h"
+#include "shell/ViewController.h"
+#include "wizard/WizardMainView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using N = NavigationEvent;
+
+class WizardHost : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shell.injector().mapValue(std::make_shared<ViewController>(shell.injector(), false));
+        shell.get<ViewController>().init();
+        shell.get<VideoPlayerViewController>().init();
+        shell.send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+    }
+    ViewController& controller() { return shell.get<ViewController>(); }
+    WizardMainView& wizard() { return *static_cast<WizardMainView*>(controller().viewOf(N::TARGET_WIZARD)); }
+
+    ShellHarness shell{QSizeF(1180, 820)};
+};
+
+TEST_F(WizardHost, CompletionLeadsOnByReferralAndTheVideoSwitch)
+{
+    const struct
+    {
+        QString referral;
+        bool deferredVideo;
+        quint32 next;
+    } cases[] = {{N::REF_PERSONAL_CONSULTATION, true, N::TARGET_PLAYER},
+                 {N::REF_PERSONAL_CONSULTATION, false, N::TARGET_VIDEO_OVERVIEW},
+                 {N::REF_WIZARD, true, N::TARGET_DASHBOARD}};
+    for (const auto& c : cases) {
+        shell.get<ApplicationModel>().setShowDeferredCompensationVideo(c.deferredVideo);
+        shell.send(N::switchTo(N::TARGET_WIZARD, c.referral));
+        wizard().dispatchEvent(Event(WizardMainView::WIZARD_COMPLETE));
+        EXPECT_EQ(controller().currentView(), qint32(c.next)) << c.referral.toStdString() << c.deferredVideo;
+    }
+    auto* player = static_cast<VideoPlayerView*>(controller().viewOf(N::TARGET_PLAYER));
+    shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_PERSONAL_CONSULTATION));
+    shell.get<ApplicationModel>().setShowDeferredCompensationVideo(true);
+    wizard().dispatchEvent(Event(WizardMainView::WIZARD_COMPLETE));
+    EXPECT_EQ(player->playingVideo(), VideoModel::VIDEO_DEFERRED_COMPENSATION);
+}
+
+TEST_F(WizardHost, SceneIsRebuiltWhenTheStageHasTurned)
+{
+    shell.send(N::switchTo(N::TARGET_WIZARD));
+    const int before = wizard().sceneBuilds();
+    Clock::instance().advance(ViewController::WIZARD_ROTATED_DELAY_MS);
+    EXPECT_EQ(wizard().sceneBuilds(), before + 1);
+}
+
+TEST_F(WizardHost, TimelapseStartTurnsTheCalculatorPanelToThePensionStart)
+{
+    shell.record(TimeTravelEvent::ON_TIME_TRAVEL_START);
+    shell.send(N::switchTo(N::TARGET_WIZARD));
+    wizard().dispatchEvent(TimeTravelEvent(TimeTravelEvent::ON_TIME_TRAVEL_START, true));
+    EXPECT_EQ(shell.count(TimeTravelEvent::ON_TIME_TRAVEL_START), 1);
+    EXPECT_TRUE(static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY))->futureViewShown());
+}
+
+TEST_F(WizardHost, CalculatorOverTheWizardTellsTheWizardWhenItCloses)
+{
+    shell.record(N::WIZARD_OFFCANVAS_CLOSED);
+    shell.record(N::OFFCANVAS_CLOSED);
+    shell.send(N::switchTo(N::TARGET_WIZARD));
+    shell.send(N(N::CALC_OVER_WIZARD));
+    auto* panel = static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY));
+    EXPECT_TRUE(panel->isOpen());
+    shell.send(N(N::DASHBOARD_BLUROVERLAY_CLICKED));
+    Clock::instance().advance(PlaceholderPanelView::SLIDE_MS);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(shell.heardTypes(), QStringList{N::WIZARD_OFFCANVAS_CLOSED});
+}
+
+} // namespace
