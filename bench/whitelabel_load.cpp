@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <deque>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 // A fresh context over the brand folder, loaded with its file reads run

@@ -9,6 +9,8 @@ quint32 KeyboardEvent::keyCodeOf(int qtKey)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return ENTER;
+    case Qt::Key_CapsLock:
+        return CAPS_LOCK;
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:

@@ -33,19 +33,31 @@ bool DialogUtil::isNativeAlertSupported()
 
 void DialogUtil::showAlert(const QString& title, const QString& message)
 {
-    if (isNativeAlertSupported())
-        showNative(title, message, {}, DEFAULT_OK_LABEL, QString(), false);
-    else
-        NativeAlert(stage()).alert(title, message, DEFAULT_OK_LABEL);
+    if (!isNativeAlertSupported()) {
+        try {
+            NativeAlert(stage()).alert(title, message, DEFAULT_OK_LABEL);
+            return;
+        } catch (const std::exception&) {
+            // The drawn dialog needs the brand's resources; an error raised
+            // while they load must still reach the user, so the platform's
+            // own dialog shows it.
+        }
+    }
+    showNative(title, message, {}, DEFAULT_OK_LABEL, QString(), false);
 }
 
 void DialogUtil::showConfirm(const QString& title, const QString& message, std::function<void()> callback,
                              const QString& okLabel, const QString& cancelLabel)
 {
-    if (isNativeAlertSupported())
-        showNative(title, message, std::move(callback), okLabel, cancelLabel, true);
-    else
-        NativeAlert(stage()).confirm(title, message, okLabel, std::move(callback), cancelLabel);
+    if (!isNativeAlertSupported()) {
+        try {
+            NativeAlert(stage()).confirm(title, message, okLabel, callback, cancelLabel);
+            return;
+        } catch (const std::exception&) {
+            // As for alerts: without the brand's resources the platform's dialog asks.
+        }
+    }
+    showNative(title, message, std::move(callback), okLabel, cancelLabel, true);
 }
 
 void DialogUtil::showNative(const QString& title, const QString& message, std::function<void()> callback,
@@ -56,8 +68,7 @@ void DialogUtil::showNative(const QString& title, const QString& message, std::f
     box->setWindowModality(Qt::NonModal);
     box->setTextFormat(Qt::PlainText);
     box->setWindowTitle(title);
-    box->setText(title);
-    box->setInformativeText(message);
+    box->setText(message);
     QPushButton* ok = box->addButton(okLabel, QMessageBox::AcceptRole);
     if (confirm)
         box->addButton(cancelLabel, QMessageBox::RejectRole);

@@ -8,8 +8,9 @@ class Stage;
 // Every dialog of the app: a one-button alert or a two-button confirmation.
 // Where the platform has a native alert dialog it is used; the desktop
 // systems get drawn dialogs in their own borderless windows, centred over the
-// app's window and not modal. Each call makes a new dialog. Titles and
-// messages are shown as plain text, whatever markup they hold.
+// app's window and not modal; before the brand's resources have loaded, the
+// platform's own dialog stands in for them. Each call makes a new dialog.
+// Titles and messages are shown as plain text, whatever markup they hold.
 class DialogUtil
 {
 public:

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -27,9 +28,9 @@ double screenDpi()
     const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
         ? QGuiApplication::primaryScreen()
         : nullptr;
-    if (!screen)
-        return DimensionsUtil::DEFAULT_DPI;
-    return screen->physicalDotsPerInch() / screen->devicePixelRatio();
+    const double dpi = screen ? screen->physicalDotsPerInch() / screen->devicePixelRatio() : 0.0;
+    // A screen that reports no size (some virtual displays) would make every dp zero pixels.
+    return dpi > 0 && std::isfinite(dpi) ? dpi : DimensionsUtil::DEFAULT_DPI;
 }
 
 bool isBlank(QChar c)

@@ -5,6 +5,7 @@
 #include "calculator/pdf/PDFDataModel.h"
 #include "content/AssetsResourcesDataModel.h"
 #include "security/AbstractBackendService.h"
+#include "services/QuorbService.h"
 #include "security/BackendErrorController.h"
 #include "security/BackendService.h"
 #include "security/BackendSettings.h"
@@ -49,6 +50,7 @@ void InjectorConfig::mapSingletons(Injector& injector)
     injector.mapSingletonOf<AbstractBackendService, ProxyBackendService>();
     injector.mapSingleton<HttpTextClient>();
     injector.mapSingleton<CryptoService>();
+    injector.mapSingleton<QuorbService>();
     injector.mapSingleton<CredentialStorage>();
     injector.mapSingleton<OnlineStatus>();
     injector.mapSingleton<ViewController>();

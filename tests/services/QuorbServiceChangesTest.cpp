@@ -95,14 +95,24 @@ TEST_F(ChangesTest, EachSetterSendsItsOneEventAfterTheChange)
     };
     for (const Case& c : cases) {
         EventLog log(service);
-        double seen = -1;
-        ListenerScope scope;
-        scope.listen(service, QuorbEvent::INCOME_CHANGED, [&](const Event&) { seen = service.salary(); });
         c.change(service);
         EXPECT_EQ(log.take(), c.event.isEmpty() ? QStringList() : QStringList{c.event}) << c.name;
-        if (QString(c.name) == "salary")
-            EXPECT_EQ(seen, 5000);
     }
+}
+
+TEST_F(ChangesTest, ListenersReadTheNewValueAndMayChangeMore)
+{
+    double seen = -1;
+    ListenerScope scope;
+    scope.listen(service, QuorbEvent::INCOME_CHANGED, [&](const Event&) {
+        seen = service.incomeBrutto();
+        if (service.additionalIncome() == 0)
+            service.setAdditionalIncome(100);
+    });
+    EventLog log(service);
+    service.setSalary(5000);
+    EXPECT_EQ(seen, 5100); // the nested setter's listener ran last
+    EXPECT_EQ(log.take(), (QStringList{"incomeChanged", "incomeChanged"}));
 }
 
 TEST_F(ChangesTest, UnknownOptionChangesNothing)

@@ -9,6 +9,8 @@
 #include "platform/TextField.h"
 #include "shell/components/UIStateButton.h"
 
+#include <QMessageBox>
+
 namespace {
 // A message long enough to run far past the widest line of a dialog.
 const QString LONG_MESSAGE = QStringLiteral(
@@ -157,4 +159,22 @@ TEST_F(DialogUtilTest, MarkupInAMessageIsShownAsItStands)
     const AlertWindow& dialog = *openDialogs<AlertWindow>().first();
     EXPECT_EQ(dialog.titleField()->text(), markup);
     EXPECT_EQ(dialog.messageField()->text(), markup);
+}
+
+TEST(DialogUtilWithoutResources, ErrorBeforeTheBrandHasLoadedStillReachesTheUser)
+{
+    WhiteLabelContext::dispose();
+    closeAllDialogs();
+    DialogUtil::showAlert(QStringLiteral("Error"), QStringLiteral("<i>Unknown dimension unit.</i>"));
+    QMessageBox* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            shown = box;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), "Error");
+    EXPECT_EQ(shown->text(), "<i>Unknown dimension unit.</i>");
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(openDialogs<AlertWindow>().isEmpty());
 }

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <exception>
 
 int main(int argc, char** argv)
 {
@@ -15,7 +16,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString root = argc == 3 ? QString::fromLocal8Bit(argv[2]) : ResourceConfig::defaultAssetRoot();
-    const QImage sheet = ContactSheet(root).render({160, 480});
+    QImage sheet;
+    try {
+        sheet = ContactSheet(root).render({160, 480});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "the brand folder does not load: %s\n", error.what());
+        return 1;
+    }
     if (!sheet.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
@@ -28,10 +27,14 @@ QImage draw(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient background(0, 0, width, height);
-    background.setColorAt(0, DARK_BLUE);
-    background.setColorAt(1, MID_BLUE);
-    p.fillRect(image.rect(), background);
+    // Flat areas: the pictures stay small and free of banding.
+    p.fillRect(image.rect(), DARK_BLUE);
+    QPainterPath band;
+    band.moveTo(0, height);
+    band.lineTo(width, height * 0.78);
+    band.lineTo(width, height);
+    band.closeSubpath();
+    p.fillPath(band, MID_BLUE);
 
     const qreal unit = std::min(width, height) / 100.0;
     const QPointF centre(width / 2.0, height * 0.45);
@@ -81,10 +84,7 @@ int main(int argc, char** argv)
         const QString path = out.filePath(QString::fromLatin1(picture.file));
         // PNG: strongest compression; JPEG: good quality.
         const int quality = path.endsWith(QLatin1String(".png")) ? 0 : 90;
-        QImage image = draw(picture.width, picture.height);
-        if (quality == 0)
-            image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-        if (!image.save(path, nullptr, quality)) {
+        if (!draw(picture.width, picture.height).save(path, nullptr, quality)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -39,6 +39,7 @@ namespace {
 
 const QColor LIGHT_BACKDROP(0xF0, 0xF0, 0xF0);
 const QColor DARK_BACKDROP(0x14, 0x3C, 0x8C);
+const QColor GREY_BACKDROP(0x58, 0x58, 0x5A);
 constexpr qreal MARGIN = 24;
 
 void loadBrand()
@@ -271,7 +272,7 @@ void smallWidgets(const QDir& out)
     {
         Shot shot;
         shot.add(std::make_unique<TextOverlay>(900))
-            ->setText(QStringLiteral("Mit der Entgeltumwandlung schliessen Sie einen Teil Ihrer Versorgungsluecke.\n"
+            ->setText(QStringLiteral("Mit der Entgeltumwandlung schließen Sie einen Teil Ihrer Versorgungslücke.\n"
                                      "Der Betrag wird direkt von Ihrem Bruttogehalt abgezogen."));
         shot.save(out, QStringLiteral("text-overlay-two-lines"), LIGHT_BACKDROP);
     }
@@ -299,7 +300,7 @@ void templates(const QDir& out)
     {
         Shot shot;
         shot.add(GenericSlider::create<GallerySlider>(400.0))->setValue(35);
-        shot.save(out, QStringLiteral("generic-slider-normal"), DARK_BACKDROP);
+        shot.save(out, QStringLiteral("generic-slider-normal"), GREY_BACKDROP);
     }
     {
         Shot shot;
@@ -307,13 +308,13 @@ void templates(const QDir& out)
         shot.press(*slider->grabber(), QPointF(0, 0));
         shot.move(*slider, QPointF(15 + 400 * 0.7, 15));
         shot.advance(GenericSlider::GRABBER_TWEEN_DURATION);
-        shot.save(out, QStringLiteral("generic-slider-grabbed"), DARK_BACKDROP);
+        shot.save(out, QStringLiteral("generic-slider-grabbed"), GREY_BACKDROP);
     }
     {
         Shot shot;
         auto* slider = shot.add(GenericSlider::create<GallerySlider>(400.0, 0.0, 0.0));
         slider->setValue(0);
-        shot.save(out, QStringLiteral("generic-slider-empty-range"), DARK_BACKDROP);
+        shot.save(out, QStringLiteral("generic-slider-empty-range"), GREY_BACKDROP);
     }
     {
         Shot shot;

@@ -50,9 +50,9 @@ public:
     void resize(double size);
 
     // The size in the parent's pixels, with one grabber radius of overhang at
-    // each end of the track.
-    qreal width() const;
-    qreal height() const;
+    // each end of the track; subclasses with other parts may report more.
+    virtual qreal width() const;
+    virtual qreal height() const;
 
     // Also attaches or detaches the pointer listeners; turning it on needs
     // the slider to be on the stage.

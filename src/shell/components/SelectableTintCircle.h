@@ -20,6 +20,8 @@ public:
 
     bool selected() const { return _selected; }
     void setSelected(bool selected);
+    // Colour tweens toward the tint colour and back to the base colour. (The
+    // current tint colour is DisplayObject::tint(), which tint() hides here.)
     void tint();
     void normalizeTint();
     double value() const { return _value; }

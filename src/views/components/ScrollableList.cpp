@@ -1,0 +1,127 @@
+#include "views/components/ScrollableList.h"
+
+#include "platform/Clock.h"
+#include "platform/PointerEvent.h"
+#include "platform/Stage.h"
+#include "platform/Tween.h"
+
+#include <QGraphicsScene>
+#include <cmath>
+
+ScrollableList::ScrollableList(DisplayObject* content, int offset, int negOffset, int width, int height)
+    : _content(content), _offset(offset), _negOffset(negOffset), _width(width), _height(height)
+{
+    addChildAt(content, 0);
+    // The window: a transparent rectangle to which the content is clipped.
+    graphics().beginFill(0x000000, 0);
+    graphics().drawRect(0, 0, width, height - offset);
+    graphics().endFill();
+    setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+
+    _listeners.listen(*this, PointerEvent::MOUSE_DOWN,
+                      [this](const Event& e) { onPress(static_cast<const PointerEvent&>(e)); });
+    _listeners.listen(*this, REMOVED_FROM_STAGE, [this](const Event&) {
+        _dragListeners.clear();
+        _dragging = false;
+    });
+}
+
+ScrollableList::~ScrollableList()
+{
+    if (_throw)
+        _throw->kill();
+}
+
+void ScrollableList::setScrollY(int yPos)
+{
+    if (_content)
+        _content->setY(yPos);
+}
+
+bool ScrollableList::isThrowing() const
+{
+    return _throw && !_throw->isDead();
+}
+
+void ScrollableList::onPress(const PointerEvent& event)
+{
+    if (!_enabled || !_content)
+        return;
+    if (_throw)
+        _throw->kill();
+    const qint64 now = Clock::instance().now();
+    _newer = _older = {_content->y(), now};
+    _pointerOffset = mapFromScene(event.stagePos()).y() - _content->y();
+    _overlap = std::max<qreal>(0, _content->height() - boundsHeight());
+    _dragging = true;
+    // Moves and the release come from the pressed object, which holds the
+    // pointer wherever it goes, and bubble up through the list.
+    _dragListeners.clear();
+    _dragListeners.listen(*this, PointerEvent::MOUSE_MOVE,
+                          [this](const Event& e) { onMove(static_cast<const PointerEvent&>(e)); });
+    _dragListeners.listen(*this, PointerEvent::MOUSE_UP, [this](const Event&) { onRelease(); });
+}
+
+void ScrollableList::onMove(const PointerEvent& event)
+{
+    if (!_dragging)
+        return;
+    const QPointF local = mapFromScene(event.stagePos());
+    const qreal target = local.y() - _pointerOffset;
+    qreal y = target;
+    if (target > 0)
+        y = target / 2;
+    else if (target < -_overlap)
+        y = (target - _overlap) / 2;
+    _content->setY(y);
+
+    const qint64 now = Clock::instance().now();
+    if (now - _older.time > TIME_TOLERANCE) {
+        _older = _newer;
+        _newer = {y, now};
+    }
+    if (!insideBounds(local))
+        leaveBounds();
+}
+
+void ScrollableList::onRelease()
+{
+    if (!_dragging)
+        return;
+    _dragListeners.clear();
+    _dragging = false;
+    const double elapsed = double(Clock::instance().now() - _older.time) / 1000.0;
+    const double velocity = elapsed > 0 ? (_content->y() - _older.y) / elapsed : 0.0;
+    throwContent(velocity);
+}
+
+// The pointer left the list: the drag ends as a release, and the object
+// under the press gets no click from it.
+void ScrollableList::leaveBounds()
+{
+    if (QGraphicsScene* s = scene()) {
+        if (QGraphicsItem* grabber = s->mouseGrabberItem())
+            grabber->ungrabMouse();
+    }
+    onRelease();
+}
+
+// Glides on from the release's velocity, decelerating by RESISTANCE, and
+// comes to rest inside the limits (a content beyond a limit returns to it).
+void ScrollableList::throwContent(double velocity)
+{
+    const double start = _content->y();
+    const double natural = std::abs(velocity) / RESISTANCE;
+    const double duration = std::clamp(natural, MIN_DURATION, MAX_DURATION);
+    // The quintic ease-out starts five times as fast as its average speed.
+    const double glide = velocity * duration / 5.0;
+    const double end = std::clamp(start + glide, -_overlap, 0.0);
+    TweenOptions options;
+    options.ease = SCROLL_EASE;
+    _throw = Tween::to(_content, qint64(std::lround(duration * 1000)), {{QStringLiteral("y"), end}}, options);
+}
+
+bool ScrollableList::insideBounds(QPointF listPos) const
+{
+    return listPos.x() >= 0 && listPos.x() <= _width && listPos.y() >= 0 && listPos.y() <= boundsHeight();
+}
