@@ -9,7 +9,7 @@
 class PostDecryptionSetupMacro : public Macro
 {
 public:
-    static inline const QString FAILURE_MESSAGE_ID = QStringLiteral("@strings/loginNetworkDialogHintText");
+    static inline const QString FAILURE_MESSAGE_ID = QStringLiteral("@strings/pendingEncryptionDialogHintText");
 
 protected:
     void prepare() override;

@@ -77,7 +77,7 @@ template <class V> V* ViewController::hold(std::unique_ptr<V> view, std::initial
     return raw;
 }
 
-void ViewController::createViews(DisplayObject& root, const Stage& stage)
+void ViewController::createViews(DisplayObject& root, Stage& stage)
 {
     using N = NavigationEvent;
     const QSizeF stageSize = stage.stageSize();
@@ -90,7 +90,7 @@ void ViewController::createViews(DisplayObject& root, const Stage& stage)
 
     auto* webView = hold(std::make_unique<GenericWebView>(),
                          {N::TARGET_WEBVIEW_WIKI, N::TARGET_WEBVIEW_KONTAKT, N::TARGET_WEBVIEW_LEGAL});
-    webView->setupDiskView(_root->stage(), stageSize);
+    webView->setupDiskView(&stage, stageSize);
     hold(std::make_unique<VideoPlayerView>(false), {N::TARGET_PLAYER});
     hold(std::make_unique<VideoOverviewView>(), {N::TARGET_VIDEO_OVERVIEW});
     hold(std::make_unique<DisclosureView>(), {N::TARGET_DISCLOSURE_VIEW});
@@ -102,7 +102,7 @@ void ViewController::createViews(DisplayObject& root, const Stage& stage)
 
     hold(std::make_unique<LoginView>(), {N::TARGET_LOGIN});
     auto* localWebView = hold(std::make_unique<LocalWebviewView>(), {N::TARGET_LOCAL_WEBVIEW});
-    localWebView->setupDiskView(_root->stage(), stageSize);
+    localWebView->setupDiskView(&stage, stageSize);
     hold(std::make_unique<WizardMainView>(), {N::TARGET_WIZARD});
     hold(std::make_unique<AuthUserView>(), {N::TARGET_AUTH_USER});
     hold(std::make_unique<SetPasswordView>(), {N::TARGET_SET_PASSWORD});

@@ -58,7 +58,7 @@ public:
     const std::vector<qint32>& history() const { return _viewStack; }
 
 private:
-    void createViews(DisplayObject& root, const Stage& stage);
+    void createViews(DisplayObject& root, Stage& stage);
     void createOverlays(DisplayObject& root);
     template <class V> V* hold(std::unique_ptr<V> view, std::initializer_list<quint32> ids);
 
