@@ -2,10 +2,10 @@
 // search for the optimal conversion amount. The deferred-compensation slider
 // recomputes at every step of a drag, so a recompute must stay well under a
 // millisecond.
+#include "quorbmath/api/Constants.h"
 #include "quorbmath/api/Employee.h"
 #include "quorbmath/api/Pensions.h"
 #include "quorbmath/helpers/FigureReport.h"
-#include "quorbmath/helpers/LibraryFigures.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/QuorbService.h"
 
@@ -46,33 +46,22 @@ void BM_FullRecompute(benchmark::State& state)
 }
 BENCHMARK(BM_FullRecompute)->Unit(benchmark::kMicrosecond);
 
-// The same figures straight from the library, without the service.
-void BM_FullRecomputeLibrary(benchmark::State& state)
-{
-    LibraryFigures figures(record());
-    int amount = 20;
-    for (auto _ : state) {
-        figures.employee().pensions().setOnwardWandlung(amount);
-        amount = amount >= 400 ? 20 : amount + 5;
-        benchmark::DoNotOptimize(FigureReport::collect(figures));
-    }
-}
-BENCHMARK(BM_FullRecomputeLibrary)->Unit(benchmark::kMicrosecond);
-
 void BM_OptimaleWandlung(benchmark::State& state)
 {
-    LibraryFigures figures(record());
+    Constants::loadDefaults();
+    Employee employee(record());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(figures.employee().optimaleWandlung());
+        benchmark::DoNotOptimize(employee.optimaleWandlung());
     }
 }
 BENCHMARK(BM_OptimaleWandlung)->Unit(benchmark::kMicrosecond);
 
 void BM_NetPension(benchmark::State& state)
 {
-    LibraryFigures figures(record());
+    Constants::loadDefaults();
+    Employee employee(record());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(figures.employee().pensions().gesamtNetto());
+        benchmark::DoNotOptimize(employee.pensions().gesamtNetto());
     }
 }
 BENCHMARK(BM_NetPension)->Unit(benchmark::kMicrosecond);

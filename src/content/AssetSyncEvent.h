@@ -23,13 +23,4 @@ public:
 
     explicit AssetSyncEvent(const QString& type, bool bubbles = false, bool cancelable = false);
     QUORB_EVENT_CLONE(AssetSyncEvent)
-
-    double progress() const { return _progress; }
-    void setProgress(double progress) { _progress = progress; }
-    const QString& fileName() const { return _fileName; }
-    void setFileName(const QString& fileName) { _fileName = fileName; }
-
-private:
-    double _progress = 0;
-    QString _fileName;
 };

@@ -41,9 +41,6 @@ public:
     void goOffline();
     bool offline() const { return _offline; }
 
-    bool running() const { return _running; }
-    void setRunning(bool running) { _running = running; }
-
     // Every file of the known remote list is on the device.
     bool assetsComplete() const;
 
@@ -57,5 +54,4 @@ private:
     QJsonObject _remoteList;
     QStringList _missingIds;
     bool _offline = false;
-    bool _running = false;
 };

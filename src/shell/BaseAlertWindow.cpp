@@ -88,7 +88,10 @@ void BaseAlertWindow::openWindow(Stage* mainStage)
     QSizeF area;
     const QList<QGraphicsView*> mainViews = mainStage ? mainStage->views() : QList<QGraphicsView*>();
     if (!mainViews.isEmpty()) {
-        origin = mainViews.first()->window()->pos();
+        QWidget* mainWindow = mainViews.first()->window();
+        // A window of its own that stays above the app's and ends with it.
+        view->setParent(mainWindow, view->windowFlags());
+        origin = mainWindow->pos();
         area = mainStage->stageSize();
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         origin = screen->availableGeometry().topLeft();

@@ -1,12 +1,23 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/DeviceUtil.h"
+#include "views/components/login/InviteCodeForm.h"
 
-// The invite-code screen of a first start: login name and invite code. Built once by the screen controller.
-class AuthUserView : public PlaceholderView
+// The registration form of a first start: login name and invite code. With
+// several devices per user it can be cancelled.
+class AuthUserView final : public InviteCodeForm
 {
     Q_OBJECT
 
 public:
-    AuthUserView();
+    explicit AuthUserView(bool smartphone = DeviceUtil::isSmartphone(), bool multiDevice = false);
+
+    bool isMultiDevice() const { return _multiDevice; }
+
+protected:
+    void sendNext(const QString& loginName, const QString& inviteCode) override;
+    void sendCancel() override;
+
+private:
+    bool _multiDevice;
 };

@@ -1,12 +1,22 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/DeviceUtil.h"
+#include "views/components/login/PasswordForm.h"
 
-// The change-password screen: the current and a new password. Built once by the screen controller.
-class ChangePasswordView : public PlaceholderView
+// The change-password form: the current password, the new one and its
+// confirmation, and Cancel.
+class ChangePasswordView final : public PasswordForm
 {
     Q_OBJECT
 
 public:
-    ChangePasswordView();
+    explicit ChangePasswordView(bool smartphone = DeviceUtil::isSmartphone());
+
+    // The current-password input invalid, and the text as an alert.
+    void showError(const QString& text);
+    void clearError();
+
+protected:
+    void sendNext(const QString& currentPassword, const QString& newPassword) override;
+    void sendCancel() override;
 };

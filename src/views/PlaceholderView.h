@@ -20,8 +20,6 @@ public:
 
     explicit PlaceholderView(QString name, quint32 targetId = NO_TARGET);
 
-    const QString& placeholderName() const { return _name; }
-    quint32 targetId() const { return _targetId; }
     // The text the placeholder shows.
     QString caption() const;
 
@@ -29,7 +27,6 @@ public:
     void setFixedSize(qreal width, qreal height);
     // A second line under the caption (what the placeholder was given to show).
     void setDetail(const QString& detail);
-    const QString& detail() const { return _detail; }
 
 protected:
     // Redraws on the current size; subclasses call it after changing what

@@ -1,5 +1,13 @@
 #include "views/SetPasswordView.h"
 
-#include "shell/NavigationEvent.h"
+#include "views/components/login/SetPasswordViewEvent.h"
 
-SetPasswordView::SetPasswordView() : PlaceholderView(QStringLiteral("SetPasswordView"), NavigationEvent::TARGET_SET_PASSWORD) {}
+SetPasswordView::SetPasswordView(bool smartphone) : PasswordForm(smartphone, false, {67, 30, 39, 28, 50, 69, 0})
+{
+    build();
+}
+
+void SetPasswordView::sendNext(const QString&, const QString& newPassword)
+{
+    dispatchEvent(SetPasswordViewEvent(SetPasswordViewEvent::NEXT_CLICK, newPassword));
+}

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/DeviceUtil.h"
+#include "views/components/login/PasswordForm.h"
 
-// The set-password screen that ends the registration. Built once by the screen controller.
-class SetPasswordView : public PlaceholderView
+// The set-password form that ends the registration and the
+// forgotten-password road: the new password and its confirmation.
+class SetPasswordView final : public PasswordForm
 {
     Q_OBJECT
 
 public:
-    SetPasswordView();
+    explicit SetPasswordView(bool smartphone = DeviceUtil::isSmartphone());
+
+protected:
+    void sendNext(const QString& currentPassword, const QString& newPassword) override;
 };

@@ -13,6 +13,5 @@ void GenericWebView::setupDiskView(Stage*, const QSizeF& sizes)
 
 void GenericWebView::open(const QString& url)
 {
-    _url = url;
     setDetail(url);
 }

@@ -15,8 +15,4 @@ public:
     // Once, right after construction, with the stage's width and height.
     void setupDiskView(Stage* stage, const QSizeF& sizes);
     void open(const QString& url);
-    const QString& url() const { return _url; }
-
-private:
-    QString _url;
 };

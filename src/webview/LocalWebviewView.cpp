@@ -16,7 +16,6 @@ void LocalWebviewView::setupDiskView(Stage*, const QSizeF& sizes)
 
 void LocalWebviewView::showHTML(const QString& html)
 {
-    _html = html;
     static const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"),
                                           QRegularExpression::CaseInsensitiveOption);
     setDetail(title.match(html).captured(1).trimmed());

@@ -16,8 +16,4 @@ public:
     void setupDiskView(Stage* stage, const QSizeF& sizes);
     // A null text shows an empty page.
     void showHTML(const QString& html);
-    const QString& html() const { return _html; }
-
-private:
-    QString _html;
 };

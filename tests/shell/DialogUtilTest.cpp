@@ -178,3 +178,18 @@ TEST(DialogUtilWithoutResources, ErrorBeforeTheBrandHasLoadedStillReachesTheUser
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(openDialogs<AlertWindow>().isEmpty());
 }
+
+TEST_F(DialogUtilTest, DialogWindowOpensCentredOverTheAppWindowAndEndsWithIt)
+{
+    auto mainWindow = std::make_unique<StageView>(stage.get());
+    mainWindow->move(100, 50);
+    DialogUtil::showAlert(QStringLiteral("Hinweis"), QStringLiteral("Kurz."));
+    const AlertWindow& dialog = *openDialogs<AlertWindow>().first();
+    StageView* window = dialog.window();
+    EXPECT_EQ(window->parentWidget(), mainWindow.get());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->pos(), BaseAlertWindow::windowPosition(QPoint(100, 50), stage->stageSize(), window->size()));
+    const QPointer<StageView> alive(window);
+    mainWindow.reset();
+    EXPECT_TRUE(alive.isNull());
+}

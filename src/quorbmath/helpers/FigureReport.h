@@ -15,9 +15,8 @@
 // Every figure the pension service hands out, as one JSON object keyed by the
 // service's getter names ("incomeBrutto", "getSupplyTargetGapValue", ...;
 // getters with a mode argument appear once per mode, as "getPetExpense(true)").
-// The source is anything with the service's getters: the pension service
-// itself (quorb-calc), or LibraryFigures, which computes them from the
-// library alone with the service's rounding. Numbers that are no number (a search without result)
+// The source is anything with the service's getters (the pension service in
+// quorb-calc and its tests). Numbers that are no number (a search without result)
 // are written as null; dates as "yyyy-MM-dd".
 class FigureReport
 {

@@ -7,6 +7,8 @@
 #include "shell/ShapeUtil.h"
 #include "shell/components/SliderEvent.h"
 
+#include <stdexcept>
+
 namespace {
 Tween::Options eased(const QString& curve)
 {
@@ -128,8 +130,10 @@ void GenericSlider::drawBars()
 void GenericSlider::attachPointerListeners()
 {
     _pointerListeners.clear();
+    if (!_grabber)
+        throw std::logic_error("GenericSlider was not set up: make sliders with GenericSlider::create");
     Stage* onStage = stage();
-    if (!_grabber || !onStage || !onStage->root())
+    if (!onStage || !onStage->root())
         throw std::logic_error("GenericSlider needs to be on the stage to hear the pointer");
     auto handler = [this](const Event& e) { handleMouse(static_cast<const PointerEvent&>(e)); };
     _pointerListeners.listen(*_grabber, PointerEvent::MOUSE_DOWN, handler);

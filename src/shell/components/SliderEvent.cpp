@@ -1,6 +1,6 @@
 #include "shell/components/SliderEvent.h"
 
-SliderEvent::SliderEvent(const QString& type, bool bubbles, double cuePoint)
+SliderEvent::SliderEvent(const QString& type, double cuePoint, bool bubbles)
     : Event(type, bubbles, false), _cuePoint(cuePoint)
 {
 }

@@ -14,7 +14,7 @@ public:
     static inline const QString CUE_POINT_HIT = QStringLiteral("SliderEvent.cuePointHit");
     static inline const QString CUE_POINT_CLICK = QStringLiteral("SliderEvent.cuePointClick");
 
-    explicit SliderEvent(const QString& type, bool bubbles = false, double cuePoint = 0);
+    explicit SliderEvent(const QString& type, double cuePoint = 0, bool bubbles = false);
     QUORB_EVENT_CLONE(SliderEvent)
 
     double cuePoint() const { return _cuePoint; }

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/Mediator.h"
+#include "views/mediators/InviteCodeMediator.h"
 
-// The mediator of the invite-code screen. Its flow (login name and invite code, the token request and the cancel path) comes with the screen's own
-// form; the placeholder screen sends nothing yet.
-class AuthUserViewMediator : public Mediator
+// The registration of a first start: login name and invite code, the token,
+// then the set-password form.
+class AuthUserViewMediator : public InviteCodeMediator
 {
+public:
+    AuthUserViewMediator();
+    void onRegister() override;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/Mediator.h"
+#include "views/mediators/InviteCodeMediator.h"
 
-// The mediator of the forgotten-password screen. Its flow (login name and code, the token request and the cancel path) comes with the screen's own
-// form; the placeholder screen sends nothing yet.
-class ConfirmIdentityViewMediator : public Mediator
+// The forgotten password: login name and invite code prove the user, the
+// token, then the set-password form. The invite code is not kept.
+class ConfirmIdentityViewMediator : public InviteCodeMediator
 {
+public:
+    ConfirmIdentityViewMediator();
+    void onRegister() override;
 };

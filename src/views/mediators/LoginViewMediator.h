@@ -1,9 +1,36 @@
 #pragma once
 
-#include "platform/Mediator.h"
+#include "views/mediators/LoginFormMediator.h"
 
-// The mediator of the login screen. Its flow (login name and password, the maintenance check and the login) comes with the screen's own
-// form; the placeholder screen sends nothing yet.
-class LoginViewMediator : public Mediator
+class LoginView;
+class LoginViewEvent;
+
+// Carries a login from the form to the session: the credentials into the
+// model, the availability and maintenance checks, the login sequence, and
+// its answer to the dashboard, the change-password form (expired password),
+// an error line or an alert. The form stays covered from the click until
+// the login has answered (or the maintenance check ended without one), so
+// a second click cannot start a second login.
+class LoginViewMediator : public LoginFormMediator
 {
+public:
+    void onRegister() override;
+
+    bool pendingEncryption() const { return _pendingEncryption; }
+    bool isBusy() const { return _busy; }
+
+private:
+    LoginView& form() const;
+    void onLoginClick(const LoginViewEvent& event);
+    void onAvailability(bool available);
+    void onMaintenanceResponse();
+    void onLoginSuccess();
+    void onLoginFail();
+    void onForgotPassword();
+    void endRequest();
+    bool hasStoredRecord() const;
+
+    bool _pendingEncryption = false;
+    bool _busy = false;
+    bool _loginRequested = false;
 };

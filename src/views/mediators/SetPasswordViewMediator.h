@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/Mediator.h"
+#include "views/mediators/LoginFormMediator.h"
 
-// The mediator of the set-password screen. Its flow (the new password and the registration request) comes with the screen's own
-// form; the placeholder screen sends nothing yet.
-class SetPasswordViewMediator : public Mediator
+// Ends the registration: the new password into the credentials model and
+// the registration sequence. On success the screen controller shows the
+// login form; on failure the sequence raises its own alert.
+class SetPasswordViewMediator : public LoginFormMediator
 {
+public:
+    void onRegister() override;
 };

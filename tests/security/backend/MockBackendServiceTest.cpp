@@ -177,7 +177,8 @@ TEST_F(MockBackendServiceTest, StoredFileOutlivesTheRun)
 {
     call([&](auto done) { mock().sendPublicKey(firstPair().publicKey, "PRIV", "", "", "", done); });
     SessionTestContext later;
-    later.injector.mapValue(std::make_shared<CredentialStorage>(ctx.storagePath()));
+    const QString file = QStringLiteral("nwdemo_backend_encrypted_data");
+    ASSERT_TRUE(QFile::copy(ctx.storagePath(file), later.storagePath(file)));
     auto& restarted = later.injector.get<MockBackendService>();
     restarted.setMockuser("nwdemo");
 
@@ -265,12 +266,17 @@ TEST(ProxyBackendServiceTest, DemoNamesStayOffTheNetwork)
 
 TEST(ProxyBackendServiceTest, SwitchedOffDemoBackendServesNobody)
 {
-    SessionTestContext ctx;
-    BackendSettings settings = ctx.injector.get<BackendSettings>();
-    settings.demoBackendEnabled = false;
-    ctx.injector.mapValue(std::make_shared<BackendSettings>(settings));
+    LoopbackServer server;
+    server.route("GET", "/v1/file/time", {200, "7"});
+    SessionTestContext ctx(server.baseUrl());
+    ctx.injector.get<BackendSettings>().demoBackendEnabled = false;
+    ctx.credentials().setLoginName("nwdemo");
+    std::optional<BackendResponseModel> answer;
 
-    EXPECT_FALSE(ctx.injector.get<MockBackendService>().hasUser("nwdemo"));
+    ctx.injector.get<AbstractBackendService>().getTimeStamp([&](const BackendResponseModel& r) { answer = r; });
+
+    ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(server.count("GET", "/v1/file/time"), 1);
 }
 
 TEST(PackagedConfigurationTest, DemoBackendIsOnWithSettingsOfTheirForm)

@@ -112,7 +112,8 @@ SessionTestContext::SessionTestContext(const QString& backendUrl)
 
 SessionTestContext::~SessionTestContext()
 {
-    waitUntil([this] { return commands->runningCount() == 0; }, 60000);
+    if (commands)
+        waitUntil([this] { return commands->runningCount() == 0; }, 60000);
     takeAlerts();
 }
 

@@ -219,3 +219,17 @@ TEST_F(GenericSliderTest, ListensOnlyWhileOnTheStageAndWhileMouseEnabled)
     pointer.press(grabberCentre());
     EXPECT_EQ(types(), QStringList{SliderEvent::GRAB_START});
 }
+
+TEST(SliderEventTest, CarriesItsCuePointAndBubblesOnlyWhenAsked)
+{
+    const SliderEvent plain(SliderEvent::SLIDED);
+    EXPECT_EQ(plain.type(), "SliderEvent.slided");
+    EXPECT_DOUBLE_EQ(plain.cuePoint(), 0);
+    EXPECT_FALSE(plain.bubbles());
+    EXPECT_FALSE(plain.cancelable());
+    const SliderEvent click(SliderEvent::CUE_POINT_CLICK, 12.5, true);
+    const auto copy = click.clone();
+    EXPECT_EQ(copy->type(), "SliderEvent.cuePointClick");
+    EXPECT_TRUE(copy->bubbles());
+    EXPECT_DOUBLE_EQ(copy->as<SliderEvent>()->cuePoint(), 12.5);
+}

@@ -7,6 +7,5 @@ ScrollableStage::ScrollableStage(qreal width) : PlaceholderView(QStringLiteral("
 
 void ScrollableStage::setAutomaticScrolling(qint32 periodMs)
 {
-    _periodMs = periodMs;
     setDetail(QStringLiteral("every %1 ms").arg(periodMs));
 }

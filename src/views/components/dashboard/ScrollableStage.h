@@ -2,8 +2,8 @@
 
 #include "views/PlaceholderView.h"
 
-// The dashboard's picture carousel. With automatic scrolling it moves on to
-// the next picture every period.
+// The dashboard's picture carousel. Until it has pictures it shows the
+// period of its automatic scrolling, when that is on.
 class ScrollableStage : public PlaceholderView
 {
     Q_OBJECT
@@ -14,8 +14,4 @@ public:
     explicit ScrollableStage(qreal width);
 
     void setAutomaticScrolling(qint32 periodMs);
-    qint32 automaticScrollingPeriod() const { return _periodMs; }
-
-private:
-    qint32 _periodMs = 0;
 };

@@ -260,7 +260,8 @@ void LoginViewBase::setUpScrolling()
     const int boxHeight = int(_box->height());
     const int formWidth = int(width());
     if (!_backdrop) {
-        _backdrop = addChildAt(std::make_unique<DisplayObject>().release(), 0);
+        _backdrop = addChild(std::make_unique<DisplayObject>());
+        addChildAt(_backdrop, 0);
         _backdrop->setMouseEnabled(false);
     }
     Graphics& g = _backdrop->graphics();
@@ -273,8 +274,10 @@ void LoginViewBase::setUpScrolling()
     if (_scroller)
         old = takeChild(_scroller);
     _scroller = addChild(std::make_unique<ScrollableList>(_box, 0, boxHeight - int(stageHeight()), formWidth, boxHeight));
-    if (isIdleLoaderShown())
+    if (isIdleLoaderShown()) {
+        removeChild(_busyLayer);
         addChild(_busyLayer);
+    }
 }
 
 void LoginViewBase::tearDownScrolling()
