@@ -1,6 +1,5 @@
 #include "PackagedFolder.h"
 #include "ShellHarness.h"
-#include "shell/whitelabel/ContextHarness.h"
 
 #include "calculator/pdf/PDFDataModel.h"
 #include "content/AssetSyncEvent.h"
@@ -38,7 +37,6 @@ protected:
     void SetUp() override
     {
         previousReporter = ErrorReporter::setHandler([this](const QString& text) { errors << text; });
-        resources.load();
         shell = std::make_unique<ShellHarness>();
         if (!shell->injector().hasMapping<QuorbService>())
             shell->injector().mapSingleton<QuorbService>();
@@ -57,7 +55,6 @@ protected:
     void login() const { shell->send(SecurityEvent(SecurityEvent::LOGIN_SUCCESS_RESPONSE, true)); }
 
     PackagedFolder packaged;
-    ContextHarness resources{QStringLiteral(QUORB_SOURCE_ASSET_DIR)};
     std::unique_ptr<ShellHarness> shell;
     ErrorReporter::Handler previousReporter;
     QStringList errors;

@@ -13,6 +13,7 @@
 #include "shell/ApplicationContext.h"
 #include "shell/InjectorConfig.h"
 #include "shell/MediatorConfig.h"
+#include "shell/whitelabel/ContextHarness.h"
 
 #include <QStringList>
 #include <memory>
@@ -42,7 +43,8 @@ private:
 
 // The application context as the app fills it (mediator map, injector; the
 // command map only when asked), on a root view of the given stage size, with
-// an unreachable backend. The clock starts clean.
+// an unreachable backend and the brand's resources loaded, as they are when
+// the controllers start. The clock starts clean.
 class ShellHarness
 {
 public:
@@ -50,6 +52,7 @@ public:
         : _root(std::make_unique<DisplayObject>()), _context(std::make_unique<ApplicationContext>(stageSize))
     {
         Clock::instance().reset();
+        _resources.load();
         _context->setContextView(_root.get());
         MediatorConfig::configure(_context->mediatorMap());
         InjectorConfig::mapSingletons(injector());
@@ -87,6 +90,7 @@ public:
     std::vector<std::unique_ptr<Event>> heard;
 
 private:
+    ContextHarness _resources{QStringLiteral(QUORB_SOURCE_ASSET_DIR)};
     std::unique_ptr<DisplayObject> _root; // outlives the context, which releases it
     std::unique_ptr<ApplicationContext> _context;
     ListenerScope _listeners;

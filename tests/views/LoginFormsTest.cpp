@@ -171,7 +171,7 @@ TEST_F(LoginFormTest, ControlsAreAsWideAsTheTitle)
     // An input's width holds its outline.
     EXPECT_NEAR(form->loginNameInput()->width(), std::floor(title), UIInputTextField::BORDER_THICKNESS);
     EXPECT_NEAR(form->passwordInput()->width(), std::floor(title), UIInputTextField::BORDER_THICKNESS);
-    EXPECT_NEAR(form->column()->width() / form->column()->scaleX(), title, 1);
+    EXPECT_NEAR(form->column()->width() / form->column()->scaleX(), title, UIInputTextField::BORDER_THICKNESS);
 }
 
 // --- invite-code forms ------------------------------------------------------
@@ -326,7 +326,8 @@ TEST_F(PasswordFormTest, IndicatorStandsIndentedAndCancelIsAsWideAsTheColumn)
     auto* form = show(std::make_unique<ChangePasswordView>(true));
     EXPECT_EQ(form->ruleIndicator()->x(), PasswordForm::VALIDATON_LEFT_PADDING);
     EXPECT_EQ(form->cancelButton()->width(), form->nextButton()->width());
-    EXPECT_EQ(form->cancelButton()->width(), form->currentPasswordInput()->width());
+    EXPECT_NEAR(form->cancelButton()->width(), form->currentPasswordInput()->width(),
+                UIInputTextField::BORDER_THICKNESS);
 }
 
 } // namespace

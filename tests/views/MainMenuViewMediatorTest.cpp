@@ -1,5 +1,4 @@
 #include "shell/ShellHarness.h"
-#include "shell/whitelabel/ContextHarness.h"
 
 #include "content/VideoModel.h"
 #include "content/VideoPlayerViewController.h"
@@ -25,7 +24,6 @@ class MainMenu : public ::testing::Test
 protected:
     void SetUp() override
     {
-        resources.load();
         shell.injector().mapValue(std::make_shared<ViewController>(shell.injector(), false));
         shell.get<ViewController>().init();
         shell.get<VideoPlayerViewController>().init();
@@ -59,7 +57,6 @@ protected:
     }
     static void afterSlideOut() { Clock::instance().advance(MainMenuView::SLIDE_MS + MainMenuViewMediator::SWITCH_DELAY_MS); }
 
-    ContextHarness resources{QStringLiteral(QUORB_SOURCE_ASSET_DIR)};
     ShellHarness shell{QSizeF(1180, 820)};
 };
 

@@ -26,11 +26,12 @@ struct ListFixture
     }
     ~ListFixture() { Clock::instance().reset(); }
 
-    template <class C> std::optional<bool> run()
+    // The command's result, filled in when it completes.
+    template <class C> std::shared_ptr<std::optional<bool>> run()
     {
-        std::optional<bool> result;
+        auto result = std::make_shared<std::optional<bool>>();
         auto command = std::make_unique<C>();
-        command->addCompletionListener([&](bool ok) { result = ok; });
+        command->addCompletionListener([result](bool ok) { *result = ok; });
         ctx.commands->execute(std::move(command), nullptr);
         return result;
     }
@@ -59,10 +60,10 @@ TEST(RemoteContentListsTest, AnswersBecomeTheStoredLists)
     for (const auto& c : cases) {
         ListFixture f;
         f.server.route("GET", "/wp-json/api/cats", {c.status, c.body});
-        std::optional<bool> result = f.run<LocateWikiPathsCommand>();
+        const auto result = f.run<LocateWikiPathsCommand>();
 
-        ASSERT_TRUE(waitUntil([&] { return result.has_value(); })) << c.what;
-        EXPECT_TRUE(*result) << c.what;
+        ASSERT_TRUE(waitUntil([&] { return result->has_value(); })) << c.what;
+        EXPECT_EQ(*result, true) << c.what;
         EXPECT_EQ(f.stored("wikiPaths"), c.expected) << c.what;
         EXPECT_TRUE(f.server.last("GET", "/wp-json/api/cats")->header("Authorization").isEmpty());
     }
@@ -73,9 +74,9 @@ TEST(RemoteContentListsTest, PageListGoesUnderItsOwnKey)
     ListFixture f;
     const QByteArray list = R"([{"title":"Datenschutz","url":"https://cms.example.test/d"}])";
     f.server.route("GET", "/wp-json/api/pages", {200, list});
-    std::optional<bool> result = f.run<LocatePagePathsCommand>();
+    const auto result = f.run<LocatePagePathsCommand>();
 
-    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
     EXPECT_EQ(f.stored("pagePaths"), QJsonDocument::fromJson(list).array());
     EXPECT_TRUE(f.stored("wikiPaths").isUndefined());
 }
@@ -89,10 +90,10 @@ TEST(RemoteContentListsTest, UnreachableCmsGivesAnEmptyList)
         dead = gone.baseUrl();
     }
     f.ctx.injector.get<APIDataModel>().setPaths({{"wiki-cats", dead + "/wp-json/api/cats"}});
-    std::optional<bool> result = f.run<LocateWikiPathsCommand>();
+    const auto result = f.run<LocateWikiPathsCommand>();
 
-    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
-    EXPECT_TRUE(*result);
+    ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+    EXPECT_EQ(*result, true);
     EXPECT_EQ(f.stored("wikiPaths"), QJsonArray());
 }
 
@@ -101,13 +102,13 @@ TEST(RemoteContentListsTest, LateAnswerReplacesTheListStoredAtTheTimeOut)
     ListFixture f;
     const QByteArray list = R"([{"title":"Altersrente","url":"https://cms.example.test/a"}])";
     f.server.route("GET", "/wp-json/api/cats", LoopbackServer::Reply{200, list, "application/json", true});
-    std::optional<bool> result = f.run<LocateWikiPathsCommand>();
+    const auto result = f.run<LocateWikiPathsCommand>();
     ASSERT_TRUE(waitUntil([&] { return f.server.heldCount() == 1; }));
 
     Clock::instance().advance(LocateRemotePathsCommand::TIMEOUT_MS - 1);
-    EXPECT_FALSE(result.has_value());
+    EXPECT_FALSE(result->has_value());
     Clock::instance().advance(1);
-    EXPECT_EQ(result, true);
+    EXPECT_EQ(*result, true);
     EXPECT_EQ(f.stored("wikiPaths"), QJsonArray());
 
     f.server.releaseHeld();
