@@ -23,9 +23,17 @@ QString jsonStringContent(const QString& value)
 
 } // namespace
 
+// Pending reads are tied to _context and end with the command.
+LoadVideoPropertiesCommand::~LoadVideoPropertiesCommand() = default;
+
 void LoadVideoPropertiesCommand::execute()
 {
     Debug::info(this, QStringLiteral("init"));
+    Clock::instance().delayedCall(0, [this] { load(); }, &_context);
+}
+
+void LoadVideoPropertiesCommand::load()
+{
     QFile file(QDir(PackagedFiles::assetFolder()).filePath(ApplicationModel::VIDEO_PROPERTY_FILENAME));
     if (!file.open(QIODevice::ReadOnly)) {
         Debug::info(this, QStringLiteral("IOError!"));

@@ -5,7 +5,10 @@
 #include "platform/Event.h"
 #include "platform/EventBus.h"
 
+#include <QTimer>
+
 #include <algorithm>
+#include <iterator>
 
 CommandMap::CommandMap(EventBus& bus, Injector& injector) : _bus(bus), _injector(injector) {}
 
@@ -47,8 +50,18 @@ int CommandMap::runningCount()
 
 void CommandMap::prune()
 {
-    // Completed commands are released here, outside their own call stacks.
-    std::erase_if(_running, [](const std::unique_ptr<Command>& c) {
-        return static_cast<AsyncCommand*>(c.get())->isCompleted();
+    auto completed = std::stable_partition(_running.begin(), _running.end(), [](const std::unique_ptr<Command>& c) {
+        return !static_cast<AsyncCommand*>(c.get())->isCompleted();
     });
+    if (completed == _running.end())
+        return;
+    std::move(completed, _running.end(), std::back_inserter(_finished));
+    _running.erase(completed, _running.end());
+    if (!_reapScheduled) {
+        _reapScheduled = true;
+        QTimer::singleShot(0, &_reaper, [this] {
+            _reapScheduled = false;
+            _finished.clear();
+        });
+    }
 }

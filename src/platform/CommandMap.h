@@ -3,6 +3,7 @@
 #include "platform/ListenerScope.h"
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -16,7 +17,8 @@ class Injector;
 // Binds event types on the bus to commands. For every event of a mapped type
 // a fresh instance of each bound command is created (in mapping order),
 // configured with the event and run. Asynchronous commands are kept alive
-// until they complete; a command that raises an error is reported and dropped.
+// until they complete and are released once the event loop runs again; a
+// command that raises an error is reported and dropped.
 class CommandMap
 {
 public:
@@ -46,5 +48,10 @@ private:
     Injector& _injector;
     QHash<QString, std::vector<Factory>> _bindings;
     std::vector<std::unique_ptr<Command>> _running;
+    // Completed commands wait here until the event loop runs again: their
+    // completion may still be on the call stack when the next event arrives.
+    std::vector<std::unique_ptr<Command>> _finished;
+    QObject _reaper;
+    bool _reapScheduled = false;
     ListenerScope _listeners;
 };

@@ -6,6 +6,8 @@
 #include "platform/Injector.h"
 #include "platform/Macro.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,4 +203,43 @@ TEST(InjectorTest, HandsOutOneInstancePerTypeAndMapsAbstractions)
     EXPECT_EQ(&injector.get<NeedsBase>().base, &injector.get<Base>());
     EXPECT_EQ(injector.get<NeedsBase>().base.id(), 7);
     EXPECT_THROW(injector.get<Journal>(), std::logic_error);
+}
+
+namespace {
+class TracedCommand : public AsyncCommand
+{
+public:
+    explicit TracedCommand(bool* destroyed) : _destroyed(destroyed) {}
+    ~TracedCommand() override { *_destroyed = true; }
+    void execute() override {}
+    void finish() { complete(true); }
+
+private:
+    bool* _destroyed;
+};
+} // namespace
+
+TEST_F(MacroTest, CompletedCommandOutlivesEventsSentFromItsOwnCompletion)
+{
+    class Follower : public Command
+    {
+    public:
+        void execute() override {}
+    };
+    commands.mapEvent<Follower>("next");
+
+    bool destroyed = false;
+    auto command = std::make_unique<TracedCommand>(&destroyed);
+    TracedCommand* raw = command.get();
+    bool aliveDuringNestedEvent = false;
+    raw->addCompletionListener([&] {
+        bus.dispatchEvent(Event("next")); // the command map tidies up here
+        aliveDuringNestedEvent = !destroyed;
+    });
+    commands.execute(std::move(command), nullptr);
+    raw->finish();
+    EXPECT_TRUE(aliveDuringNestedEvent);
+    EXPECT_EQ(commands.runningCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(destroyed);
 }

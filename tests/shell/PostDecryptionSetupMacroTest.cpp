@@ -11,9 +11,12 @@
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/CommandConfig.h"
 #include "shell/CredentialsModel.h"
+#include "shell/NavigationEvent.h"
 #include "shell/PostDecryptionSetupMacro.h"
 #include "shell/SecurityEvent.h"
 #include "shell/UserDataModel.h"
+#include "shell/ViewController.h"
+#include "views/DashboardView.h"
 #include "wizard/WizardDataProvider.h"
 
 #include <QFile>
@@ -52,7 +55,12 @@ protected:
         shell.reset();
         ErrorReporter::setHandler(previousReporter);
     }
-    void login() const { shell->send(SecurityEvent(SecurityEvent::LOGIN_SUCCESS_RESPONSE, true)); }
+    // The sequence's file reads finish on the next tick of the clock.
+    void login() const
+    {
+        shell->send(SecurityEvent(SecurityEvent::LOGIN_SUCCESS_RESPONSE, true));
+        Clock::instance().advance(0);
+    }
 
     PackagedFolder packaged;
     std::unique_ptr<ShellHarness> shell;
@@ -76,6 +84,29 @@ TEST_F(PostLogin, AllStepsSucceedingSendSetupCompleteAfterTheAccessChecks)
     EXPECT_FALSE(shell->get<PDFDataModel>().pdfGenerated());
     EXPECT_TRUE(shell->get<PDFDataModel>().file().endsWith("pdf.pdf"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The login screen switches to the dashboard on the same event that starts
+// the sequence, after it: the dashboard is on the stage before the sequence
+// completes, and fades in.
+TEST_F(PostLogin, DashboardShownOnTheLoginEventFadesInWhenTheSetupCompletes)
+{
+    packaged.copy(APIDataModel::MENU_DATA_FILENAME);
+    shell->injector().mapValue(std::make_shared<ViewController>(shell->injector(), true));
+    shell->get<ViewController>().init();
+    shell->send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+    ListenerScope loginScreen;
+    loginScreen.listen(shell->bus(), SecurityEvent::LOGIN_SUCCESS_RESPONSE,
+                       [this](const Event&) { shell->send(NavigationEvent::switchTo(NavigationEvent::TARGET_DASHBOARD)); });
+    DisplayObject* dashboard = shell->get<ViewController>().viewOf(NavigationEvent::TARGET_DASHBOARD);
+
+    shell->send(SecurityEvent(SecurityEvent::LOGIN_SUCCESS_RESPONSE, true));
+    EXPECT_TRUE(dashboard->isOnStage());
+    EXPECT_FALSE(dashboard->isVisible());
+    Clock::instance().advance(DashboardView::FADE_IN_MS);
+    EXPECT_EQ(shell->count(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE), 1);
+    EXPECT_TRUE(dashboard->isVisible());
+    EXPECT_DOUBLE_EQ(dashboard->alpha(), 1.0);
 }
 
 TEST_F(PostLogin, EveryLoginRunsTheSequenceAgainWithTheSameService)

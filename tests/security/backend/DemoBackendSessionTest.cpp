@@ -9,6 +9,7 @@
 #include "shell/UserDataModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -153,4 +154,30 @@ TEST_F(DemoBackendSessionTest, PasswordChangeEndsTheSessionAndTheNewPasswordLogs
     EXPECT_EQ(login("nwdemo", PASSWORD), SecurityEvent::LOGIN_FAIL_RESPONSE);
     ctx.clearEvents();
     EXPECT_EQ(login("nwdemo", NEW_PASSWORD), SecurityEvent::LOGIN_SUCCESS_RESPONSE);
+}
+
+TEST(MultiDeviceSessionTest, CredentialsLiveOnTheBackendInstead)
+{
+    SessionTestContext ctx(QStringLiteral("http://127.0.0.1:9"), true);
+    ctx.registerUser("nwdemo2", inviteCode(), PASSWORD);
+    ASSERT_EQ(ctx.awaitResponse(PERSIST), SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE);
+    EXPECT_TRUE(ctx.credentials().initialized());
+    EXPECT_FALSE(ctx.hasFile("nwdemo2_private")) << "nothing but the backend's own file is written";
+    QFile stored(ctx.storagePath("nwdemo2_backend_encrypted_data"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(stored.readAll()).object().keys(),
+              (QStringList{"encryptedPrivateKey", "encryptedRefreshTokenKey", "oneTimePassword", "publicKey",
+                           "publicKeyTimestamp"}));
+    ctx.clearEvents();
+
+    ctx.login("nwdemo2", PASSWORD);
+    ASSERT_EQ(ctx.awaitResponse(LOGIN), SecurityEvent::LOGIN_SUCCESS_RESPONSE);
+    EXPECT_EQ(QJsonDocument::fromJson(ctx.userData().decryptedData().toUtf8()).object()["BeforeTax"].toDouble(), 19938);
+    ctx.clearEvents();
+
+    ctx.changePassword(PASSWORD, NEW_PASSWORD);
+    ASSERT_EQ(ctx.awaitResponse(CHANGE), SecurityEvent::CHANGE_PASSWORD_SUCCESS_RESPONSE);
+    ctx.clearEvents();
+    ctx.login("nwdemo2", NEW_PASSWORD);
+    EXPECT_EQ(ctx.awaitResponse(LOGIN), SecurityEvent::LOGIN_SUCCESS_RESPONSE);
 }

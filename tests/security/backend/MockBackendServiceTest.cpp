@@ -9,6 +9,7 @@
 #include "security/KeyType.h"
 #include "security/MockBackendService.h"
 #include "security/PackagedFiles.h"
+#include "services/QuorbService.h"
 #include "shell/CredentialsModel.h"
 
 #include <QDateTime>
@@ -101,6 +102,16 @@ TEST(MockUsersTest, TableHoldsEveryDemoAndTestUser)
         }
     }
     EXPECT_EQ(further, 15);
+}
+
+TEST(MockUsersTest, EveryRecordSetsUpThePensionService)
+{
+    const auto& users = MockBackendService::MOCK_USERS();
+    for (auto it = users.begin(); it != users.end(); ++it) {
+        QuorbService service;
+        EXPECT_NO_THROW(service.setup(it.value())) << it.key().toStdString();
+        EXPECT_FALSE(service.progressData().isEmpty()) << it.key().toStdString();
+    }
 }
 
 TEST(MockUsersTest, DemoRecordsHaveTheirKeyFigures)

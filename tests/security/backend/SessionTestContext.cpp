@@ -10,16 +10,19 @@
 #include "security/BackendService.h"
 #include "security/BackendSettings.h"
 #include "security/ChangePasswordMacro.h"
+#include "security/ChangePasswordMultiDeviceMacro.h"
 #include "security/ClearUserMacro.h"
 #include "security/CredentialStorage.h"
 #include "security/CryptoService.h"
 #include "security/HttpTextClient.h"
 #include "security/LoginMacro.h"
+#include "security/LoginMultiDeviceMacro.h"
 #include "security/LogoutMacro.h"
 #include "security/MaintenanceMacro.h"
 #include "security/MockBackendService.h"
 #include "security/PackagedFiles.h"
 #include "security/PersistUserMacro.h"
+#include "security/PersistUserMultiDeviceMacro.h"
 #include "security/ProxyBackendService.h"
 #include "security/RestoreAppDataMacro.h"
 #include "services/InitializeQuorbServiceCommand.h"
@@ -66,7 +69,7 @@ void loadBrandResources()
 
 }
 
-SessionTestContext::SessionTestContext(const QString& backendUrl)
+SessionTestContext::SessionTestContext(const QString& backendUrl, bool multiDevice)
     : bus(*[this] {
           auto shared = std::make_shared<EventBus>();
           injector.mapValue(shared);
@@ -97,11 +100,17 @@ SessionTestContext::SessionTestContext(const QString& backendUrl)
     injector.get<BackendErrorController>().init();
 
     commands = std::make_unique<CommandMap>(bus, injector);
-    commands->mapEvent<PersistUserMacro>(SecurityEvent::PERSIST_USER_REQUEST);
+    if (multiDevice) {
+        commands->mapEvent<PersistUserMultiDeviceMacro>(SecurityEvent::PERSIST_USER_REQUEST);
+        commands->mapEvent<LoginMultiDeviceMacro>(SecurityEvent::LOGIN_REQUEST);
+        commands->mapEvent<ChangePasswordMultiDeviceMacro>(SecurityEvent::CHANGE_PASSWORD_REQUEST);
+    } else {
+        commands->mapEvent<PersistUserMacro>(SecurityEvent::PERSIST_USER_REQUEST);
+        commands->mapEvent<LoginMacro>(SecurityEvent::LOGIN_REQUEST);
+        commands->mapEvent<ChangePasswordMacro>(SecurityEvent::CHANGE_PASSWORD_REQUEST);
+    }
     commands->mapEvent<MaintenanceMacro>(SecurityEvent::CHECK_MAINTENANCE_REQUEST);
-    commands->mapEvent<LoginMacro>(SecurityEvent::LOGIN_REQUEST);
     commands->mapEvent<InitializeQuorbServiceCommand>(SecurityEvent::LOGIN_SUCCESS_RESPONSE);
-    commands->mapEvent<ChangePasswordMacro>(SecurityEvent::CHANGE_PASSWORD_REQUEST);
     commands->mapEvent<RestoreAppDataMacro>(SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE);
     commands->mapEvent<LogoutMacro>(SecurityEvent::LOGOUT_REQUEST);
     commands->mapEvent<ClearUserMacro>(BackendErrorEvent::UNKNOWN_USER);

@@ -33,7 +33,9 @@ class SessionTestContext
 public:
     // The REST client talks to `backendUrl`; a dead address by default, so
     // that any request to it fails.
-    explicit SessionTestContext(const QString& backendUrl = QStringLiteral("http://127.0.0.1:9"));
+    // `multiDevice` binds the multi-device twins of the sequences.
+    explicit SessionTestContext(const QString& backendUrl = QStringLiteral("http://127.0.0.1:9"),
+                                bool multiDevice = false);
     ~SessionTestContext();
 
     Injector injector;

@@ -174,8 +174,11 @@ void LoginViewBase::resizePhone(double s)
 {
     const double height = stageHeight();
     _validHeight = height;
-    if (_box->contentBounds().bottom() > height)
+    // Before the first pass the column is neither scaled nor stacked: its
+    // size says nothing about the box.
+    if (_laidOut && _box->contentBounds().bottom() > height)
         _validHeight = std::floor(height + height / 5);
+    _laidOut = true;
     _column->setUniformScale(s);
     _logo->setUniformScale(LOGO_SCALE_PORTRAIT * s);
     Graphics& fill = _box->graphics();

@@ -131,6 +131,7 @@ private:
     ScrollableList* _scroller = nullptr;
     DisplayObject* _backdrop = nullptr;
     double _validHeight = 0;
+    bool _laidOut = false;
     ListenerScope _listeners;
     ListenerScope _stageListeners;
 };
