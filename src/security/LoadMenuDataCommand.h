@@ -4,8 +4,6 @@
 
 #include <QByteArray>
 
-
-
 // Fills the main menu's tree after each login: from the backend when it
 // answers with a menu, else from the packaged "velmora/menu.json". Fails
 // when neither gives a menu.

@@ -2,11 +2,8 @@
 
 #include "platform/AsyncCommand.h"
 
-#include <QByteArray>
 #include <QString>
 #include <memory>
-
-class APIDataModel;
 
 // Fetches one list of the web CMS (entries with "title" and "url") into the
 // configuration's path table. Always completes with success, at the latest

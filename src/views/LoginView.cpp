@@ -87,6 +87,10 @@ void LoginView::onPosition()
         if (label)
             centreUnder(*label, *_password);
     }
+    // The error line under the password would cover the warning's place.
+    const TextField* errorLine = _password->errorField();
+    if (errorLine->isVisible())
+        _capsLockWarning->setY(_password->y() + errorLine->y() + errorLine->height() + CAPS_LOCK_BELOW_ERROR_GAP);
 }
 
 bool LoginView::capsLockOn() const
@@ -99,6 +103,7 @@ void LoginView::showError(const QString& text)
     _loginName->setIsValid(false);
     _password->setIsValid(false);
     _password->setErrorText(text);
+    layout();
 }
 
 void LoginView::clearError()
@@ -106,6 +111,7 @@ void LoginView::clearError()
     _loginName->setIsValid(true);
     _password->setIsValid(true);
     _password->setErrorText(QString());
+    layout();
 }
 
 // Both inputs must hold a text of the user's (a hint is no text).

@@ -466,7 +466,7 @@ std::vector<Glyph> bitmapIcons()
         {"icon_calc_pet_small", 48, [](QPainter& p) { fish(p); }},
         {"icon_calc_pet_medium", 48, [](QPainter& p) { catHead(p); }},
         {"icon_calc_pet_big", 48, [](QPainter& p) { dogHead(p); }},
-        {"alert", 48, [](QPainter& p) {
+        {"alert", 24, [](QPainter& p) {
              fillIn(p, red);
              QPainterPath triangle;
              triangle.moveTo(24, 5);
@@ -479,7 +479,7 @@ std::vector<Glyph> bitmapIcons()
              fillIn(p, white);
              circle(p, 24, 36, 2.6);
          }},
-        {"checkmark", 48, [](QPainter& p) { check(p, green, 5.5); }},
+        {"checkmark", 24, [](QPainter& p) { check(p, green, 5.5); }},
         {"icon_file", 48, [](QPainter& p) {
              strokeIn(p, INK);
              p.setBrush(Qt::NoBrush);

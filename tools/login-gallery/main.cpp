@@ -2,13 +2,13 @@
 //
 // Renders the login and password forms on a phone stage and a tablet stage,
 // each with what a user typed and an error shown (and the login form also
-// busy), over the packaged brand at a density factor of 1.
+// busy), over the packaged brand at the density of this desktop, as the app
+// shows them here.
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
-#include "shell/DimensionsUtil.h"
 #include "shell/Screenshot.h"
 #include "shell/components/UIInputTextField.h"
 #include "shell/components/UIStateButton.h"
@@ -209,7 +209,6 @@ int main(int argc, char** argv)
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    DimensionsUtil::replaceInstance(DimensionsUtil(326, true));
     loadBrand();
 
     bool ok = true;
