@@ -13,6 +13,6 @@ void LoadProgressDataCommand::run()
     if (progress)
         userData().setEncryptedProgressData(QString::fromUtf8(*progress));
     else
-        Debug::info(this, "Couldn't find progress file for: " + model.loginName());
+        Debug::info(this, "No progress file for this user");
     finish(true);
 }

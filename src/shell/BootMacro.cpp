@@ -5,9 +5,11 @@
 #include "content/LoadLocalAssetDataCommand.h"
 #include "content/LoadLocalVideoDataCommand.h"
 #include "security/LocateCredentialFilesCommand.h"
+#include "security/LocateCredentialFilesMultiDeviceCommand.h"
 #include "security/LocatePagePathsCommand.h"
 #include "security/LocateWikiPathsCommand.h"
 #include "shell/ApplicationEvent.h"
+#include "shell/CommandConfig.h"
 #include "shell/Debug.h"
 #include "shell/InitializeApplicationCommand.h"
 #include "shell/LoadLocalHTMLFilesCommand.h"
@@ -21,7 +23,8 @@ void BootMacro::prepare()
     addCommand<LoadLocalHTMLFilesCommand>();
     addCommand<LocateWikiPathsCommand>();
     addCommand<LocatePagePathsCommand>();
-    addCommand<LocateCredentialFilesCommand>();
+    addCommand<std::conditional_t<CommandConfig::isMultiDevice, LocateCredentialFilesMultiDeviceCommand,
+                                  LocateCredentialFilesCommand>>();
     addCommand<LoadLocalAssetDataCommand>();
     addCommand<GatherRemoteAssetsJSONCommand>();
     addCommand<LoadLocalVideoDataCommand>();

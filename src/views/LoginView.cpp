@@ -39,8 +39,8 @@ LoginViewBase::Elements LoginView::getUIElements()
 {
     auto title = makeTitle();
     auto description = makeDescription(QStringLiteral("@strings/loginParagraph"));
-    auto loginName = makeInput(QStringLiteral("@strings/loginUserNameHint"), false);
-    auto password = makeInput(QStringLiteral("@strings/loginPasswordHint"), true);
+    auto loginName = makeInput(QStringLiteral("@strings/loginUserNameHint"), false, *title);
+    auto password = makeInput(QStringLiteral("@strings/loginPasswordHint"), true, *title);
     auto capsLock = makeLabel(QStringLiteral("@strings/loginCapsLockWarning"));
     auto forgot = makeLabel(QStringLiteral("@strings/loginForgotPasswordLabel"));
     auto button = makeButton(QStringLiteral("@strings/loginNextButtonLabel"), false);
@@ -87,10 +87,6 @@ void LoginView::onPosition()
         if (label)
             centreUnder(*label, *_password);
     }
-    // The error line under the password would cover the warning's place.
-    const TextField* errorLine = _password->errorField();
-    if (errorLine->isVisible())
-        _capsLockWarning->setY(_password->y() + errorLine->y() + errorLine->height() + CAPS_LOCK_BELOW_ERROR_GAP);
 }
 
 bool LoginView::capsLockOn() const
@@ -103,7 +99,7 @@ void LoginView::showError(const QString& text)
     _loginName->setIsValid(false);
     _password->setIsValid(false);
     _password->setErrorText(text);
-    layout();
+    relayout();
 }
 
 void LoginView::clearError()
@@ -111,8 +107,9 @@ void LoginView::clearError()
     _loginName->setIsValid(true);
     _password->setIsValid(true);
     _password->setErrorText(QString());
-    layout();
+    relayout();
 }
+
 
 // Both inputs must hold a text of the user's (a hint is no text).
 void LoginView::updateButton()
@@ -152,4 +149,6 @@ void LoginView::onLinkClick(const QString& target)
 void LoginView::showCapsLock(bool on)
 {
     _capsLockWarning->setVisible(on);
+    if (_password->errorField()->isVisible())
+        relayout();
 }

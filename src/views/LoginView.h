@@ -21,9 +21,6 @@ class LoginView final : public LoginViewBase
 public:
     static constexpr int MIN_PASSWORD_LENGTH = PasswordRules::MIN_LENGTH;
     static constexpr qint64 ENTER_SUBMIT_DELAY_MS = 100;
-    // Base units between the password's error line and the caps-lock
-    // warning, which moves below the line while one shows.
-    static constexpr int CAPS_LOCK_BELOW_ERROR_GAP = 8;
     // The link target of the register link; every other link is the
     // forgotten-password link.
     static inline const QString REGISTER_LINK = QStringLiteral("register");

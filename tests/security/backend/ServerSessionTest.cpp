@@ -99,6 +99,25 @@ TEST_F(ServerSessionTest, RegisterAndLogInOnline)
     EXPECT_EQ(backend.server.count("GET", "/v1/user/data"), 1);
 }
 
+TEST_F(ServerSessionTest, OfflineLoginNeedsNoServerAndWrongPasswordsFail)
+{
+    ASSERT_EQ(registerUser(), SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE);
+    ASSERT_EQ(login(), SecurityEvent::LOGIN_SUCCESS_RESPONSE);
+    const QString record = ctx.userData().decryptedData();
+    logout();
+    ctx.online.online = false;
+    const size_t requests = backend.server.requests().size();
+
+    EXPECT_EQ(login("Falsch#Passwort1"), SecurityEvent::LOGIN_FAIL_RESPONSE);
+    EXPECT_FALSE(ctx.credentials().loginValidated());
+    ctx.clearEvents();
+    ASSERT_EQ(login(), SecurityEvent::LOGIN_SUCCESS_RESPONSE);
+
+    EXPECT_EQ(ctx.userData().decryptedData(), record);
+    EXPECT_FALSE(ctx.credentials().passwordExpired());
+    EXPECT_EQ(backend.server.requests().size(), requests);
+}
+
 TEST_F(ServerSessionTest, PasswordAgeByServerTime)
 {
     struct Case { qint64 age; bool expired; };

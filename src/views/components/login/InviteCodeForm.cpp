@@ -26,8 +26,8 @@ LoginViewBase::Elements InviteCodeForm::getUIElements()
 {
     auto title = makeTitle();
     auto description = makeDescription(QStringLiteral("@strings/loginParagraphEnterInvite"));
-    auto loginName = makeInput(QStringLiteral("@strings/loginUserNameHintEnterInvite"), false);
-    auto inviteCode = makeInput(QStringLiteral("@strings/loginInviteCodeHintEnterInvite"), true);
+    auto loginName = makeInput(QStringLiteral("@strings/loginUserNameHintEnterInvite"), false, *title);
+    auto inviteCode = makeInput(QStringLiteral("@strings/loginInviteCodeHintEnterInvite"), true, *title);
     auto next = makeButton(QStringLiteral("@strings/loginNextButtonLabelEnterInvite"), false);
     _title = title.get();
     _description = description.get();
@@ -67,6 +67,7 @@ void InviteCodeForm::showError(const QString& text)
     _loginName->setIsValid(false);
     _inviteCode->setIsValid(false);
     _inviteCode->setErrorText(text);
+    relayout();
 }
 
 void InviteCodeForm::clearError()
@@ -74,6 +75,7 @@ void InviteCodeForm::clearError()
     _loginName->setIsValid(true);
     _inviteCode->setIsValid(true);
     _inviteCode->setErrorText(QString());
+    relayout();
 }
 
 void InviteCodeForm::updateButton()

@@ -10,6 +10,7 @@
 #include "views/components/login/HtmlText.h"
 #include "views/components/login/LoginInputField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,6 +38,21 @@ double naturalWidth(const DisplayObject& object)
 double bottomOf(const DisplayObject& object)
 {
     return object.y() + object.height();
+}
+
+// An input counts without the error line under its box.
+double elementHeight(const DisplayObject& element)
+{
+    if (const auto* input = dynamic_cast<const UIInputTextField*>(&element))
+        return input->height();
+    return element.height();
+}
+
+double elementWidth(const DisplayObject& element)
+{
+    if (const auto* input = dynamic_cast<const UIInputTextField*>(&element))
+        return input->width();
+    return element.width();
 }
 
 } // namespace
@@ -98,6 +114,9 @@ void LoginViewBase::setUp()
 
 void LoginViewBase::showIdleLoader()
 {
+    // Keys would still reach a focused input under the veil.
+    if (stage() && stage()->focusItem() && isAncestorOf(stage()->focusItem()))
+        stage()->clearFocus();
     addChild(_busyLayer);
 }
 
@@ -139,8 +158,7 @@ void LoginViewBase::onAddedToStage()
     _stageListeners.clear();
     _stageListeners.listen(*stage(), Stage::RESIZE, [this](const Event&) { layout(); });
     // The second pass sizes the box around the column the first one stacked.
-    layout();
-    layout();
+    relayout();
 }
 
 void LoginViewBase::onRemovedFromStage()
@@ -207,8 +225,8 @@ void LoginViewBase::resizeTablet(double s)
     Graphics& fill = _box->graphics();
     fill.clear();
     fill.beginFill(getColor(QStringLiteral("@colors/loginBoxColor")));
-    fill.drawRect(0, 0, _column->width() + 2 * UI_BOX_PADDING_HORIZONTAL * s,
-                  _column->height() + 2 * UI_BOX_PADDING_VERTICAL * s);
+    fill.drawRect(0, 0, columnWidth() + 2 * UI_BOX_PADDING_HORIZONTAL * s,
+                  columnHeight() + 2 * UI_BOX_PADDING_VERTICAL * s);
     fill.endFill();
 }
 
@@ -228,7 +246,7 @@ void LoginViewBase::positionPhone(double s)
 {
     const double boxWidth = stageWidth();
     _logo->setPos((boxWidth - _logo->width()) / 2, UI_BOX_PADDING_VERTICAL * s);
-    _column->setPos((boxWidth - _column->width()) / 2, bottomOf(*_logo) + LOGO_BOTTOM_PADDING_PORTRAIT * s);
+    _column->setPos((boxWidth - columnWidth()) / 2, bottomOf(*_logo) + LOGO_BOTTOM_PADDING_PORTRAIT * s);
 }
 
 void LoginViewBase::positionTablet(double s)
@@ -246,16 +264,60 @@ void LoginViewBase::positionTablet(double s)
     _column->setPos(UI_BOX_PADDING_HORIZONTAL * s, UI_BOX_PADDING_VERTICAL * s);
 }
 
-// An element keeps its place when hidden; an input counts without the error
-// line under its box.
+// An element keeps its place when hidden.
 void LoginViewBase::stackColumn()
 {
     double y = 0;
     for (size_t i = 0; i < _elements.size(); ++i) {
         DisplayObject* element = _elements[i];
         element->setPos(0, y);
-        y += element->height() + _padding.at(int(i));
+        y += elementHeight(*element) + _padding.at(int(i));
     }
+    for (const DisplayObject* element : _elements) {
+        if (const auto* input = dynamic_cast<const UIInputTextField*>(element))
+            makeRoomForErrorLine(*input);
+    }
+}
+
+// An error line sits in the gap under its input; where the next shown
+// element stands in its way, that element and all below it move down.
+void LoginViewBase::makeRoomForErrorLine(const UIInputTextField& input)
+{
+    const TextField* errorLine = input.errorField();
+    if (!errorLine->isVisible())
+        return;
+    const double errorBottom = input.y() + errorLine->y() + errorLine->height() + ERROR_LINE_GAP;
+    const auto below = std::find(_elements.begin(), _elements.end(), &input) + 1;
+    const auto firstShown =
+        std::find_if(below, _elements.end(), [](const DisplayObject* e) { return e->isVisible(); });
+    if (firstShown == _elements.end())
+        return;
+    const double shift = errorBottom - (*firstShown)->y();
+    if (shift <= 0)
+        return;
+    for (auto it = below; it != _elements.end(); ++it)
+        (*it)->setY((*it)->y() + shift);
+}
+
+void LoginViewBase::relayout()
+{
+    layout();
+    layout();
+}
+
+// The forms make every control as wide as the title, their first element;
+// error lines and labels centred under an input may stick out of it.
+double LoginViewBase::columnWidth() const
+{
+    return _elements.empty() ? 0 : _elements.front()->width() * _column->scaleX();
+}
+
+double LoginViewBase::columnHeight() const
+{
+    double bottom = 0;
+    for (const DisplayObject* element : _elements)
+        bottom = std::max(bottom, element->y() + elementHeight(*element));
+    return bottom * _column->scaleY();
 }
 
 void LoginViewBase::setUpScrolling()
@@ -329,9 +391,10 @@ std::unique_ptr<TextField> LoginViewBase::makeLabel(const QString& textId) const
     return label;
 }
 
-std::unique_ptr<LoginInputField> LoginViewBase::makeInput(const QString& hintId, bool masked) const
+std::unique_ptr<LoginInputField> LoginViewBase::makeInput(const QString& hintId, bool masked,
+                                                          const TextField& title) const
 {
-    return std::make_unique<LoginInputField>(ELEMENT_WIDTH, getString(hintId), masked);
+    return std::make_unique<LoginInputField>(int(title.width()), getString(hintId), masked);
 }
 
 std::unique_ptr<UIStateButton> LoginViewBase::makeButton(const QString& labelId, bool enabled) const
@@ -349,5 +412,5 @@ void LoginViewBase::fitToTitle(const TextField& title, std::initializer_list<Dis
 
 void LoginViewBase::centreUnder(DisplayObject& object, const DisplayObject& above)
 {
-    object.setX(above.x() + above.width() / 2 - object.width() / 2);
+    object.setX(above.x() + elementWidth(above) / 2 - object.width() / 2);
 }

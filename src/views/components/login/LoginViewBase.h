@@ -11,6 +11,7 @@ class IdleLoader;
 class LoginInputField;
 class ScrollableList;
 class TextField;
+class UIInputTextField;
 class UIStateButton;
 
 // The common base of the login and password forms: the brand picture and
@@ -23,7 +24,9 @@ class UIStateButton;
 // getUIElementsPadding()) and calls setUp() at the end of its constructor;
 // the lists are asked for once, then. Sizes are base units of a stage
 // BASE_WIDTH_PORTRAIT (phone) or BASE_WIDTH_LANDSCAPE (tablet) wide, scaled
-// by stage width / base width.
+// by stage width / base width. The column counts as wide as its first
+// element (the title, to whose width the forms fit their controls) and as
+// high as its stacked elements, inputs without their error lines.
 class LoginViewBase : public ResourceSprite
 {
     Q_OBJECT
@@ -40,7 +43,7 @@ public:
     static constexpr int UI_BOX_X_OFFSET_LANDSCAPE = 256;
     static constexpr double VEIL_ALPHA = 0.65;
     static constexpr double LOGO_SCALE_PORTRAIT = 0.5;
-    // Controls are made this wide and then fitted to the title.
+    // Buttons are made this wide and then fitted to the title.
     static constexpr int ELEMENT_WIDTH = 512;
 
     explicit LoginViewBase(bool smartphone);
@@ -56,6 +59,8 @@ public:
     bool isSmartphone() const { return _smartphone; }
     // One layout pass, as on a stage resize.
     void layout();
+    // Base units kept free under an input's error line.
+    static constexpr int ERROR_LINE_GAP = 8;
     double layoutScale() const;
 
     DisplayObject* box() const { return _box; }
@@ -92,8 +97,14 @@ protected:
     std::unique_ptr<TextField> makeDescription(const QString& textId) const;
     // A one-line text in "@styles/loginForgotPasswordLabelStyle" (HTML allowed).
     std::unique_ptr<TextField> makeLabel(const QString& textId) const;
-    std::unique_ptr<LoginInputField> makeInput(const QString& hintId, bool masked) const;
+    // Made as wide as the title it will be fitted to: the error line under
+    // an input wraps at the width the input was made with.
+    std::unique_ptr<LoginInputField> makeInput(const QString& hintId, bool masked, const TextField& title) const;
     std::unique_ptr<UIStateButton> makeButton(const QString& labelId, bool enabled) const;
+
+    // Two layout passes (the box follows the column a pass later); after an
+    // error line has come or gone.
+    void relayout();
 
     // Gives the objects the width of the title.
     static void fitToTitle(const TextField& title, std::initializer_list<DisplayObject*> objects);
@@ -108,6 +119,10 @@ private:
     void positionPhone(double s);
     void positionTablet(double s);
     void stackColumn();
+    void makeRoomForErrorLine(const UIInputTextField& input);
+    // The column's size as stacked, scaled.
+    double columnWidth() const;
+    double columnHeight() const;
     void setUpScrolling();
     void tearDownScrolling();
     void onAddedToStage();

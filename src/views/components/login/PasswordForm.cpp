@@ -30,9 +30,9 @@ LoginViewBase::Elements PasswordForm::getUIElements()
     auto description = makeDescription(QStringLiteral("@strings/loginParagraphSetPassword"));
     auto newPassword = makeInput(_changeForm ? QStringLiteral("@strings/loginNewPasswordHint")
                                              : QStringLiteral("@strings/loginPasswordHintSetPassword"),
-                                 true);
+                                 true, *title);
     auto indicator = std::make_unique<ValidationIndicator>(PasswordRules::textIds());
-    auto confirmation = makeInput(QStringLiteral("@strings/loginPasswordConfirmHintSetPassword"), true);
+    auto confirmation = makeInput(QStringLiteral("@strings/loginPasswordConfirmHintSetPassword"), true, *title);
     auto next = makeButton(QStringLiteral("@strings/loginNextButtonLabelSetPassword"), false);
     _title = title.get();
     _description = description.get();
@@ -46,7 +46,7 @@ LoginViewBase::Elements PasswordForm::getUIElements()
     elements.push_back(makeSubtitle(QStringLiteral("@strings/loginSubTitleSetPassword")));
     elements.push_back(std::move(description));
     if (_changeForm) {
-        auto current = makeInput(QStringLiteral("@strings/loginCurrentPasswordHint"), true);
+        auto current = makeInput(QStringLiteral("@strings/loginCurrentPasswordHint"), true, *_title);
         _currentPassword = current.get();
         elements.push_back(std::move(current));
     }
@@ -114,4 +114,5 @@ void PasswordForm::showMismatch(bool shown)
     _confirmation->setIsValid(!shown);
     _confirmation->setErrorText(shown ? getString(QStringLiteral("@strings/loginPasswordMismatchErrorTextSetPassword"))
                                       : QString());
+    relayout();
 }
