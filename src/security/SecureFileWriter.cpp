@@ -8,13 +8,24 @@ SecureFileWriter::SecureFileWriter(const QString& path) : _file(path)
 
 bool SecureFileWriter::open()
 {
-    return _file.open(QIODevice::WriteOnly)
+    // Unbuffered, so that a short or failed write (a full disk) shows in
+    // write() itself rather than being lost in the flush at commit.
+    return _file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
         && _file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool SecureFileWriter::write(QByteArrayView bytes)
 {
-    return _file.write(bytes.data(), bytes.size()) == bytes.size();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = _file.write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            _file.cancelWriting();
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 
 bool SecureFileWriter::commit()

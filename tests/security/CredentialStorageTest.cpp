@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +92,28 @@ TEST_F(CredentialStorageTest, AWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
     QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     EXPECT_FALSE(written);
+    EXPECT_EQ(storage.read(Folder::Top, "ab_progress"), QByteArray("old progress"));
+}
+
+// The same for a write the file system refuses part-way (a full disk, here a
+// file-size limit, which holds for root too).
+TEST_F(CredentialStorageTest, AWriteCutShortByTheFileSystemFailsAndKeepsTheOldFile)
+{
+    ASSERT_TRUE(storage.write(Folder::Top, "ab_progress", "old progress"));
+
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4, 4};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool written = storage.write(Folder::Top, "ab_progress", "new progress, longer than the limit");
+        ::_exit(written ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut-short write reported success";
     EXPECT_EQ(storage.read(Folder::Top, "ab_progress"), QByteArray("old progress"));
 }
 

@@ -204,7 +204,9 @@ TEST_F(LoginRoadUiTest, NewUserRegistersLogsInAndChangesThePassword)
     EXPECT_TRUE(app->context().injector().get<CredentialsModel>().initialized());
 
     login(FIRST_PASSWORD);
-    ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
+    ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD)) << alerts().join(" | ").toStdString() << " / "
+        << screen<LoginView>(N::TARGET_LOGIN).passwordInput()->errorText().toStdString() << " busy "
+        << screen<LoginView>(N::TARGET_LOGIN).isIdleLoaderShown() << " " << errors.join("|").toStdString();
     runFor(500);
     chooseFromMenu("Ausloggen");
     ASSERT_TRUE(waitForScreen(N::TARGET_LOGIN));
