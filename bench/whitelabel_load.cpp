@@ -18,17 +18,8 @@ void loadBrand(double dpi)
     DimensionsUtil::replaceInstance(DimensionsUtil(dpi, true));
     WhiteLabelContext::dispose();
     WhiteLabelContext& context = WhiteLabelContext::instance();
-    std::deque<std::function<void()>> pending;
     context.setAssetRoot(QStringLiteral(QUORB_SOURCE_ASSET_DIR));
-    context.setScheduler([&pending](std::function<void()> work) { pending.push_back(std::move(work)); });
-    context.init();
-    while (!pending.empty()) {
-        auto work = std::move(pending.front());
-        pending.pop_front();
-        work();
-    }
-    if (!context.isLoaded())
-        throw std::runtime_error("brand did not load");
+    context.loadNow();
 }
 
 void BM_LoadBrandFolder(benchmark::State& state)

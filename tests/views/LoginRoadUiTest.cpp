@@ -28,6 +28,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -87,7 +89,13 @@ protected:
         }
         return true;
     }
-    bool waitForScreen(quint32 id) { return runUntil([&] { return shown() == qint32(id); }); }
+    bool waitForScreen(quint32 id)
+    {
+        QElapsedTimer t; t.start();
+        const bool ok = runUntil([&] { return shown() == qint32(id); });
+        fprintf(stderr, "DBG screen %x after %lld ms (clock %lld)\n", id, (long long)t.elapsed(), (long long)Clock::instance().now());
+        return ok;
+    }
     void runFor(qint64 ms)
     {
         for (qint64 t = 0; t < ms; t += 16) {

@@ -51,15 +51,8 @@ QImage ContactSheet::section(double dpi) const
     const auto previous = DimensionsUtil::replaceInstance(DimensionsUtil(dpi, true));
     WhiteLabelContext::dispose();
     WhiteLabelContext& context = WhiteLabelContext::instance();
-    std::deque<std::function<void()>> pending;
     context.setAssetRoot(_assetRoot);
-    context.setScheduler([&pending](std::function<void()> work) { pending.push_back(std::move(work)); });
-    context.init();
-    while (!pending.empty()) {
-        auto work = std::move(pending.front());
-        pending.pop_front();
-        work();
-    }
+    context.loadNow();
 
     const QStringList ids = R::drawables.ids();
     const int rows = int((ids.size() + COLUMNS - 1) / COLUMNS);

@@ -46,16 +46,7 @@ void loadBrand()
 {
     WhiteLabelContext& context = WhiteLabelContext::instance();
     context.setAssetRoot(ResourceConfig::defaultAssetRoot());
-    auto pending = std::make_shared<std::deque<std::function<void()>>>();
-    context.setScheduler([pending](std::function<void()> work) { pending->push_back(std::move(work)); });
-    context.init();
-    while (!pending->empty()) {
-        auto work = std::move(pending->front());
-        pending->pop_front();
-        work();
-    }
-    if (!context.isLoaded())
-        throw std::runtime_error("the brand did not load");
+    context.loadNow();
 }
 
 // The scene area an item and its children cover where they can be seen:

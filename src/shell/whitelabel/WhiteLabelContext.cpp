@@ -19,6 +19,9 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <deque>
+#include <stdexcept>
+
 namespace {
 // The kinds in loading order, with the prefix of their ids.
 const std::array<QString, 7> PREFIXES = {
@@ -74,6 +77,23 @@ void WhiteLabelContext::schedule(std::function<void()> work) const
         return;
     }
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+}
+
+void WhiteLabelContext::loadNow()
+{
+    std::deque<std::function<void()>> pending;
+    Scheduler previous = std::exchange(_scheduler, [&pending](std::function<void()> work) {
+        pending.push_back(std::move(work));
+    });
+    init();
+    while (!pending.empty()) {
+        auto work = std::move(pending.front());
+        pending.pop_front();
+        work();
+    }
+    _scheduler = std::move(previous);
+    if (!_loaded)
+        throw std::runtime_error("The brand resources did not load from " + _assetRoot.toStdString());
 }
 
 void WhiteLabelContext::init()

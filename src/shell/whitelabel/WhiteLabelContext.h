@@ -64,6 +64,10 @@ public:
     // at once; while a load is under way it starts nothing and the running
     // load's COMPLETE answers it.
     void init();
+    // Loads the brand from the asset root at once, on the calling thread and
+    // without the event loop (tools, benchmarks and test fixtures); throws
+    // when it does not load.
+    void loadNow();
     bool isInitialized() const { return _initialized; }
     bool isLoaded() const { return _loaded; }
 

@@ -20,14 +20,7 @@ public:
         WhiteLabelContext::dispose();
         WhiteLabelContext& context = WhiteLabelContext::instance();
         context.setAssetRoot(ResourceConfig::defaultAssetRoot());
-        auto pending = std::make_shared<std::deque<std::function<void()>>>();
-        context.setScheduler([pending](std::function<void()> work) { pending->push_back(std::move(work)); });
-        context.init();
-        while (!pending->empty()) {
-            auto work = std::move(pending->front());
-            pending->pop_front();
-            work();
-        }
+        context.loadNow();
         ASSERT_TRUE(context.isLoaded());
     }
     static void TearDownTestSuite()
