@@ -1,5 +1,8 @@
 #include "platform/NativeAlarm.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -20,8 +23,11 @@ NativeAlarm::~NativeAlarm() = default;
 
 int NativeAlarm::setAlarm(double timeMs)
 {
+    if (!std::isfinite(timeMs))
+        return -1;
+    constexpr double latest = 9.0e15; // far beyond any real date, well inside qint64
     const int id = _nextId++;
-    _due[id] = static_cast<qint64>(timeMs);
+    _due[id] = static_cast<qint64>(std::clamp(timeMs, -latest, latest));
     scheduleCheck();
     return id;
 }

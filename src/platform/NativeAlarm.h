@@ -33,7 +33,8 @@ public:
     explicit NativeAlarm(QObject* parent = nullptr);
     ~NativeAlarm() override;
 
-    // "setAlarm": the alarm time in milliseconds since the epoch; answers the
+    // "setAlarm": the alarm time in milliseconds since the epoch (a time that
+    // is no number sets nothing and answers -1); answers the
     // alarm's id (ids start at 1 and are never reused).
     int setAlarm(double timeMs);
     // "cancel": an unknown or already fired id is ignored.

@@ -9,7 +9,10 @@ void BackupAppDataCommand::run()
 {
     using Folder = CredentialStorage::Folder;
     auto& files = storage();
-    if (!files.makeFolder(Folder::Backup)) {
+    // A backup left by an earlier, interrupted change holds files of old
+    // keys; restoring them later would overwrite newer ones.
+    const bool stale = files.folderExists(Folder::Backup);
+    if ((stale && !files.removeBackupFolder()) || !files.makeFolder(Folder::Backup)) {
         Debug::error(this, "Error copying file.");
         finish(false);
         return;

@@ -52,9 +52,9 @@ void ChangePasswordMacro::addSteps()
     addCommand<DeriveKeyCommand>();
     addCommand<GeneratePublicPrivateKeyCommand>();
     addCommand<GetTimeStampCommand>();
-    addCommand<SendPublicKeyCommand>();
+    addObservedCommand<SendPublicKeyCommand>([this](bool accepted) { newKeysStored(accepted); });
     addCommand<EncryptCredentialFilesCommand>();
-    addObservedCommand<SaveCredentialFilesCommand>([this](bool saved) { newKeysStored(saved); });
+    addCommand<SaveCredentialFilesCommand>();
     addCommand<EncryptProgressDataCommand>();
     addCommand<SaveProgressDataCommand>();
     addCommand<ClearCredentialModelCommand>();

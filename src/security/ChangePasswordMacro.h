@@ -10,8 +10,8 @@
 //
 // A failure before the new keys are stored puts the session's in-memory
 // state back (the fail response then restores the files), so the session
-// keeps the key its files belong to. Once the new keys are stored (the
-// backend already holds the new public key), nothing old is restored: the
+// keeps the key its files belong to. Once the backend has accepted the new
+// public key, nothing old is restored: the
 // backup is dropped, and the session keeps the new key, so the user is never
 // locked out. Removing the backup after a successful change cannot fail the
 // change.
@@ -22,7 +22,9 @@ protected:
     virtual void addSteps();
     void beforeResponse(bool success) override;
 
-    void newKeysStored(bool stored) { _newKeysStored = stored; }
+    // Once the backend holds the new public key there is no way back; a
+    // later failure can only add to that, never undo it.
+    void newKeysStored(bool stored) { _newKeysStored = _newKeysStored || stored; }
     bool hasStoredNewKeys() const { return _newKeysStored; }
 
 private:

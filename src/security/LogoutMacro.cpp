@@ -5,13 +5,16 @@
 #include "security/ClearUserDataModelCommand.h"
 #include "security/EncryptProgressDataCommand.h"
 #include "security/SaveProgressDataCommand.h"
+#include "security/TolerantCommand.h"
 #include "shell/SecurityEvent.h"
 
 void LogoutMacro::prepare()
 {
     setAtomic(false);
-    addCommand<EncryptProgressDataCommand>();
-    addCommand<SaveProgressDataCommand>();
+    // The session ends whatever happens to the progress: keys and record
+    // must not stay in memory because a disk was full. The failure is logged.
+    addCommand<TolerantCommand<EncryptProgressDataCommand>>();
+    addCommand<TolerantCommand<SaveProgressDataCommand>>();
     addCommand<ClearCredentialModelCommand>();
     addCommand<ClearUserDataModelCommand>();
     addCommand<ClearQuorbServiceModelCommand>();

@@ -110,7 +110,6 @@ void LoginView::clearError()
     relayout();
 }
 
-
 // Both inputs must hold a text of the user's (a hint is no text).
 void LoginView::updateButton()
 {

@@ -165,15 +165,18 @@ TEST_F(CredentialFileCommandsTest, BackupSkipsMissingFiles)
     EXPECT_EQ(QDir(pathOf("backup")).entryList(QDir::Files).size(), 3);
 }
 
-TEST_F(CredentialFileCommandsTest, RestoreCopiesOnlyUserFilesOfTheBackup)
+TEST_F(CredentialFileCommandsTest, RestoreCopiesOnlyTheCurrentUsersFilesOfTheBackup)
 {
-    writeFile(pathOf("backup/ab_public"), "restored");
+    writeFile(pathOf("backup/" + prefix() + "public"), "restored");
+    writeFile(pathOf("backup/ab_public"), "another user's old key");
     writeFile(pathOf("backup/maintenance.json"), "{}");
     QDir(pathOf("backup")).mkdir("cd_private");
-    writeFile(pathOf("ab_public"), "current");
+    writeFile(pathOf(prefix() + "public"), "current");
+    writeFile(pathOf("ab_public"), "another user's current key");
 
     ASSERT_TRUE(run<RestoreAppDataCommand>());
-    EXPECT_EQ(readFile(pathOf("ab_public")), QByteArray("restored"));
+    EXPECT_EQ(readFile(pathOf(prefix() + "public")), QByteArray("restored"));
+    EXPECT_EQ(readFile(pathOf("ab_public")), QByteArray("another user's current key"));
     EXPECT_FALSE(QFileInfo::exists(pathOf("maintenance.json")));
     EXPECT_FALSE(QFileInfo::exists(pathOf("cd_private")));
 }

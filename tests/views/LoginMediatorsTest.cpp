@@ -146,8 +146,6 @@ TEST_F(LoginFlowTest, ExpiredPasswordLeadsToTheChangeFormAndThenTheAlert)
 {
     clickLogin();
     maintenancePasses();
-    std::vector<quint32> targetsAtAlert;
-    ListenerScope listeners;
     answerLogin(true, true);
     EXPECT_EQ(switches(), std::vector<quint32>{N::TARGET_CHANGE_PASSWORD});
     EXPECT_EQ(alertMessages(), QStringList{brandText("@strings/expiredPasswordError")});

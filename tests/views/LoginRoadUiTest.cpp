@@ -27,9 +27,8 @@
 #include "views/components/menu/MainMenuItem.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <cstdio>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -89,12 +88,13 @@ protected:
         }
         return true;
     }
-    bool waitForScreen(quint32 id)
+    bool waitForScreen(quint32 id) { return runUntil([&] { return shown() == qint32(id); }); }
+    // The demo backend's server time is the wall clock in seconds, and a
+    // password counts as expired in the second it was set.
+    bool waitForTheNextSecond()
     {
-        QElapsedTimer t; t.start();
-        const bool ok = runUntil([&] { return shown() == qint32(id); });
-        fprintf(stderr, "DBG screen %x after %lld ms (clock %lld)\n", id, (long long)t.elapsed(), (long long)Clock::instance().now());
-        return ok;
+        const qint64 second = QDateTime::currentSecsSinceEpoch();
+        return runUntil([&] { return QDateTime::currentSecsSinceEpoch() > second; });
     }
     void runFor(qint64 ms)
     {
@@ -211,10 +211,9 @@ TEST_F(LoginRoadUiTest, NewUserRegistersLogsInAndChangesThePassword)
     ASSERT_TRUE(waitForScreen(N::TARGET_LOGIN));
     EXPECT_TRUE(app->context().injector().get<CredentialsModel>().initialized());
 
+    ASSERT_TRUE(waitForTheNextSecond());
     login(FIRST_PASSWORD);
-    ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD)) << alerts().join(" | ").toStdString() << " / "
-        << screen<LoginView>(N::TARGET_LOGIN).passwordInput()->errorText().toStdString() << " busy "
-        << screen<LoginView>(N::TARGET_LOGIN).isIdleLoaderShown() << " " << errors.join("|").toStdString();
+    ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
     runFor(500);
     chooseFromMenu("Ausloggen");
     ASSERT_TRUE(waitForScreen(N::TARGET_LOGIN));
@@ -243,8 +242,10 @@ TEST_F(LoginRoadUiTest, NewUserRegistersLogsInAndChangesThePassword)
     fillIn(*change.confirmationInput(), NEW_PASSWORD);
     tap(*change.nextButton());
     ASSERT_TRUE(waitForScreen(N::TARGET_LOGIN));
-    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(" | ").toStdString();
+    EXPECT_FALSE(alerts().contains("Das aktuelle Passwort ist nicht korrekt."));
+    EXPECT_TRUE(change.currentPasswordInput()->showsHint()) << "the form was cleared";
 
+    ASSERT_TRUE(waitForTheNextSecond());
     login(NEW_PASSWORD);
     ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();

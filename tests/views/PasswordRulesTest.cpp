@@ -12,6 +12,11 @@ struct RuleCase
     QList<bool> met;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PasswordRulesTest : public ::testing::TestWithParam<RuleCase>
 {
 };

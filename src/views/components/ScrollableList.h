@@ -26,6 +26,7 @@ public:
     static constexpr double MIN_DURATION = 0.5;
     static constexpr double MAX_DURATION = 0.8;
     static constexpr double RESISTANCE = 300;
+    // Milliseconds between the two velocity samples of a drag.
     static constexpr qint64 TIME_TOLERANCE = 50;
     static inline const QString SCROLL_EASE = QStringLiteral("quintOut");
 
@@ -42,10 +43,6 @@ public:
     void setEnabled(bool enabled) { _enabled = enabled; }
 
     DisplayObject* content() const { return _content; }
-    int listWidth() const { return _width; }
-    int listHeight() const { return _height; }
-    int offset() const { return _offset; }
-    int negOffset() const { return _negOffset; }
     // Height of the bounds the content is measured against.
     int boundsHeight() const { return _height - _offset - _negOffset; }
     // Between a press and its release.

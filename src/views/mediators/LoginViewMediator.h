@@ -16,9 +16,6 @@ class LoginViewMediator : public LoginFormMediator
 public:
     void onRegister() override;
 
-    bool pendingEncryption() const { return _pendingEncryption; }
-    bool isBusy() const { return _busy; }
-
 private:
     LoginView& form() const;
     void onLoginClick(const LoginViewEvent& event);

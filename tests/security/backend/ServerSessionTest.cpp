@@ -291,3 +291,71 @@ TEST_F(ServerSessionTest, SecondUserNeverGetsTheFirstUsersRecord)
     EXPECT_EQ(QJsonDocument::fromJson(ctx.userData().decryptedData().toUtf8()),
               QJsonDocument::fromJson(otherRecord.toUtf8()));
 }
+
+// The backend has taken the new public key, then saving the new key files
+// fails: the old keys can no longer read the record, so they are not put back.
+TEST_F(ServerSessionTest, AcceptedNewKeyIsNeverUndoneByALaterFailure)
+{
+    registeredWithProgress();
+    const QByteArray oldPrivate = ctx.files().value(PREFIX + "private");
+    const QString sessionKey = ctx.credentials().derivedKey();
+    const QString blocker = ctx.storagePath(PREFIX + "private");
+    backend.onPublicKey = [&] {
+        QFile::remove(blocker);
+        QDir().mkpath(blocker + "/in-the-way");
+    };
+
+    ASSERT_EQ(changePassword(PASSWORD, NEW_PASSWORD), SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE);
+
+    EXPECT_NE(ctx.credentials().derivedKey(), sessionKey) << "the session keeps the accepted new key";
+    EXPECT_NE(ctx.files().value(PREFIX + "private"), oldPrivate) << "the old private key is not restored";
+    EXPECT_FALSE(QDir(ctx.storagePath("backup")).exists());
+}
+
+// A backup folder left behind by an interrupted change, with files of old
+// keys of this and of another user, is never restored over current files.
+TEST_F(ServerSessionTest, LeftoverBackupIsNeverRestoredOverCurrentFiles)
+{
+    registeredWithProgress();
+    QDir().mkpath(ctx.storagePath("backup"));
+    const QString otherPrefix = QStringLiteral("erika_");
+    for (const QString& name : {PREFIX + "progress", otherPrefix + "progress"}) {
+        QFile stale(ctx.storagePath("backup/" + name));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("stale progress of old keys");
+    }
+    {
+        QFile current(ctx.storagePath(otherPrefix + "progress"));
+        ASSERT_TRUE(current.open(QIODevice::WriteOnly));
+        current.write("erika's current progress");
+    }
+    auto currentFiles = [this] {
+        auto files = ctx.files();
+        for (auto it = files.begin(); it != files.end();)
+            it = it.key().startsWith("backup") ? files.erase(it) : std::next(it);
+        return files;
+    };
+    const auto before = currentFiles();
+
+    ASSERT_EQ(changePassword(QStringLiteral("Falsch#Passwort1"), NEW_PASSWORD),
+              SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE);
+
+    EXPECT_EQ(currentFiles(), before);
+}
+
+// The session ends even when the progress cannot be saved: no key or record
+// stays in memory.
+TEST_F(ServerSessionTest, LogoutEndsTheSessionWhenTheProgressCannotBeSaved)
+{
+    registeredWithProgress();
+    const QString blocker = ctx.storagePath(PREFIX + "progress");
+    QFile::remove(blocker);
+    QDir().mkpath(blocker + "/in-the-way");
+
+    logout();
+
+    EXPECT_TRUE(ctx.credentials().derivedKey().isEmpty());
+    EXPECT_TRUE(ctx.credentials().privateKey().isEmpty());
+    EXPECT_TRUE(ctx.userData().decryptedData().isEmpty());
+    EXPECT_FALSE(ctx.credentials().loginValidated());
+}

@@ -34,9 +34,9 @@ void CapsLockState::unwatch()
     _stage = nullptr;
 }
 
-bool CapsLockState::stateAfterPress(const QKeyEvent& press, bool stateBefore, bool nativeLockState)
+bool CapsLockState::stateAfterPress(const QKeyEvent& press, bool stateBefore, bool fromNativeModifiers)
 {
-    if (nativeLockState)
+    if (fromNativeModifiers)
         return !(press.nativeModifiers() & X11_LOCK_MASK);
     return !stateBefore;
 }

@@ -27,8 +27,9 @@ public:
     void watch(Stage& stage);
     void unwatch();
 
-    // The state after a Caps Lock press; `stateBefore` is the last one known.
-    static bool stateAfterPress(const QKeyEvent& press, bool stateBefore, bool nativeLockState);
+    // The state after a Caps Lock press; `stateBefore` is the last one known,
+    // `fromNativeModifiers` whether the event's native modifiers are X11's.
+    static bool stateAfterPress(const QKeyEvent& press, bool stateBefore, bool fromNativeModifiers);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
