@@ -1,5 +1,7 @@
 #include "shell/ViewController.h"
 
+#include "shell/CommandConfig.h"
+
 #include "calculator/OffCanvasLayerView.h"
 #include "calculator/conversion/OffCanvasConversionLayerView.h"
 #include "calculator/pdf/OpenPDFView.h"
@@ -100,11 +102,12 @@ void ViewController::createViews(DisplayObject& root, Stage& stage)
     _mainMenu->setY(0);
     _headerBar = root.addChild(std::make_unique<HeaderView>());
 
-    hold(std::make_unique<LoginView>(), {N::TARGET_LOGIN});
+    hold(std::make_unique<LoginView>(DeviceUtil::isSmartphone(), CommandConfig::isMultiDevice), {N::TARGET_LOGIN});
     auto* localWebView = hold(std::make_unique<LocalWebviewView>(), {N::TARGET_LOCAL_WEBVIEW});
     localWebView->setupDiskView(&stage, stageSize);
     hold(std::make_unique<WizardMainView>(), {N::TARGET_WIZARD});
-    hold(std::make_unique<AuthUserView>(), {N::TARGET_AUTH_USER});
+    hold(std::make_unique<AuthUserView>(DeviceUtil::isSmartphone(), CommandConfig::isMultiDevice),
+         {N::TARGET_AUTH_USER});
     hold(std::make_unique<SetPasswordView>(), {N::TARGET_SET_PASSWORD});
     hold(std::make_unique<ChangePasswordView>(), {N::TARGET_CHANGE_PASSWORD});
     hold(std::make_unique<ConfirmIdentityView>(), {N::TARGET_CONFIRM_IDENTITY});
