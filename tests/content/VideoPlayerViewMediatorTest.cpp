@@ -21,10 +21,7 @@ class ConsultationRoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell.injector().mapValue(std::make_shared<ViewController>(shell.injector(), false));
-        shell.get<ViewController>().init();
-        shell.get<VideoPlayerViewController>().init();
-        shell.send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+        shell.startScreensAfterBoot();
     }
     ViewController& controller() { return shell.get<ViewController>(); }
     VideoPlayerView& player() { return *static_cast<VideoPlayerView*>(controller().viewOf(N::TARGET_PLAYER)); }

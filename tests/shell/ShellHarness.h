@@ -9,10 +9,13 @@
 #include "platform/ListenerScope.h"
 #include "platform/MediatorMap.h"
 #include "platform/Stage.h"
+#include "content/VideoPlayerViewController.h"
 #include "security/AbstractBackendService.h"
+#include "shell/ApplicationEvent.h"
 #include "shell/ApplicationContext.h"
 #include "shell/InjectorConfig.h"
 #include "shell/MediatorConfig.h"
+#include "shell/ViewController.h"
 #include "shell/whitelabel/ContextHarness.h"
 
 #include <QStringList>
@@ -86,6 +89,16 @@ public:
     }
     int count(const QString& type) const { return int(heardTypes().count(type)); }
     void send(const Event& event) const { bus().dispatchEvent(event); }
+
+    // The screens built as after the boot: a phone-sized screen controller
+    // and the video controller started, "bootComplete" sent.
+    void startScreensAfterBoot()
+    {
+        injector().mapValue(std::make_shared<ViewController>(injector(), false));
+        get<ViewController>().init();
+        get<VideoPlayerViewController>().init();
+        send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+    }
 
     std::vector<std::unique_ptr<Event>> heard;
 

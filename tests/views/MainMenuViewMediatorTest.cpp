@@ -24,10 +24,7 @@ class MainMenu : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell.injector().mapValue(std::make_shared<ViewController>(shell.injector(), false));
-        shell.get<ViewController>().init();
-        shell.get<VideoPlayerViewController>().init();
-        shell.send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+        shell.startScreensAfterBoot();
         QFile file(QStringLiteral(QUORB_SOURCE_ASSET_DIR "/velmora/menu.json"));
         file.open(QIODevice::ReadOnly);
         shell.get<APIDataModel>().setMenu(QJsonDocument::fromJson(file.readAll()).object());

@@ -22,10 +22,7 @@ class WizardHost : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell.injector().mapValue(std::make_shared<ViewController>(shell.injector(), false));
-        shell.get<ViewController>().init();
-        shell.get<VideoPlayerViewController>().init();
-        shell.send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+        shell.startScreensAfterBoot();
     }
     ViewController& controller() { return shell.get<ViewController>(); }
     WizardMainView& wizard() { return *static_cast<WizardMainView*>(controller().viewOf(N::TARGET_WIZARD)); }
