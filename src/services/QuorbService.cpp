@@ -100,8 +100,8 @@ void QuorbService::setup(const QString& json, const QString& saveData)
     const QJsonObject record = parseRecord(json);
     buildFromRecord(record);
     // An empty text is no progress: nothing was ever saved that reads as it.
-    if (!saveData.isEmpty() && loadData(saveData) && !replaySelections())
-        buildFromRecord(record);
+    if (!saveData.isEmpty() && loadData(saveData))
+        initSelections();
     send(QuorbEvent::SETUP_COMPLETE);
 }
 
@@ -195,35 +195,35 @@ bool QuorbService::loadData(const QString& saveData)
     return true;
 }
 
-bool QuorbService::replaySelections()
-{
-    try {
-        initSelections();
-        return true;
-    } catch (const std::runtime_error& error) {
-        // Saved ids the price tables do not know: rather the record alone
-        // than a model half replayed.
-        Debug::error(this, QStringLiteral("Saved progress could not be replayed, using the record alone: %1")
-                               .arg(QString::fromUtf8(error.what())));
-        return false;
-    }
-}
-
 void QuorbService::initSelections()
 {
     // The setters record again while the replay runs; walk copies.
     const ProgressText::Selections today = _usedIds;
     for (const auto& [id, value] : today)
-        setSelection(id, value, false);
+        replaySelection(id, value, false);
     // Only what was recorded for the pension start itself: an entry copied
     // from a choice of today was already priced, projection included, by
     // today's replay, exactly as the first set-up priced it.
     const ProgressText::Selections future = _usedIdsFuture;
     for (const auto& [id, value] : future)
         if (isChosenForFuture(id))
-            setSelection(id, value, true);
+            replaySelection(id, value, true);
     if (_salary >= 0)
         setSalary(_salary);
+}
+
+void QuorbService::replaySelection(int id, qint32 value, bool future)
+{
+    try {
+        setSelection(id, value, future);
+    } catch (const std::runtime_error& error) {
+        // A saved option the price tables do not know (any more): only that
+        // choice is dropped, so the next save keeps everything else.
+        (future ? _usedIdsFuture : _usedIds).erase(id);
+        Debug::error(this, QStringLiteral("A saved choice (id %1) could not be replayed and is dropped: %2")
+                               .arg(id)
+                               .arg(QString::fromUtf8(error.what())));
+    }
 }
 
 void QuorbService::setSelection(int id, qint32 value, bool future)

@@ -195,8 +195,8 @@ private:
     // False when the text could not be read; nothing of it is then taken.
     bool loadData(const QString& saveData);
     // False when the replay failed part-way.
-    bool replaySelections();
     void initSelections();
+    void replaySelection(int id, qint32 value, bool future);
     void setSelection(int id, qint32 value, bool future);
     bool isChosenForFuture(int id) const;
     void setUsedIds(int expenseId, qint32 expenseIdValue, bool future);

@@ -169,15 +169,10 @@ TEST_F(ProgressTest, BadProgressLeavesTheStateOfTheRecordAlone)
     const QByteArray good = QByteArray::fromBase64(other.progressData().toLatin1());
     const qsizetype flagsAndSalary = QByteArray::fromHex("09 01 03 34 03 01").size() + 8;
 
-    ProgressText::Content unknownHousing;
-    unknownHousing.usedIds = {{1, 2}, {3, 99}};
-    unknownHousing.salary = 5000;
-
     const std::vector<std::pair<const char*, QString>> cases = {
         {"not Base64", QStringLiteral("@@@@")},
         {"ends after the families", QString::fromLatin1(good.left(good.size() - flagsAndSalary).toBase64())},
         {"ends inside the salary", QString::fromLatin1(good.left(good.size() - 3).toBase64())},
-        {"a housing option no table knows", ProgressText::write(unknownHousing)},
     };
     const QJsonObject expected = recordOnlyFigures(familyRecord());
     for (const auto& [name, progress] : cases) {
@@ -192,6 +187,24 @@ TEST_F(ProgressTest, BadProgressLeavesTheStateOfTheRecordAlone)
         EXPECT_EQ(log.take().last(), "setupComplete") << name;
         EXPECT_TRUE(logs.contains("Saved progress could not be")) << name;
     }
+}
+
+// One saved choice the price tables do not know costs only that choice:
+// the other choices and the salary survive, also into the next save.
+TEST_F(ProgressTest, UnknownSavedOptionDropsOnlyThatChoice)
+{
+    ProgressText::Content saved;
+    saved.usedIds = {{ExpenseIDs::ID_PET, ExpenseIDs::PET_BIG}, {ExpenseIDs::ID_HOUSING, 99}};
+    saved.salary = 5000;
+    LogCapture logs;
+    service.setup(text(familyRecord()), ProgressText::write(saved));
+
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_PET, false), ExpenseIDs::PET_BIG);
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_HOUSING, false), ExpenseIDs::NULL_ID);
+    EXPECT_TRUE(logs.contains("could not be replayed"));
+
+    relogin(familyRecord());
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_PET, false), ExpenseIDs::PET_BIG);
 }
 
 TEST_F(ProgressTest, FamiliesWithoutMemberIdsAreNotTakenButTheRestIs)
