@@ -11,7 +11,6 @@
 #include "views/components/login/LoginInputField.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -50,18 +49,6 @@ protected:
         tap(*field.box());
         Clock::instance().advance(UIInputTextField::TAP_DELAY);
         typeText(text);
-    }
-    void typeText(const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(stage.get(), &key);
-        }
-    }
-    void pressKey(int key)
-    {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(stage.get(), &event);
     }
     void leaveField() { stage->clearFocus(); }
 

@@ -4,10 +4,13 @@
 #include "platform/DisplayObject.h"
 #include "platform/Stage.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <memory>
 
-// A stage with a root for widget tests, on a clock that starts at zero.
+// A stage with a root for widget tests, on a clock that starts at zero, and
+// the keyboard of a user.
 class StageFixture : public ::testing::Test
 {
 protected:
@@ -25,6 +28,20 @@ protected:
         Clock::instance().reset();
     }
     template <class T> T* show(std::unique_ptr<T> object) { return root->addChild(std::move(object)); }
+
+    // Keys as the focused item of the stage receives them from the keyboard.
+    void typeText(const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(stage.get(), &key);
+        }
+    }
+    void pressKey(int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(stage.get(), &event);
+    }
 
     std::unique_ptr<Stage> stage;
     DisplayObject* root = nullptr;

@@ -7,7 +7,6 @@
 #include "shell/components/TextStyleFormat.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 class UIInputTextFieldTest : public BrandStageFixture
 {
@@ -21,18 +20,6 @@ protected:
         field = show(std::make_unique<UIInputTextField>(512, QStringLiteral("Passwort")));
         field->setPos(50, 50);
         field->addEventListener(UIInputTextField::TEXT_INPUT, [this](const Event&) { ++textInputs; });
-    }
-    void type(const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(stage.get(), &key);
-        }
-    }
-    void pressKey(int key)
-    {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(stage.get(), &event);
     }
     void focusElsewhere() { field->textField()->clearFocus(); }
     QColor styleColor(const char* id) const { return resources().getStyle(id).toColor(); }
@@ -80,7 +67,7 @@ TEST_F(UIInputTextFieldTest, TypedPasswordStaysMaskedAndEveryEditIsAnnounced)
     field->addEventListener(TextField::CHANGE, [&](const Event&) { ++changes; });
     field->setIsPassword(true);
     field->textField()->setFocus();
-    type("geheim");
+    typeText("geheim");
     EXPECT_EQ(field->text(), "geheim");
     EXPECT_EQ(changes, 6);
     focusElsewhere();
@@ -101,7 +88,7 @@ TEST_F(UIInputTextFieldTest, EnterArrivesAsAKeyDownThroughTheControl)
 TEST_F(UIInputTextFieldTest, TypingExactlyTheHintReadsAsEmptyAndTheNextFocusClearsIt)
 {
     field->textField()->setFocus();
-    type("Passwort");
+    typeText("Passwort");
     focusElsewhere();
     EXPECT_EQ(field->text(), field->hintText());
     field->textField()->setFocus();
@@ -184,7 +171,7 @@ TEST_F(UIInputTextFieldTest, ClearAndSetTextAnnounceATextInputOfTheirOwn)
     root->addEventListener(UIInputTextField::TEXT_INPUT, [&](const Event&) { bubbled = true; });
     field->setIsPassword(true);
     field->textField()->setFocus();
-    type("abc");
+    typeText("abc");
     textInputs = 0;
     field->clear();
     EXPECT_EQ(field->text(), field->hintText());
