@@ -1,16 +1,17 @@
 #include "security/PackagedFiles.h"
 
+#include "shell/whitelabel/ResourceConfig.h"
+
 #include <QDir>
 
 QString PackagedFiles::assetFolder()
 {
-    const QString configured = qEnvironmentVariable("QUORB_ASSET_DIR");
-    return configured.isEmpty() ? QStringLiteral(QUORB_SOURCE_ASSET_DIR) : configured;
+    return ResourceConfig::defaultAssetRoot();
 }
 
 QString PackagedFiles::brandFolder()
 {
-    return QDir(assetFolder()).absoluteFilePath(QStringLiteral("velmora"));
+    return QDir(assetFolder()).absoluteFilePath(ResourceConfig::BRAND);
 }
 
 QString PackagedFiles::brandFile(const QString& name)

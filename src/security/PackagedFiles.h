@@ -3,8 +3,7 @@
 #include <QString>
 
 // Where the app's packaged (read-only) files lie: the brand folder "velmora"
-// below the asset folder, which the environment variable QUORB_ASSET_DIR can
-// move (tests, installed builds).
+// below the asset folder, found as the brand resources find it.
 class PackagedFiles
 {
 public:
