@@ -49,6 +49,22 @@ private:
     qreal _amount = 0;
 };
 
+void paintTree(QPainter* painter, const QGraphicsItem* item, qreal parentOpacity);
+
+// The item's own drawing, then its children in stacking order.
+void paintContent(QPainter* painter, const QGraphicsItem* item, qreal opacity)
+{
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    const_cast<QGraphicsItem*>(item)->paint(painter, &option, nullptr);
+    QList<QGraphicsItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->zValue() < b->zValue(); });
+    for (const QGraphicsItem* child : children)
+        paintTree(painter, child, opacity);
+}
+
+// A visible item where its parent placed it, with its opacity and clipping.
 void paintTree(QPainter* painter, const QGraphicsItem* item, qreal parentOpacity)
 {
     if (!item->isVisible())
@@ -59,14 +75,7 @@ void paintTree(QPainter* painter, const QGraphicsItem* item, qreal parentOpacity
     painter->setOpacity(opacity);
     if (item->flags() & QGraphicsItem::ItemClipsChildrenToShape)
         painter->setClipPath(item->shape(), Qt::IntersectClip);
-    QStyleOptionGraphicsItem option;
-    option.exposedRect = item->boundingRect();
-    const_cast<QGraphicsItem*>(item)->paint(painter, &option, nullptr);
-    QList<QGraphicsItem*> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->zValue() < b->zValue(); });
-    for (const QGraphicsItem* child : children)
-        paintTree(painter, child, opacity);
+    paintContent(painter, item, opacity);
     painter->restore();
 }
 
@@ -286,18 +295,8 @@ QImage DisplayObject::renderToImage(qreal scale, QColor background) const
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     painter.scale(scale, scale);
-    // Draw as the root: without this object's own position and scale.
-    painter.save();
-    painter.setOpacity(1.0);
-    QStyleOptionGraphicsItem option;
-    option.exposedRect = boundingRect();
-    const_cast<DisplayObject*>(this)->paint(&painter, &option, nullptr);
-    QList<QGraphicsItem*> children = childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->zValue() < b->zValue(); });
-    for (const QGraphicsItem* child : children)
-        paintTree(&painter, child, 1.0);
-    painter.restore();
+    // Drawn as the root: without this object's own position, scale and alpha.
+    paintContent(&painter, this, 1.0);
     return image;
 }
 
