@@ -3,9 +3,7 @@
 #include "platform/CommandMap.h"
 
 #include <type_traits>
-#include "content/AssetSyncEvent.h"
-#include "content/EvaluateVideoAccessCommand.h"
-#include "content/EvaluateWizardAccessCommand.h"
+#include "content/SyncCommandConfig.h"
 #include "security/BackendErrorEvent.h"
 #include "security/ChangePasswordMacro.h"
 #include "security/ChangePasswordMultiDeviceMacro.h"
@@ -26,11 +24,6 @@
 void CommandConfig::configure(CommandMap& commandMap)
 {
     commandMap.mapEvent<BootMacro>(ApplicationEvent::BOOTING);
-    commandMap.mapEvent<EvaluateWizardAccessCommand>(AssetSyncEvent::VERSION_MISMATCH);
-    commandMap.mapEvent<EvaluateWizardAccessCommand>(AssetSyncEvent::ASSETS_SYNC_COMPLETE);
-    commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::VIDEO_VERSION_MISMATCH);
-    commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::STOP_VIDEO_ASSET_SYNC);
-    commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::VIDEO_SYNC_COMPLETE);
     commandMap.mapEvent<PostDecryptionSetupMacro>(SecurityEvent::LOGIN_SUCCESS_RESPONSE);
     commandMap.mapEvent<std::conditional_t<isMultiDevice, PersistUserMultiDeviceMacro, PersistUserMacro>>(SecurityEvent::PERSIST_USER_REQUEST);
     commandMap.mapEvent<MaintenanceMacro>(SecurityEvent::CHECK_MAINTENANCE_REQUEST);
@@ -39,4 +32,5 @@ void CommandConfig::configure(CommandMap& commandMap)
     commandMap.mapEvent<RestoreAppDataMacro>(SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE);
     commandMap.mapEvent<LogoutMacro>(SecurityEvent::LOGOUT_REQUEST);
     commandMap.mapEvent<ClearUserMacro>(BackendErrorEvent::UNKNOWN_USER);
+    SyncCommandConfig::configure(commandMap);
 }
