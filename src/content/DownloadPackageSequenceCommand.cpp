@@ -83,7 +83,7 @@ bool DownloadPackageSequenceCommand::prepareFile()
         return false;
     }
     _partial.setFileName(PackagePath::partialFile(model.folderPath()));
-    if (!_partial.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!_partial.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         Debug::error(this, QStringLiteral("Cannot write ") + _partial.fileName() + QStringLiteral(": ") +
                                _partial.errorString());
         alert(WRITE_MESSAGE_ID);

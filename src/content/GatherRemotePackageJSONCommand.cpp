@@ -23,8 +23,9 @@ void GatherRemotePackageJSONCommand::execute()
     ResourcesDataModel& model = packageModel();
     const QUrl url(inject<ApplicationModel>().fileBackendUrl() + listPath());
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
-        model.initOffline();
-        finish();
+        // Later, as a failed request would: a sync sequence started by a
+        // notice must not end before its starter has marked it active.
+        Clock::instance().delayedCall(0, [this] { onAnswer(false, QByteArray()); }, &_context);
         return;
     }
     // The reply belongs to the model's connection, so an answer after the

@@ -5,6 +5,7 @@
 #include "shell/ApplicationModel.h"
 #include "shell/Debug.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,8 +29,11 @@ void LoadLocalPackageDataCommand::execute()
 {
     Debug::info(this, QStringLiteral("init"));
     ResourcesDataModel& model = packageModel();
-    model.setSpaceAvailable(
-        QStorageInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).bytesAvailable());
+    // The storage directory may not exist yet at the first start; its file
+    // system is the one asked.
+    const QString storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(storage);
+    model.setSpaceAvailable(QStorageInfo(storage).bytesAvailable());
 
     QJsonObject record;
     QFile file(model.folderFile(ApplicationModel::DOWNLOADED_ASSET_IDS_FILENAME));

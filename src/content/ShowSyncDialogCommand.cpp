@@ -34,11 +34,10 @@ void ShowSyncDialogCommand::execute()
                               text(QStringLiteral("@strings/networkDialogHintText")));
         return;
     }
-    const std::weak_ptr<EventBus> bus = injector().getShared<EventBus>();
     if (model->isActive())
-        askPause(bus, model);
+        askPause(model);
     else
-        askStart(bus, model);
+        askStart(model);
 }
 
 void ShowSyncDialogCommand::start(EventBus& bus, ResourcesDataModel& model, const QString& startType)
@@ -47,33 +46,36 @@ void ShowSyncDialogCommand::start(EventBus& bus, ResourcesDataModel& model, cons
     model.setIsActive(true);
 }
 
-void ShowSyncDialogCommand::askStart(const std::weak_ptr<EventBus>& bus,
-                                     const std::weak_ptr<ResourcesDataModel>& model) const
+std::function<void()> ShowSyncDialogCommand::startLater(EventBus& bus,
+                                                        const std::shared_ptr<ResourcesDataModel>& model,
+                                                        const QString& startType)
 {
-    const QString type = startType();
-    auto startNow = [bus, model, type] {
-        const auto liveBus = bus.lock();
-        const auto liveModel = model.lock();
-        if (liveBus && liveModel)
-            start(*liveBus, *liveModel, type);
+    return [bus = &bus, busLife = bus.lifeToken(), weakModel = std::weak_ptr<ResourcesDataModel>(model), startType] {
+        const auto liveModel = weakModel.lock();
+        if (liveModel && !busLife.expired())
+            start(*bus, *liveModel, startType);
     };
+}
+
+void ShowSyncDialogCommand::askStart(const std::shared_ptr<ResourcesDataModel>& model) const
+{
+    auto startNow = startLater(bus(), model, startType());
     DialogUtil::showConfirm(text(QStringLiteral("@strings/syncDialogStartDownloadTitle")), text(startTextId()),
                             [startNow] { SyncNetworkRule::startWhenAllowed(startNow); });
 }
 
-void ShowSyncDialogCommand::askPause(const std::weak_ptr<EventBus>& bus,
-                                     const std::weak_ptr<ResourcesDataModel>& model) const
+void ShowSyncDialogCommand::askPause(const std::shared_ptr<ResourcesDataModel>& model) const
 {
     const QString notice = pauseNoticeType();
     DialogUtil::showConfirm(text(QStringLiteral("@strings/syncDialogPauseDownloadTitle")), text(pauseTextId()),
-                            [bus, model, notice] {
-                                const auto liveBus = bus.lock();
-                                const auto liveModel = model.lock();
-                                if (!liveBus || !liveModel)
+                            [bus = &bus(), busLife = bus().lifeToken(),
+                             weakModel = std::weak_ptr<ResourcesDataModel>(model), notice] {
+                                const auto liveModel = weakModel.lock();
+                                if (!liveModel || busLife.expired())
                                     return;
                                 Debug::info(liveModel.get(), QStringLiteral("download paused"));
                                 if (!notice.isEmpty())
-                                    liveBus->dispatchEvent(AssetSyncEvent(notice));
+                                    bus->dispatchEvent(AssetSyncEvent(notice));
                                 liveModel->setAssetsComplete(false);
                                 liveModel->setIsActive(false);
                             });

@@ -2,6 +2,7 @@
 
 #include "platform/Command.h"
 
+#include <functional>
 #include <memory>
 
 class EventBus;
@@ -23,6 +24,10 @@ public:
     // Sends the start notice and only then sets isActive: the sync sequence
     // is created while the notice is sent and must find it clear.
     static void start(EventBus& bus, ResourcesDataModel& model, const QString& startType);
+    // The same as an action for later (a dialog's OK): it does nothing once
+    // the bus or the model is gone.
+    static std::function<void()> startLater(EventBus& bus, const std::shared_ptr<ResourcesDataModel>& model,
+                                            const QString& startType);
 
 protected:
     virtual std::shared_ptr<ResourcesDataModel> sharedModel() const = 0;
@@ -33,6 +38,6 @@ protected:
     virtual QString pauseNoticeType() const = 0;
 
 private:
-    void askStart(const std::weak_ptr<EventBus>& bus, const std::weak_ptr<ResourcesDataModel>& model) const;
-    void askPause(const std::weak_ptr<EventBus>& bus, const std::weak_ptr<ResourcesDataModel>& model) const;
+    void askStart(const std::shared_ptr<ResourcesDataModel>& model) const;
+    void askPause(const std::shared_ptr<ResourcesDataModel>& model) const;
 };

@@ -5,7 +5,6 @@
 #include "content/ShowSyncDialogCommand.h"
 #include "content/SyncNetworkRule.h"
 #include "content/VideosResourcesDataModel.h"
-#include "platform/EventBus.h"
 #include "shell/Debug.h"
 
 void StartAssetSyncAfterVideoSyncCommand::execute()
@@ -16,14 +15,8 @@ void StartAssetSyncAfterVideoSyncCommand::execute()
     }
     if (inject<AssetsResourcesDataModel>().isActive())
         return;
-    const std::weak_ptr<EventBus> bus = injector().getShared<EventBus>();
-    const std::weak_ptr<AssetsResourcesDataModel> model = injector().getShared<AssetsResourcesDataModel>();
-    auto startNow = [bus, model] {
-        const auto liveBus = bus.lock();
-        const auto liveModel = model.lock();
-        if (liveBus && liveModel)
-            ShowSyncDialogCommand::start(*liveBus, *liveModel, AssetSyncEvent::START_ASSET_SYNC);
-    };
+    auto startNow = ShowSyncDialogCommand::startLater(bus(), injector().getShared<AssetsResourcesDataModel>(),
+                                                      AssetSyncEvent::START_ASSET_SYNC);
     if (inject<AssetsResourcesDataModel>().assetsComplete())
         startNow();
     else

@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+
 namespace {
 
 QString idOf(const QJsonValue& id)
@@ -121,7 +122,7 @@ bool ContentServer::answerList(const QHash<Quality, Package>& packages, const QS
 
 void ContentServer::answerFile(const QString& id, QTcpSocket* socket)
 {
-    _requestCounts[id] += 1;
+    Q_EMIT fileRequested(id);
     const QString path = _files.value(id);
     if (path.isEmpty()) {
         answerStatus(socket, 404);

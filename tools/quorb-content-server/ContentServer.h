@@ -46,8 +46,8 @@ public:
     // Listens on 127.0.0.1; port 0 takes a free one. Answers the port, 0 on failure.
     quint16 listenOnLoopback(quint16 port = 0);
 
-    // File requests answered so far, by id.
-    int requestsFor(const QString& id) const { return _requestCounts.value(id); }
+Q_SIGNALS:
+    void fileRequested(const QString& id);
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -69,6 +69,5 @@ private:
     QHash<Quality, Package> _assets;
     QHash<Quality, Package> _videos;
     QHash<QString, QString> _files; // id -> path
-    QHash<QString, int> _requestCounts;
     Faults _faults;
 };

@@ -88,6 +88,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quorb-content-server: cannot listen on 127.0.0.1\n");
         return 1;
     }
+    // One line per file request, for the tests that count them.
+    QObject::connect(&server, &ContentServer::fileRequested, [](const QString& id) {
+        std::printf("file %s\n", id.toUtf8().constData());
+        std::fflush(stdout);
+    });
     std::printf("listening on http://127.0.0.1:%u\n", unsigned(listening));
     std::fflush(stdout);
     return QCoreApplication::exec();
