@@ -2,7 +2,7 @@
 
 #include "content/PackagePath.h"
 #include "content/ResourcesDataModel.h"
-#include "security/SecureFileWriter.h"
+#include "content/SyncListFile.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/ApplicationModel.h"
 #include "shell/Debug.h"
@@ -231,9 +231,9 @@ void DownloadPackageSequenceCommand::storeProgress()
                              {QStringLiteral("version"), model.remoteJsonVersion()},
                              {QStringLiteral("totalFileCount"), qint64(model.totalFileCount())}};
     QString error;
-    if (!SecureFileWriter::writeFile(model.folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME),
+    if (!SyncListFile::write(model.folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME),
                                      QJsonDocument(digests).toJson(QJsonDocument::Compact), &error) ||
-        !SecureFileWriter::writeFile(model.folderFile(ApplicationModel::DOWNLOADED_ASSET_IDS_FILENAME),
+        !SyncListFile::write(model.folderFile(ApplicationModel::DOWNLOADED_ASSET_IDS_FILENAME),
                                      QJsonDocument(record).toJson(QJsonDocument::Compact), &error))
         Debug::error(this, QStringLiteral("The sync record could not be stored: ") + error);
     model.setAlreadyLoadedIDs(merged);

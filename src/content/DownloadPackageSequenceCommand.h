@@ -28,7 +28,7 @@ class DownloadPackageSequenceCommand : public AsyncCommand
 {
 public:
     static constexpr qint64 STALL_TIMEOUT_MS = 30000;
-    static constexpr qint64 READ_BUFFER_BYTES = 1 << 20;
+    static constexpr qint64 READ_BUFFER_BYTES = 16 << 20;
     // Logging of files that came slower than SLOW_BYTES_PER_SECOND.
     static inline bool DEBUG_ASSET_SYNC_SPEED = true;
     static constexpr double SLOW_BYTES_PER_SECOND = 50 * 1024;

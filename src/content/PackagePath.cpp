@@ -24,8 +24,10 @@ bool PackagePath::isSafePart(const QString& part)
     return !segments.contains(QStringLiteral(".."));
 }
 
-bool PackagePath::isReserved(const QString& relativePath)
+bool PackagePath::isReserved(const QString& path)
 {
+    // The lists' temporary files too (see SyncListFile).
+    const QString relativePath = path.endsWith(QLatin1String(".new")) ? path.chopped(4) : path;
     return relativePath == ApplicationModel::DOWNLOADED_ASSET_IDS_FILENAME ||
            relativePath == ApplicationModel::REMOTE_JSON_FILENAME ||
            relativePath == ApplicationModel::MD5_OVERVIEW_FILENAME || relativePath == PARTIAL_NAME;

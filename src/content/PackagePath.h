@@ -5,7 +5,7 @@
 // Where a list entry's file goes in its package folder. The list comes from
 // outside, so its "subDirectory" and "filename" are checked before use: no
 // empty name, no NUL, no absolute part, no ".." segment, none of the
-// folder's own sync files at its top, and the joined path must stay inside
+// folder's own sync files (or their temporary files) at its top, and the joined path must stay inside
 // the folder once links are resolved.
 class PackagePath
 {
@@ -20,5 +20,5 @@ public:
 
 private:
     static bool isSafePart(const QString& part);
-    static bool isReserved(const QString& relativePath);
+    static bool isReserved(const QString& path);
 };

@@ -4,7 +4,7 @@
 #include "content/PackageId.h"
 #include "platform/EventBus.h"
 #include "platform/Injector.h"
-#include "security/SecureFileWriter.h"
+#include "content/SyncListFile.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/ApplicationModel.h"
 #include "shell/Debug.h"
@@ -111,7 +111,7 @@ void ResourcesDataModel::storeAssetJSON(const QByteArray& jsonString)
 {
     QDir().mkpath(folderPath());
     QString error;
-    if (!SecureFileWriter::writeFile(folderFile(ApplicationModel::REMOTE_JSON_FILENAME), jsonString, &error))
+    if (!SyncListFile::write(folderFile(ApplicationModel::REMOTE_JSON_FILENAME), jsonString, &error))
         Debug::warning(this, QStringLiteral("The remote list could not be stored: ") + error);
 
     _remoteAssetsObject = QJsonDocument::fromJson(jsonString).object();

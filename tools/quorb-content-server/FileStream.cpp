@@ -24,7 +24,7 @@ bool FileStream::start(QTcpSocket* socket, const QString& path, qint64 size, con
 
 void FileStream::pump()
 {
-    while (_socket->bytesToWrite() < CHUNK_BYTES && !_file.atEnd()) {
+    while (_socket->bytesToWrite() < QUEUE_BYTES && !_file.atEnd()) {
         qint64 allowed = CHUNK_BYTES;
         const std::optional<qint64> stop = _limits.cutAfter ? _limits.cutAfter : _limits.stallAfter;
         if (stop)

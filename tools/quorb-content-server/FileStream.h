@@ -13,7 +13,9 @@ class QTcpSocket;
 class FileStream : public QObject
 {
 public:
-    static constexpr qint64 CHUNK_BYTES = 256 * 1024;
+    static constexpr qint64 CHUNK_BYTES = 1024 * 1024;
+    // Queued on the socket before the stream waits for it to drain.
+    static constexpr qint64 QUEUE_BYTES = 4 * CHUNK_BYTES;
 
     struct Limits
     {
