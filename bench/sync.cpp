@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
 #include "platform/GuardedApplication.h"
+#include "QuorbSubsystems.h"
 #include "platform/ListenerScope.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationModel.h"
@@ -114,7 +115,7 @@ bool syncOnce(const QString& serverUrl)
     QTemporaryDir storage;
     qputenv("XDG_DATA_HOME", storage.path().toUtf8());
     ApplicationContext context(QSizeF(390, 844));
-    InjectorConfig::mapSingletons(context.injector());
+    InjectorConfig::mapSingletons(context.injector(), quorbSubsystems());
     SyncCommandConfig::configure(context.commandMap());
     context.injector().get<ApplicationModel>().setFileBackendUrl(serverUrl);
     auto& model = context.injector().get<AssetsResourcesDataModel>();
