@@ -1,3 +1,5 @@
+#include "content/ContentServerProcess.h"
+#include "content/PackageFolder.h"
 #include "content/SyncHarness.h"
 
 #include "content/ShowWaitForAssetSyncDialog.h"
@@ -164,6 +166,39 @@ TEST_F(SyncDialogs, WaitDialogShowsTheFixedTextEveryTime)
         EXPECT_EQ(hints()[0]->messageField()->text(), ShowWaitForAssetSyncDialog::MESSAGE);
         closeAllDialogs();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The demo's road: one server with both packages; the user confirms the
+// video download over Wi-Fi, and the finished videos bring the assets along.
+TEST_F(SyncDialogs, ConfirmedVideoDownloadBringsBothPackagesFromOneServer)
+{
+    PackageFolder videoPackage;
+    videoPackage.add("video-lo-0", "", "Altersrente_Main_C.mp4", QByteArray(70000, 'v'));
+    videoPackage.writeList("v1");
+    PackageFolder assetPackage;
+    assetPackage.add("stage-1", "wizard/stages/data", "1.json", "{}");
+    assetPackage.add("stage-2", "wizard/stages", "atlas.png", QByteArray(50000, 'p'));
+    assetPackage.writeList("a1");
+    ContentServerProcess server({"--videos", videoPackage.path(), "--assets", assetPackage.path()});
+    useServer(server.baseUrl());
+    network({true, false});
+
+    ask(NavigationEvent::SHOW_VIDEO_SYNC_DIALOG);
+    EXPECT_EQ(confirmOk(), text("@strings/syncDialogVideoStartDownload"));
+    ASSERT_TRUE(waitUntil([&] { return shell.count(AssetSyncEvent::ASSET_SYNC_COMPLETE) == 1; }));
+
+    EXPECT_EQ(shell.count(AssetSyncEvent::VIDEO_SYNC_CHECK_SUCCESS), 1);
+    EXPECT_EQ(shell.count(AssetSyncEvent::ASSETS_CHECK_SUCCESS), 1);
+    EXPECT_TRUE(confirms().isEmpty());
+    EXPECT_EQ(storedFiles(), (QStringList{"quorb-tests/assets/assets.list", "quorb-tests/assets/md5s.list",
+                                          "quorb-tests/assets/remote.list", "quorb-tests/assets/wizard/stages/atlas.png",
+                                          "quorb-tests/assets/wizard/stages/data/1.json",
+                                          "quorb-tests/videos/Altersrente_Main_C.mp4", "quorb-tests/videos/assets.list",
+                                          "quorb-tests/videos/md5s.list", "quorb-tests/videos/remote.list"}));
 }
 
 } // namespace
