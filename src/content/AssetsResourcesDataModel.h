@@ -8,6 +8,9 @@
 class AssetsResourcesDataModel : public ResourcesDataModel
 {
 public:
+    // Logs files that come slower than 50 kB/s (both packages' runs).
+    static inline bool DEBUG_ASSET_SYNC_SPEED = true;
+
     using ResourcesDataModel::ResourcesDataModel;
 
 protected:

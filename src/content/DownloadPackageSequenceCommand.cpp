@@ -1,5 +1,7 @@
 #include "content/DownloadPackageSequenceCommand.h"
 
+#include "content/AssetSyncEvent.h"
+#include "content/AssetsResourcesDataModel.h"
 #include "content/PackagePath.h"
 #include "content/ResourcesDataModel.h"
 #include "content/SyncListFile.h"
@@ -7,7 +9,6 @@
 #include "shell/ApplicationModel.h"
 #include "shell/Debug.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
-#include "content/AssetSyncEvent.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -304,7 +305,7 @@ void DownloadPackageSequenceCommand::alert(const QString& messageId) const
 void DownloadPackageSequenceCommand::logSpeed(qint64 bytes) const
 {
     const double seconds = std::max<qint64>(_fileTime.elapsed(), 1) / 1000.0;
-    if (DEBUG_ASSET_SYNC_SPEED && bytes > SLOW_MIN_BYTES && bytes / seconds < SLOW_BYTES_PER_SECOND)
+    if (AssetsResourcesDataModel::DEBUG_ASSET_SYNC_SPEED && bytes > SLOW_MIN_BYTES && bytes / seconds < SLOW_BYTES_PER_SECOND)
         Debug::warning(this, QStringLiteral("Slow server answer: %1%2 took %3 s for %4 kB")
                                  .arg(ResourcesDataModel::GET_FILE_ENDPOINT, _currentId)
                                  .arg(seconds)

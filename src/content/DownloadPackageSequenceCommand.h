@@ -29,8 +29,8 @@ class DownloadPackageSequenceCommand : public AsyncCommand
 public:
     static constexpr qint64 STALL_TIMEOUT_MS = 30000;
     static constexpr qint64 READ_BUFFER_BYTES = 16 << 20;
-    // Logging of files that came slower than SLOW_BYTES_PER_SECOND.
-    static inline bool DEBUG_ASSET_SYNC_SPEED = true;
+    // Files that came slower than this are logged while the asset model's
+    // DEBUG_ASSET_SYNC_SPEED is on.
     static constexpr double SLOW_BYTES_PER_SECOND = 50 * 1024;
     static constexpr qint64 SLOW_MIN_BYTES = 5 * 1024;
 
