@@ -148,8 +148,9 @@ TEST_F(SyncDialogs, ChainedAssetStartFollowsTheNetworkRuleAndACompleteVideoPacka
         videos().setAssetsComplete(c.videosComplete);
         shell.send(AssetSyncEvent(AssetSyncEvent::VIDEO_SYNC_COMPLETE));
         const int questions = int(confirms().size());
-        if (questions)
+        if (questions) {
             EXPECT_EQ(confirmOk(), text("@strings/networkDialogHint3GText"));
+        }
         EXPECT_EQ(questions, c.questions);
         EXPECT_EQ(shell.count(AssetSyncEvent::START_ASSET_SYNC), c.starts);
         Clock::instance().advance(0);
