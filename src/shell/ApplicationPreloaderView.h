@@ -3,6 +3,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/ListenerScope.h"
 
+#include <QSizeF>
 #include <QString>
 
 class ResourceBitmap;
@@ -10,8 +11,10 @@ class ResourceBitmap;
 // The splash picture shown from the app's construction until the boot has
 // completed. It is shown before the brand's resources have loaded, so its
 // pictures are packaged with the app (below the asset folder, outside the
-// brand's resource sets) and it makes no resource lookups. The picture is
-// stretched to the stage on each axis, so it always fills the screen.
+// brand's resource sets) and it makes no resource lookups. Of the build's
+// pictures it shows the one whose shape is nearest the stage's and scales it
+// evenly to cover the stage, centred: it fills the screen and the logo keeps
+// its shape.
 class ApplicationPreloaderView : public DisplayObject
 {
     Q_OBJECT
@@ -31,8 +34,10 @@ public:
     // stage gives the size. smartphone chooses the phone build's pictures.
     explicit ApplicationPreloaderView(DisplayObject* owner, bool smartphone = defaultSmartphone());
 
-    // The picture for the build and a stage of that height in pixels.
-    static QString pictureFor(bool smartphone, qreal stageHeight);
+    // The picture for the build and a stage of that size in pixels: on
+    // phones the one made for the stage's height, else the one whose aspect
+    // ratio is nearest the stage's.
+    static QString pictureFor(bool smartphone, QSizeF stageSize);
     static QString picturePath(const QString& picture);
 
     const QString& shownPicture() const { return _shownPicture; }

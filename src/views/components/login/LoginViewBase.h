@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ListenerScope.h"
+#include "shell/DimensionsUtil.h"
 #include "shell/components/ResourceSprite.h"
 
 #include <QList>
@@ -32,8 +33,8 @@ class LoginViewBase : public ResourceSprite
     Q_OBJECT
 
 public:
-    static constexpr int BASE_WIDTH_PORTRAIT = 640;
-    static constexpr int BASE_WIDTH_LANDSCAPE = 2048;
+    static constexpr int BASE_WIDTH_PORTRAIT = DimensionsUtil::DESIGN_WIDTH_PORTRAIT;
+    static constexpr int BASE_WIDTH_LANDSCAPE = DimensionsUtil::DESIGN_WIDTH_LANDSCAPE;
     static constexpr int BORDER_WIDTH = 17;
     static constexpr int LOGO_X_OFFSET_LANDSCAPE = 462;
     static constexpr int LOGO_Y_OFFSET_LANDSCAPE = 133;
