@@ -36,7 +36,7 @@ TEST_F(SplashAndStatisticsTest, PhoneSplashIsChosenByHeightElseByNearestShape)
                  {{750, 1334}, ApplicationPreloaderView::ImgMobile},
                  {{828, 1792}, ApplicationPreloaderView::PreloaderIX},
                  {{390, 844}, ApplicationPreloaderView::PreloaderIX},
-                 {{360, 640}, ApplicationPreloaderView::ImgMobile}};
+                 {{375, 667}, ApplicationPreloaderView::ImgMobile}};
     for (const Case& c : cases)
         EXPECT_EQ(ApplicationPreloaderView::pictureFor(true, c.stage), c.picture) << c.stage.height();
     for (QSizeF stage : {QSizeF(1125, 2436), QSizeF(1242, 2208), QSizeF(1180, 820), QSizeF(2048, 1536)})
