@@ -9,6 +9,7 @@
 #include "shell/whitelabel/OptionLoader.h"
 #include "shell/whitelabel/ResourceId.h"
 #include "shell/Debug.h"
+#include "shell/whitelabel/Drawable.h"
 #include "shell/whitelabel/SingletonInstantiationError.h"
 #include "shell/whitelabel/StringLoader.h"
 #include "shell/whitelabel/StyleLoader.h"
@@ -173,5 +174,5 @@ QString WhiteLabelContext::getString(const QString& id, unsigned resourceIndex) 
 
 std::unique_ptr<DisplayObject> WhiteLabelContext::getDrawable(const QString& id, unsigned resourceIndex) const
 {
-    return std::unique_ptr<DisplayObject>(getResource(id, resourceIndex).value<DisplayObject*>());
+    return getResource(id, resourceIndex).value<Drawable>().create();
 }

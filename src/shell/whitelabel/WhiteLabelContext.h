@@ -23,9 +23,9 @@ class AbstractResourceLoader;
 //   "@colors/"    quint32 0xRRGGBB
 //   "@dimens/"    double, pixels
 //   "@styles/"    TextStyle
-//   "@drawables/" DisplayObject*, a new object without parent that the caller
-//                 owns (a ResourceBitmap, or a DelayedDispayObject for vector
-//                 pictures); getDrawable() hands it out as a unique_ptr
+//   "@drawables/" Drawable, a value that makes display objects of the picture
+//                 (a ResourceBitmap, or a DelayedDispayObject for vector
+//                 pictures); getDrawable() makes one and hands it out
 //   "@options/"   the JSON value: bool, QString or double
 //   "@strings/"   QString
 // Lookups throw ApplicationError: code 3 before init(), 4 for a prefix that
