@@ -4,8 +4,13 @@
 #include "shell/QuorbApplication.h"
 #include "shell/Screenshot.h"
 
+#include "platform/ListenerScope.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
+
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -20,6 +25,8 @@ bool runsHeadless(int argc, char** argv)
     }
     return false;
 }
+
+constexpr int EXIT_BOOT_STOPPED = 3;
 
 struct Options
 {
@@ -52,6 +59,30 @@ Options parseOptions(const QCoreApplication& app)
     return options;
 }
 
+// Without its brand the app cannot show a screen: say why, then quit.
+void stopBoot(QWidget& window, const QString& message)
+{
+    std::fprintf(stderr, "quorb: start-up stopped: %s\n", qPrintable(message));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QMessageBox::critical(&window, QuorbApplication::ERROR_TITLE, message);
+    QCoreApplication::exit(EXIT_BOOT_STOPPED);
+}
+
+// The window carries the brand's app name once the brand has loaded.
+void showBrandTitle(QWidget& window, ListenerScope& listeners)
+{
+    WhiteLabelContext& brand = WhiteLabelContext::instance();
+    auto apply = [&window, &brand] {
+        const QString name = brand.getString(QStringLiteral("@strings/appName"));
+        QGuiApplication::setApplicationDisplayName(name);
+        window.setWindowTitle(name);
+    };
+    if (brand.isLoaded())
+        apply();
+    else
+        listeners.listen(brand, WhiteLabelContext::COMPLETE, [apply](const Event&) { apply(); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,7 +96,6 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationDomain(QStringLiteral("nordwisp.com"));
     QCoreApplication::setApplicationName(QStringLiteral("quorb"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORB_APP_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorb"));
     const Options options = parseOptions(app);
 
     Clock::instance().startRealTime();
@@ -74,6 +104,10 @@ int main(int argc, char** argv)
         return 0;
 
     StageView window(&quorb->appStage());
+    QObject::connect(quorb.get(), &QuorbApplication::bootStopped, &window,
+                     [&window](const QString& message) { stopBoot(window, message); });
+    ListenerScope listeners;
+    showBrandTitle(window, listeners);
     // Not a fixed size: the screen controller turns a phone by trading the
     // window's width and height.
     window.resize(QuorbApplication::defaultStageSize().toSize());

@@ -9,7 +9,7 @@
 class PostDecryptionSetupMacro : public Macro
 {
 public:
-    static inline const QString FAILURE_MESSAGE_ID = QStringLiteral("@strings/pendingEncryptionDialogHintText");
+    static inline const QString FAILURE_MESSAGE_ID = QStringLiteral("@strings/postLoginSetupErrorText");
 
 protected:
     void prepare() override;

@@ -73,11 +73,21 @@ WhiteLabelContext::~WhiteLabelContext() = default;
 
 void WhiteLabelContext::schedule(std::function<void()> work) const
 {
+    // The error still goes on to whoever runs the work; the context only
+    // remembers that its load has stopped.
+    auto guarded = [this, work = std::move(work)] {
+        try {
+            work();
+        } catch (...) {
+            _failed = true;
+            throw;
+        }
+    };
     if (_scheduler) {
-        _scheduler(std::move(work));
+        _scheduler(std::move(guarded));
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(guarded), Qt::QueuedConnection);
 }
 
 void WhiteLabelContext::loadNow()

@@ -70,6 +70,8 @@ public:
     void loadNow();
     bool isInitialized() const { return _initialized; }
     bool isLoaded() const { return _loaded; }
+    // Whether an error stopped the load: the brand cannot be shown then.
+    bool hasFailed() const { return _failed; }
 
     QVariant getResource(const QString& id, unsigned resourceIndex = ResourceConfig::RES_INDEX_MAIN) const;
 
@@ -92,6 +94,7 @@ private:
     Scheduler _scheduler;
     bool _initialized = false;
     bool _loaded = false;
+    mutable bool _failed = false; // set from the scheduled work
     std::vector<std::unique_ptr<AbstractResourceLoader>> _loaders;
     std::vector<AbstractResourceLoader*> _queue;
 };

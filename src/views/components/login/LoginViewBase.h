@@ -75,6 +75,9 @@ public:
     ScrollableList* scroller() const { return _scroller; }
     DisplayObject* backdrop() const { return _backdrop; }
     const std::vector<DisplayObject*>& elements() const { return _elements; }
+    // What Tab and Shift+Tab move the focus through, top to bottom: the text
+    // fields of the inputs and the buttons (disabled ones are skipped).
+    const std::vector<DisplayObject*>& tabOrder() const { return _tabOrder; }
 
 protected:
     using Elements = std::vector<std::unique_ptr<DisplayObject>>;
@@ -128,12 +131,15 @@ private:
     void tearDownScrolling();
     void onAddedToStage();
     void onRemovedFromStage();
+    void onKeyFocusChange(const Event& event);
+    static bool takesTabFocus(const DisplayObject& control);
     double stageWidth() const;
     double stageHeight() const;
 
     bool _smartphone;
     bool _setUp = false;
     std::vector<DisplayObject*> _elements;
+    std::vector<DisplayObject*> _tabOrder;
     QList<int> _padding;
     DisplayObject* _box = nullptr;
     DisplayObject* _column = nullptr;
