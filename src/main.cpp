@@ -1,3 +1,4 @@
+#include "FirstScreenProbe.h"
 #include "platform/Clock.h"
 #include "platform/GuardedApplication.h"
 #include "platform/StageView.h"
@@ -5,7 +6,9 @@
 #include "shell/Screenshot.h"
 
 #include "platform/ListenerScope.h"
+#include "platform/Stage.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
+#include "views/components/login/LoginViewBase.h"
 
 #include <QCommandLineParser>
 #include <QMessageBox>
@@ -20,7 +23,8 @@ namespace {
 bool runsHeadless(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0 || std::strcmp(argv[i], "--exit-after-booting") == 0)
+        if (std::strcmp(argv[i], "--screenshot") == 0 || std::strcmp(argv[i], "--exit-after-booting") == 0
+            || std::strcmp(argv[i], "--report-first-screen") == 0)
             return true;
     }
     return false;
@@ -33,6 +37,8 @@ struct Options
     QString screenshotFile;
     int screenshotAfterMs = 2000;
     bool exitAfterBooting = false;
+    bool reportFirstScreen = false;
+    int idleSeconds = 0;
 };
 
 Options parseOptions(const QCoreApplication& app)
@@ -49,13 +55,22 @@ Options parseOptions(const QCoreApplication& app)
                                    QStringLiteral("ms"), QStringLiteral("2000"));
     const QCommandLineOption exitAfterBooting(QStringLiteral("exit-after-booting"),
                                               QStringLiteral("Quit as soon as start-up has sent \"booting\"."));
-    parser.addOptions({screenshot, after, exitAfterBooting});
+    const QCommandLineOption reportFirstScreen(
+        QStringLiteral("report-first-screen"),
+        QStringLiteral("Print when the first form has been drawn, with the peak memory, and quit."));
+    const QCommandLineOption idle(QStringLiteral("idle"),
+                                  QStringLiteral("With --report-first-screen: stay <s> seconds on the form and "
+                                                 "print the CPU time used meanwhile."),
+                                  QStringLiteral("s"), QStringLiteral("0"));
+    parser.addOptions({screenshot, after, exitAfterBooting, reportFirstScreen, idle});
     parser.process(app);
 
     Options options;
     options.screenshotFile = parser.value(screenshot);
     options.screenshotAfterMs = std::max(0, parser.value(after).toInt());
     options.exitAfterBooting = parser.isSet(exitAfterBooting);
+    options.reportFirstScreen = parser.isSet(reportFirstScreen);
+    options.idleSeconds = std::max(0, parser.value(idle).toInt());
     return options;
 }
 
@@ -81,6 +96,32 @@ void showBrandTitle(QWidget& window, ListenerScope& listeners)
         apply();
     else
         listeners.listen(brand, WhiteLabelContext::COMPLETE, [apply](const Event&) { apply(); });
+}
+
+// Whether the first interactive screen, a login or invite-code form, is shown.
+bool showsAForm(const Stage& stage)
+{
+    for (QGraphicsItem* item : stage.items()) {
+        const auto* form = dynamic_cast<const LoginViewBase*>(item);
+        if (form && form->isVisible() && form->effectiveOpacity() > 0)
+            return true;
+    }
+    return false;
+}
+
+// Stays idle on the first screen, then prints the CPU time that cost and quits.
+void idleThenQuit(int seconds)
+{
+    if (seconds <= 0) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    const double cpuBefore = FirstScreenProbe::cpuMilliseconds();
+    QTimer::singleShot(seconds * 1000, [cpuBefore, seconds] {
+        std::printf("idle-cpu %.3f %d\n", FirstScreenProbe::cpuMilliseconds() - cpuBefore, seconds);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace
@@ -113,6 +154,11 @@ int main(int argc, char** argv)
     window.resize(QuorbApplication::defaultStageSize().toSize());
     window.show();
 
+    std::unique_ptr<FirstScreenProbe> probe;
+    if (options.reportFirstScreen)
+        probe = std::make_unique<FirstScreenProbe>(
+            window, [&quorb] { return showsAForm(quorb->appStage()); },
+            [idle = options.idleSeconds] { idleThenQuit(idle); });
     if (!options.screenshotFile.isEmpty()) {
         QTimer::singleShot(options.screenshotAfterMs, &app, [&] {
             const bool saved = Screenshot::save(window, options.screenshotFile);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,12 @@ ApplicationPreloaderView::ApplicationPreloaderView(DisplayObject* owner, bool sm
     : _owner(owner), _smartphone(smartphone)
 {
     _listeners.listen(*this, ADDED_TO_STAGE, [this](const Event&) { onAddedToStage(); });
+    connect(&_decoding, &QFutureWatcher<QImage>::finished, this, [this] { showDecoded(); });
+}
+
+ApplicationPreloaderView::~ApplicationPreloaderView()
+{
+    _decoding.waitForFinished();
 }
 
 bool ApplicationPreloaderView::defaultSmartphone()
@@ -59,18 +66,68 @@ QString ApplicationPreloaderView::picturePath(const QString& picture)
     return QDir(ResourceConfig::defaultAssetRoot()).filePath(picture);
 }
 
+namespace {
+// The picture at the size that covers the stage (never larger than the file).
+QImage decodeCovering(const QString& path, QSizeF stageSize)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return {};
+    const qreal cover = std::max(stageSize.width() / size.width(), stageSize.height() / size.height());
+    if (cover > 0 && cover < 1)
+        reader.setScaledSize((QSizeF(size) * cover).toSize().expandedTo(QSize(1, 1)));
+    return reader.read();
+}
+} // namespace
+
 void ApplicationPreloaderView::onAddedToStage()
 {
     const Stage* stage = _owner && _owner->stage() ? _owner->stage() : this->stage();
     _shownPicture = pictureFor(_smartphone, stage->stageSize());
-    QImage image(picturePath(_shownPicture));
-    if (image.isNull())
-        Debug::warning(this, QStringLiteral("Splash picture missing: ") + picturePath(_shownPicture));
+    const QString path = picturePath(_shownPicture);
+    _pictureSize = QImageReader(path).size();
+    if (_pictureSize.isEmpty())
+        Debug::warning(this, QStringLiteral("Splash picture missing: ") + path);
     if (_picture)
         takeChild(_picture);
-    _picture = addChild(std::make_unique<ResourceBitmap>(std::move(image)));
+    // One clear pixel stretched to the file's size stands in until the pixels come.
+    QImage placeholder(1, 1, QImage::Format_ARGB32_Premultiplied);
+    placeholder.fill(Qt::transparent);
+    _picture = addChild(std::make_unique<ResourceBitmap>(std::move(placeholder)));
     _picture->setPos(0, 0);
+    _picture->setScaleX(std::max(1, _pictureSize.width()));
+    _picture->setScaleY(std::max(1, _pictureSize.height()));
+    if (!_pictureSize.isEmpty()) {
+        _decoding.waitForFinished();
+        _decoding.setFuture(QtConcurrent::run(decodeCovering, path, stage->stageSize()));
+    }
     Clock::instance().delayedCall(FIT_DELAY, [this] { fitToStage(); }, this);
+}
+
+void ApplicationPreloaderView::showDecoded()
+{
+    const QImage image = _decoding.future().isValid() && _decoding.future().resultCount() > 0 ? _decoding.result()
+                                                                                              : QImage();
+    if (image.isNull() || !_picture)
+        return;
+    // Drawn at the file's size in the splash's units, whatever size it was decoded at.
+    _picture->setImage(image);
+    _picture->setUniformScale(qreal(_pictureSize.width()) / image.width());
+    _pictureShown = true;
+}
+
+void ApplicationPreloaderView::waitForPicture()
+{
+    if (_decoding.isRunning() || _decoding.isFinished()) {
+        _decoding.waitForFinished();
+        showDecoded();
+    }
+}
+
+bool ApplicationPreloaderView::isPictureShown() const
+{
+    return _pictureShown;
 }
 
 void ApplicationPreloaderView::fitToStage()
@@ -78,7 +135,7 @@ void ApplicationPreloaderView::fitToStage()
     const Stage* stage = _owner && _owner->stage() ? _owner->stage() : this->stage();
     if (!stage)
         return;
-    const QSizeF picture = _picture->image().size();
+    const QSizeF picture = _pictureSize;
     if (picture.isEmpty())
         return;
     const qreal scale = std::max(stage->stageWidth() / picture.width(), stage->stageHeight() / picture.height());

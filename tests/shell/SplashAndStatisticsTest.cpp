@@ -87,6 +87,22 @@ TEST_F(SplashAndStatisticsTest, SplashCoversAStageOfAnotherShapeWithoutDistortio
     }
 }
 
+// The picture decodes off the UI thread at the size it is shown; the
+// splash's place and size do not change when its pixels arrive.
+TEST_F(SplashAndStatisticsTest, DecodedPictureTakesThePlaceKnownFromTheFileHeader)
+{
+    ApplicationPreloaderView* splash = splashOn(QSizeF(390, 844), true);
+    Clock::instance().advance(ApplicationPreloaderView::FIT_DELAY);
+    const QSizeF before(splash->width(), splash->height());
+    splash->waitForPicture();
+    ASSERT_TRUE(splash->isPictureShown());
+    EXPECT_NEAR(splash->width(), before.width(), 0.5);
+    EXPECT_NEAR(splash->height(), before.height(), 0.5);
+    const QImage drawn = splash->renderToImage(1.0);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_NE(drawn.pixel(drawn.width() / 2, 10), QColor(Qt::transparent).rgba()) << "the picture's pixels are drawn";
+}
+
 TEST_F(SplashAndStatisticsTest, StatisticsOverlayOnlyBehindItsSwitch)
 {
     EXPECT_EQ(StatisticsOverlay::showIfEnabled(root), nullptr);
