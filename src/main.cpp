@@ -4,6 +4,7 @@
 #include "platform/StageView.h"
 #include "shell/QuorbApplication.h"
 #include "shell/Screenshot.h"
+#include "QuorbSubsystems.h"
 
 #include "platform/ListenerScope.h"
 #include "platform/Stage.h"
@@ -140,7 +141,7 @@ int main(int argc, char** argv)
     const Options options = parseOptions(app);
 
     Clock::instance().startRealTime();
-    auto quorb = std::make_unique<QuorbApplication>();
+    auto quorb = std::make_unique<QuorbApplication>(quorbSubsystems());
     if (options.exitAfterBooting)
         return 0;
 

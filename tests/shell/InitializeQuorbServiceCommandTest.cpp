@@ -1,11 +1,11 @@
-#include "ServiceTestSupport.h"
+#include "services/ServiceTestSupport.h"
 
 #include "platform/ErrorReporter.h"
 #include "platform/EventBus.h"
 #include "platform/Injector.h"
-#include "services/InitializeQuorbServiceCommand.h"
 #include "shell/ApplicationModel.h"
 #include "shell/Debug.h"
+#include "shell/InitializeQuorbServiceCommand.h"
 #include "shell/UserDataModel.h"
 
 namespace {
