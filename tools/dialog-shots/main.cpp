@@ -1,3 +1,4 @@
+#include "QuorbSubsystems.h"
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
 #include "platform/GuardedApplication.h"
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
     const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
 
     Clock::instance().startRealTime();
-    QuorbApplication quorb(size);
+    QuorbApplication quorb(quorbSubsystems(), size);
     bool booted = false;
     ListenerScope listeners;
     listeners.listen(quorb.context().bus(), ApplicationEvent::BOOT_COMPLETE, [&](const Event&) { booted = true; });
