@@ -1,16 +1,21 @@
 // One full recompute of every figure the pension service hands out, and one
 // search for the optimal conversion amount. The deferred-compensation slider
 // recomputes at every step of a drag, so a recompute must stay well under a
-// millisecond.
+// millisecond. The calculation and the JSON report built from it are measured
+// apart: the report is quorb-calc's, the app only calculates.
 #include "quorbmath/api/Constants.h"
 #include "quorbmath/api/Employee.h"
 #include "quorbmath/api/Pensions.h"
-#include "quorbmath/helpers/FigureReport.h"
+#include "quorbmath/api/VersorgungVO.h"
 #include "quorbmath/helpers/Today.h"
+#include "services/FigureReport.h"
+#include "services/FigureSink.h"
 #include "services/QuorbService.h"
 
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
@@ -31,12 +36,49 @@ QJsonObject record()
     return QJsonDocument::fromJson(RECORD).object();
 }
 
+// Takes every figure and keeps the compiler from dropping its computation.
+class ConsumingSink : public FigureSink
+{
+public:
+    void put(const FigureKey&, double value) override { benchmark::DoNotOptimize(value); }
+    void put(const FigureKey&, int value) override { benchmark::DoNotOptimize(value); }
+    void put(const FigureKey&, unsigned value) override { benchmark::DoNotOptimize(value); }
+    void put(const FigureKey&, bool value) override { benchmark::DoNotOptimize(value); }
+    void put(const FigureKey&, const QString& value) override { benchmark::DoNotOptimize(value.size()); }
+    void put(const FigureKey&, const QStringList& value) override { benchmark::DoNotOptimize(value.size()); }
+    void put(const FigureKey&, const QDate& value) override { benchmark::DoNotOptimize(value.toJulianDay()); }
+    void put(const FigureKey&, const VersorgungVO& value) override
+    {
+        benchmark::DoNotOptimize(value.versorgungsLueckePercentage());
+    }
+};
+
+QString recordText()
+{
+    return QString::fromUtf8(QJsonDocument(record()).toJson());
+}
+
 // What a slider step costs: the new amount into the service, then every
-// figure it hands out read anew.
+// figure it hands out read anew (prices and records included).
 void BM_FullRecompute(benchmark::State& state)
 {
     QuorbService service;
-    service.setup(QString::fromUtf8(QJsonDocument(record()).toJson()));
+    service.setup(recordText());
+    ConsumingSink sink;
+    int amount = 20;
+    for (auto _ : state) {
+        service.updateConversionValue(amount);
+        amount = amount >= 400 ? 20 : amount + 5;
+        FigureReport::walk(service, sink);
+    }
+}
+BENCHMARK(BM_FullRecompute)->Unit(benchmark::kMicrosecond);
+
+// The same step with quorb-calc's JSON report of the figures built on top.
+void BM_FullRecomputeReport(benchmark::State& state)
+{
+    QuorbService service;
+    service.setup(recordText());
     int amount = 20;
     for (auto _ : state) {
         service.updateConversionValue(amount);
@@ -44,7 +86,7 @@ void BM_FullRecompute(benchmark::State& state)
         benchmark::DoNotOptimize(FigureReport::collect(service));
     }
 }
-BENCHMARK(BM_FullRecompute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRecomputeReport)->Unit(benchmark::kMicrosecond);
 
 void BM_OptimaleWandlung(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 #include "quorbmath/api/Pensions.h"
 #include "quorbmath/api/Salary.h"
 #include "quorbmath/api/VersorgungVO.h"
+#include "quorbmath/errors/RecordError.h"
 #include "quorbmath/helpers/FormatHelper.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/ExpenseIDs.h"
@@ -36,10 +37,10 @@ QJsonObject parseRecord(const QString& json)
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
     // The message names the parse error only: the record's content stays out of logs.
     if (error.error != QJsonParseError::NoError)
-        throw std::runtime_error("Employee record is no JSON: " + error.errorString().toStdString() + " at offset "
-                                 + std::to_string(error.offset));
+        throw RecordError("Employee record is no JSON: " + error.errorString().toStdString() + " at offset "
+                          + std::to_string(error.offset));
     if (!document.isObject())
-        throw std::runtime_error("Employee record is no JSON object");
+        throw RecordError("Employee record is no JSON object");
     return document.object();
 }
 

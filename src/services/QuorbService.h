@@ -38,8 +38,8 @@ public:
 
     // Builds the model from the decrypted record (JSON text), then restores
     // the progress text when one is given (null or empty: none). A record
-    // that is no JSON object, or a configuration error of the library,
-    // throws before anything has changed. A progress text that cannot be
+    // that is no JSON object or holds what no person's record can (RecordError),
+    // or a configuration error of the library, throws before anything has changed. A progress text that cannot be
     // read is logged and leaves the state the record alone gives.
     void setup(const QString& json, const QString& saveData = QString());
     // The progress text; changes nothing.

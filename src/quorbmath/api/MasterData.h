@@ -17,9 +17,21 @@ class QJsonObject;
 // contribution rates. The record is read once at construction, each member
 // with its default; derived values are computed afresh at every read against
 // today's date and the loaded constants (which must be loaded first).
+//
+// A record that cannot be a person's is refused with a RecordError, so that
+// nothing is computed from it: a birth date after today, and any of its euro
+// amounts ("dcBenefits", "CurDcAmount", "CurPensionBenefits", "approxMethod",
+// "RV_EINKOMMEN", "BeforeTax", "GARK", "PensBenefits", "SecClaim1-Amount",
+// "SecClaim2-Amount", "RDEIN") negative, not finite or above MAX_RECORD_AMOUNT.
 class MasterData
 {
 public:
+    // Ten million euros: far above any monthly salary, yearly pensionable
+    // income or built-up capital of an employee, and small enough that the
+    // yearly sums of the tax and pension formulas stay finite and exact to
+    // the cent. A larger amount is a fault of the record.
+    static constexpr double MAX_RECORD_AMOUNT = 1e7;
+
     static constexpr int FAMILY_STATUS_LEDIG = 0;
     static constexpr int FAMILY_STATUS_VERHEIRATET = 1;
     static constexpr int FAMILY_STATUS_VERWITWET = 2;
@@ -128,6 +140,8 @@ private:
     void readRegelrentenalter();
     void readMarriagePartnerAge(const QJsonObject& rawData);
     void readRemainingMembers(const QJsonObject& rawData);
+    // Throws RecordError for values no person's record holds.
+    void refuseImpossibleValues() const;
     // The pension-start rule: day 1, plus the age, plus a month unless born on the 1st.
     DumbDate startAtAge(int years, int months) const;
 
