@@ -89,17 +89,22 @@ void MasterData::readRuleset(const QJsonObject& rawData)
     const QString dcName = FormatHelper::parseString(rawData.value(u"dcName"));
     const bool orderGroup = subgroup == u"21" || subgroup == u"31" || subgroup == u"32" || subgroup == u"33";
     if (orderGroup && dcName.contains(u"2004")) {
+        _ruleset = Ruleset::VO2004;
         _dcRuleset = DC_VO2004;
     } else if (orderGroup && dcName.contains(u"ZEM")) {
+        _ruleset = Ruleset::VO2002;
         _dcRuleset = DC_VO2002;
     } else if (subgroup == u"11") {
+        _ruleset = Ruleset::ZORIZAD;
         _dcRuleset = DC_ZORIZAD;
     } else if (subgroup == u"01") {
+        _ruleset = Ruleset::MANAGER;
         _dcRuleset = DC_MANAGER;
     } else {
+        _ruleset = Ruleset::NONE;
         _dcRuleset = DC_NONE;
     }
-    isKapitalWandler = _dcRuleset == DC_ZORIZAD || _dcRuleset == DC_MANAGER;
+    isKapitalWandler = _ruleset == Ruleset::ZORIZAD || _ruleset == Ruleset::MANAGER;
 }
 
 void MasterData::readChildren(const QJsonObject& rawData)

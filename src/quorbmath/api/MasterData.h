@@ -45,6 +45,8 @@ public:
     static inline const QString DC_ZORIZAD = QStringLiteral("ZORIZAD");
     static inline const QString DC_MANAGER = QStringLiteral("MANAGER");
     static inline const QString DC_NONE = QStringLiteral("NONE");
+    // The ruleset as a value for the calculations, resolved once from the text.
+    enum class Ruleset { VO2004, VO2002, ZORIZAD, MANAGER, NONE };
 
     explicit MasterData(const QJsonObject& rawData);
 
@@ -102,6 +104,7 @@ public:
     bool bornAfter1961() const;
     bool bornBefore1962() const;
     QString dcRuleset() const { return _dcRuleset; }
+    Ruleset ruleset() const { return _ruleset; }
     // Help-text keys of the ruleset: income, slider, notice.
     const QStringList& dcHelpLayerKeys() const;
 
@@ -150,6 +153,7 @@ private:
     QString _sex;
     bool _isKnappschaftsversichert = false;
     QString _dcRuleset;
+    Ruleset _ruleset = Ruleset::NONE;
     DumbDate _birthday;
     std::vector<ChildVO> _children;
     int _familyStatus = 0;
