@@ -30,26 +30,27 @@ size_t optionIndex(int id, int count, const char* error)
     return size_t(id);
 }
 
-// Family ids are 10 x adults + children: one or two adults, up to five children.
-size_t householdIndex(int familyId)
+// Ids written as 10 x major + minor (major from 1, minor from 0) as the
+// index of their row: family ids are 10 x adults + children, housing ids
+// 10 x size + 1 when owned.
+size_t tensIndex(int id, int majors, int minors, const char* error)
 {
-    const int adults = familyId / 10;
-    const int children = familyId % 10;
-    if (familyId < 0 || adults < 1 || adults > 2 || children > 5) {
-        throw std::runtime_error("Unknown Family ID");
+    const int major = id / 10;
+    const int minor = id % 10;
+    if (id < 0 || major < 1 || major > majors || minor >= minors) {
+        throw std::runtime_error(error);
     }
-    return size_t(6 * (adults - 1) + children);
+    return size_t(minors * (major - 1) + minor);
 }
 
-// Housing ids are 10 x size (1 to 3) + 1 when owned.
+size_t householdIndex(int familyId)
+{
+    return tensIndex(familyId, 2, 6, "Unknown Family ID");
+}
+
 size_t housingIndex(int houseId)
 {
-    const int size = houseId / 10;
-    const int owned = houseId % 10;
-    if (houseId < 0 || size < 1 || size > 3 || owned > 1) {
-        throw std::runtime_error("Unknown Housing ID");
-    }
-    return size_t(2 * (size - 1) + owned);
+    return tensIndex(houseId, 3, 2, "Unknown Housing ID");
 }
 
 const RuleTables::Prices& prices()
