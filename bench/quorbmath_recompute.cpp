@@ -19,7 +19,49 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstddef>
+
+// Counts the heap allocations of the whole process (Qt's containers and texts
+// allocate with malloc, not operator new), so that each benchmark can report
+// how many one step makes: the calculation itself should make none. glibc
+// lets the executable put its own malloc in front of the library's.
 namespace {
+std::atomic<long> allocations{0};
+}
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+
+void* malloc(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* memory, std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(memory, size);
+}
+}
+
+namespace {
+
+// Reports the allocations per iteration of the loop that ran since `before`.
+void reportAllocations(benchmark::State& state, long before)
+{
+    state.counters["allocs"] =
+        benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
 
 const char* RECORD = R"({
     "FirstName": "Jonas", "LastName": "Brandt", "Sex": "m", "DateOfBirth": "03.03.1985",
@@ -66,11 +108,13 @@ void BM_FullRecompute(benchmark::State& state)
     service.setup(recordText());
     ConsumingSink sink;
     int amount = 20;
+    const long before = allocations.load();
     for (auto _ : state) {
         service.updateConversionValue(amount);
         amount = amount >= 400 ? 20 : amount + 5;
         FigureReport::walk(service, sink);
     }
+    reportAllocations(state, before);
 }
 BENCHMARK(BM_FullRecompute)->Unit(benchmark::kMicrosecond);
 
@@ -92,9 +136,11 @@ void BM_OptimaleWandlung(benchmark::State& state)
 {
     Constants::loadDefaults();
     Employee employee(record());
+    const long before = allocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(employee.optimaleWandlung());
     }
+    reportAllocations(state, before);
 }
 BENCHMARK(BM_OptimaleWandlung)->Unit(benchmark::kMicrosecond);
 
@@ -102,9 +148,11 @@ void BM_NetPension(benchmark::State& state)
 {
     Constants::loadDefaults();
     Employee employee(record());
+    const long before = allocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(employee.pensions().gesamtNetto());
     }
+    reportAllocations(state, before);
 }
 BENCHMARK(BM_NetPension)->Unit(benchmark::kMicrosecond);
 
