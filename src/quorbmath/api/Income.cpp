@@ -15,6 +15,10 @@ constexpr double FIRST_TAXED_EURO = 1;
 // Couples are taxed as two halves (splitting) and have the double exemption
 // limit of the solidarity surcharge.
 constexpr double SPLITTING_PARTS = 2;
+// The record's state codes of Bavaria and Baden-Württemberg, whose church
+// tax has the lower rate.
+const QStringView BAVARIA = u"01";
+const QStringView BADEN_WUERTTEMBERG = u"03";
 
 } // namespace
 
@@ -58,7 +62,7 @@ double Income::getKirchenSt(double ekSteuer) const
         return 0;
     }
     const QString state = _masterData.stateChurchTax();
-    const bool bavariaOrBadenWuerttemberg = state == u"01" || state == u"03";
+    const bool bavariaOrBadenWuerttemberg = state == BAVARIA || state == BADEN_WUERTTEMBERG;
     return ekSteuer * (bavariaOrBadenWuerttemberg ? Constants::kirche_bayers_bw : Constants::kirche_sonstige_bl);
 }
 
