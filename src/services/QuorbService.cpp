@@ -18,7 +18,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -109,18 +108,6 @@ bool QuorbService::loadData(const QString& saveData)
     refreshFamily();
     _records.restore(std::move(content));
     return true;
-}
-
-// --- recording -------------------------------------------------------------
-
-void QuorbService::overWriteValue(int expenseId, double value, bool future)
-{
-    _records.recordTypedValue(expenseId, value, future);
-}
-
-void QuorbService::overWriteIncome(int incomeId, double value, bool future)
-{
-    _records.recordIncome(incomeId, value, future);
 }
 
 void QuorbService::send(const QString& type)
@@ -501,7 +488,7 @@ void QuorbService::setPetExpenseById(quint32 petID, bool future)
 void QuorbService::setPetExpense(double value, bool future)
 {
     employee().expenses().updatePetExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_PET, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_PET, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
@@ -515,7 +502,7 @@ void QuorbService::setVacationExpenseById(quint32 budgetID, bool future)
 void QuorbService::setVacationExpense(double value, bool future)
 {
     employee().expenses().updateVacationExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_VACATION, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_VACATION, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
@@ -529,14 +516,14 @@ void QuorbService::setHousingExpenseById(quint32 housingID, bool future)
 void QuorbService::setHousingExpense(double value, bool future)
 {
     employee().expenses().updateHousingExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_HOUSING, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_HOUSING, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setFamilyExpense(double value, bool future)
 {
     employee().expenses().updateFamilyExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_FAMILY, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_FAMILY, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
@@ -550,21 +537,21 @@ void QuorbService::setTransportExpenseById(quint32 transportID, bool future)
 void QuorbService::setTransportExpense(double value, bool future)
 {
     employee().expenses().updateTransportExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_TRANSPORT, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_TRANSPORT, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setPartnerExpenses(double value, bool future)
 {
     employee().expenses().updateFamilyExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_PARTNER, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_PARTNER, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setChildrenExpenses(double value, bool future)
 {
     employee().expenses().updateFamilyExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_CHILDREN, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_CHILDREN, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
@@ -580,56 +567,56 @@ void QuorbService::setSalary(double value)
 void QuorbService::setAdditionalIncome(double value, bool future)
 {
     employee().salary().setAdditionalIncome(value);
-    overWriteIncome(ExpenseIDs::ID_ADDITIONAL_INCOME, value, future);
+    _records.recordIncome(ExpenseIDs::ID_ADDITIONAL_INCOME, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setSvPension(double value, bool future)
 {
     employee().pensions().setSvPension(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_STATUTORY_PENSION, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_STATUTORY_PENSION, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setOccupationalPension(double value, bool future)
 {
     employee().pensions().setFirstClaimAmount(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setFirstClaimAmount(double value, bool future)
 {
     employee().pensions().setFirstClaimAmount(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setSecondClaimAmount(double value, bool future)
 {
     employee().pensions().setSecClaimAmount(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setSecondClaimAmountTwo(double value, bool future)
 {
     employee().pensions().setSecClaimAmountTwo(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM_TWO, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM_TWO, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setAdditionalPensionMonthly(double value, bool future)
 {
     employee().pensions().setAdditionalPensionMonthly(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_ADDITIONAL_MONTHLY_PENSION, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_ADDITIONAL_MONTHLY_PENSION, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setAdditionalInvestmentAsPension(double value, bool future)
 {
     employee().pensions().setAdditionalInvestmentAsPension(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_CAPTIAL_SERVICES, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_CAPTIAL_SERVICES, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 

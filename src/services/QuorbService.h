@@ -191,8 +191,6 @@ private:
     void buildFromRecord(const QJsonObject& record);
     // False when the text could not be read; nothing of it is then taken.
     bool loadData(const QString& saveData);
-    void overWriteValue(int expenseId, double value, bool future);
-    void overWriteIncome(int incomeId, double value, bool future);
     void calcFamilyExpenses();
     // Prices today's housing or vacation anew for the households in force:
     // the recorded option, else the default one; a typed value stays.

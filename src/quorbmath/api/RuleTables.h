@@ -58,6 +58,8 @@ public:
     // 1 + the category's yearly price increase / 100, by year (2023 to 2080).
     std::array<IndexedTable<double>, CATEGORY_COUNT> priceFactor;
     Prices prices;
+    // Average yearly earnings of the balance-sheet year (nvgdForYear).
+    double averageEarningsOfBalanceYear = 0;
     // Monthly rate and its growth over the 240 months of the annuity that a
     // capital buys.
     double annuityMonthlyRate = 0;
