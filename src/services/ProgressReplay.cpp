@@ -1,11 +1,11 @@
 #include "services/ProgressReplay.h"
 
+#include "platform/LogSink.h"
 #include "quorbmath/api/Expenses.h"
 #include "services/ExpenseIDs.h"
 #include "services/ProgressRecords.h"
 #include "services/QuorbFamilies.h"
 #include "services/QuorbService.h"
-#include "shell/Debug.h"
 
 #include <limits>
 #include <stdexcept>
@@ -69,7 +69,7 @@ void ProgressReplay::replay(qint32 id, qint32 value, bool future)
             replaySelection(id, quint32(value), future);
     } catch (const std::runtime_error& error) {
         _records.dropSelection(id, future);
-        Debug::error(&_service, QStringLiteral("A saved choice (id %1) could not be replayed and is dropped: %2")
+        LogSink::error(&_service, QStringLiteral("A saved choice (id %1) could not be replayed and is dropped: %2")
                                     .arg(id)
                                     .arg(QString::fromUtf8(error.what())));
     }

@@ -12,7 +12,7 @@
 #include "services/ExpenseIDs.h"
 #include "services/ProgressReplay.h"
 #include "services/QuorbEvent.h"
-#include "shell/Debug.h"
+#include "platform/LogSink.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -94,7 +94,7 @@ bool QuorbService::loadData(const QString& saveData)
         parsed = ProgressText::read(saveData);
     } catch (const std::runtime_error& error) {
         // Nothing of the text is taken; the user goes on with the record.
-        Debug::error(this, QStringLiteral("Saved progress could not be read, using the record alone: %1")
+        LogSink::error(this, QStringLiteral("Saved progress could not be read, using the record alone: %1")
                                .arg(QString::fromUtf8(error.what())));
         refreshFamily();
         return false;
@@ -103,7 +103,7 @@ bool QuorbService::loadData(const QString& saveData)
     if (parsed.familiesHaveUids) {
         _families.replace(std::move(content.family), std::move(content.familyFuture));
     } else {
-        Debug::error(this, QStringLiteral("Saved families lack member ids; the record's families stay"));
+        LogSink::error(this, QStringLiteral("Saved families lack member ids; the record's families stay"));
     }
     refreshFamily();
     _records.restore(std::move(content));
