@@ -25,11 +25,24 @@
 // Counts the heap allocations of the whole process (Qt's containers and texts
 // allocate with malloc, not operator new), so that each benchmark can report
 // how many one step makes: the calculation itself should make none. glibc
-// lets the executable put its own malloc in front of the library's.
+// lets the executable put its own malloc in front of the library's; under a
+// sanitizer, which owns malloc itself, nothing is counted.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QUORB_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define QUORB_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef QUORB_COUNT_ALLOCATIONS
+#define QUORB_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<long> allocations{0};
 }
 
+#if QUORB_COUNT_ALLOCATIONS
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -53,12 +66,15 @@ void* realloc(void* memory, std::size_t size)
     return __libc_realloc(memory, size);
 }
 }
+#endif
 
 namespace {
 
 // Reports the allocations per iteration of the loop that ran since `before`.
 void reportAllocations(benchmark::State& state, long before)
 {
+    if (!QUORB_COUNT_ALLOCATIONS)
+        return;
     state.counters["allocs"] =
         benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
