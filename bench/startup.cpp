@@ -4,7 +4,8 @@
 // beside the same figures of a bare Qt program (one QGraphicsView window
 // painting its first frame) that this binary is itself when started with
 // --bare. The runs of both alternate, so both see the same machine.
-// Then one idle spell on the form shows the CPU time an idle app uses.
+// Then one idle spell on the form (after the boot's background work has
+// settled) shows the CPU time an idle app uses.
 //
 //   bench_startup [runs=30] [idle seconds=5]
 // QUORB_BINARY chooses the app binary (default <build>/src/quorb).

@@ -110,18 +110,24 @@ bool showsAForm(const Stage& stage)
     return false;
 }
 
-// Stays idle on the first screen, then prints the CPU time that cost and quits.
+// Stays idle on the first screen, then prints the CPU time that cost and
+// quits. The spell starts once the boot's background work (lists fetched
+// from the network, their time-outs) has had IDLE_SETTLE_MS to end.
+constexpr int IDLE_SETTLE_MS = 2000;
+
 void idleThenQuit(int seconds)
 {
     if (seconds <= 0) {
         QCoreApplication::exit(0);
         return;
     }
-    const double cpuBefore = FirstScreenProbe::cpuMilliseconds();
-    QTimer::singleShot(seconds * 1000, [cpuBefore, seconds] {
-        std::printf("idle-cpu %.3f %d\n", FirstScreenProbe::cpuMilliseconds() - cpuBefore, seconds);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
+    QTimer::singleShot(IDLE_SETTLE_MS, [seconds] {
+        const double cpuBefore = FirstScreenProbe::cpuMilliseconds();
+        QTimer::singleShot(seconds * 1000, [cpuBefore, seconds] {
+            std::printf("idle-cpu %.3f %d\n", FirstScreenProbe::cpuMilliseconds() - cpuBefore, seconds);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
     });
 }
 
