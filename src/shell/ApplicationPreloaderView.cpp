@@ -21,10 +21,9 @@ ApplicationPreloaderView::ApplicationPreloaderView(DisplayObject* owner, bool sm
     connect(&_decoding, &QFutureWatcher<QImage>::finished, this, [this] { showDecoded(); });
 }
 
-ApplicationPreloaderView::~ApplicationPreloaderView()
-{
-    _decoding.waitForFinished();
-}
+// A decode still under way finishes on its own (it holds only the path and
+// the size), and its picture is dropped: the boot never waits for the splash.
+ApplicationPreloaderView::~ApplicationPreloaderView() = default;
 
 bool ApplicationPreloaderView::defaultSmartphone()
 {
@@ -99,7 +98,6 @@ void ApplicationPreloaderView::onAddedToStage()
     _picture->setScaleX(std::max(1, _pictureSize.width()));
     _picture->setScaleY(std::max(1, _pictureSize.height()));
     if (!_pictureSize.isEmpty()) {
-        _decoding.waitForFinished();
         _decoding.setFuture(QtConcurrent::run(decodeCovering, path, stage->stageSize()));
     }
     Clock::instance().delayedCall(FIT_DELAY, [this] { fitToStage(); }, this);
