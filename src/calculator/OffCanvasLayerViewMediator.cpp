@@ -604,9 +604,15 @@ void OffCanvasLayerViewMediator::onAgeMinus(const CalcSideBarEvent& e)
 
 void OffCanvasLayerViewMediator::onDelete(const CalcSideBarEvent& e)
 {
-    if (!e.node())
+    const CalcListNode& editor = e.node();
+    if (!editor)
         return;
-    _family->onDelete(e.node(), _isFuture);
+    // The way back leads through the member's nodes, which the delete
+    // unhooks from the family: they stay alive until the way back is taken.
+    const CalcListNode gender = editor->parent();
+    const CalcListNode member = gender ? gender->parent() : nullptr;
+    const CalcListPtr memberChildren = editor->parentList();
+    _family->onDelete(editor, _isFuture);
     goBack();
 }
 
