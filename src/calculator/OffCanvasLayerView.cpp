@@ -301,6 +301,8 @@ void OffCanvasLayerView::createListItems(const CalcListPtr& list)
         return;
     clearRows();
     const bool future = OffCanvasLayerViewMediator::isFuture();
+    const double rowHeight = std::trunc(BAND_HEIGHT * scale);
+    double y = _breadCrumb && _breadCrumb->parentObject() == _itemContainer ? rowHeight : 0;
     for (const CalcListNode& node : *list) {
         if ((node->itemJustVisibleInFuture && !future) || (node->itemJustVisibleInPresent && future))
             continue;
@@ -308,8 +310,8 @@ void OffCanvasLayerView::createListItems(const CalcListPtr& list)
         if (!row)
             continue;
         row->setData(node);
-        const double y = _itemContainer->numChildren() > 0 ? _itemContainer->contentBounds().bottom() : 0;
-        row->setPos(0, y);
+        row->setPos(0, y); // right below what the container holds
+        y += rowHeight;
         _currentListItems.push_back(static_cast<CalcListRenderer*>(_itemContainer->addChild(std::move(row))));
     }
     for (CalcListRenderer* row : _currentListItems)

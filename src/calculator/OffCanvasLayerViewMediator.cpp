@@ -82,7 +82,7 @@ void OffCanvasLayerViewMediator::listenOnBus()
 void OffCanvasLayerViewMediator::listenOnService()
 {
     QuorbService& service = *_quorbService;
-    listeners().listen(service, QuorbEvent::SETUP_COMPLETE, [this](const Event&) { setup(); });
+    listeners().listen(service, QuorbEvent::SETUP_COMPLETE, [this](const Event&) { setupForUser(); });
     listeners().listen(service, QuorbEvent::INCOME_CHANGED, [this](const Event&) {
         updateCostPositions(_currentIncomeList);
     });
@@ -134,7 +134,7 @@ void OffCanvasLayerViewMediator::listenOnPanel()
 
 // --- set-up and opening --------------------------------------------------------
 
-void OffCanvasLayerViewMediator::setup()
+void OffCanvasLayerViewMediator::setupForUser()
 {
     const bool kapitalWandler = _quorbService->isKapitalWandler();
     // A user of the other variant gets their own income rows.

@@ -55,7 +55,7 @@ private:
     void listenOnPanel();
     void onPanel(const QString& type, void (OffCanvasLayerViewMediator::*handler)(const CalcSideBarEvent&));
 
-    void setup();
+    void setupForUser();
     void buildClaims();
     void prepare();
     void openByNavigation();

@@ -101,7 +101,9 @@ void paintContent(QPainter* painter, const QGraphicsItem* item, qreal opacity)
 // A visible item where its parent placed it, with its opacity and clipping.
 void paintTree(QPainter* painter, const QGraphicsItem* item, qreal parentOpacity)
 {
-    if (!item->isVisible())
+    // The item's own flag: a picture of a hidden view still shows its content.
+    const QGraphicsItem* parent = item->parentItem();
+    if (parent ? !item->isVisibleTo(parent) : !item->isVisible())
         return;
     const qreal opacity = parentOpacity * item->opacity();
     painter->save();
@@ -254,7 +256,8 @@ QRectF DisplayObject::contentBounds() const
 {
     QRectF r = boundingRect();
     for (QGraphicsItem* child : childItems()) {
-        if (!child->isVisible())
+        // The child's own flag: a hidden ancestor does not make the content empty.
+        if (!child->isVisibleTo(this))
             continue;
         QRectF childRect = child->boundingRect();
         if (auto* d = dynamic_cast<DisplayObject*>(child->toGraphicsObject()))
