@@ -70,6 +70,7 @@ void BaseOffCanvasLayerView::createBluredScreenshot()
     auto* overlay = static_cast<ResourceBitmap*>(addChild(std::make_unique<ResourceBitmap>(std::move(image))));
     overlay->setPos(body->x(), 0);
     overlay->setZValue(10);
+    overlay->setMouseEnabled(false); // a picture: while it fades out the panel below takes the taps
     overlay->setAlpha(0);
     _blurredOverlay = overlay;
     Tween::killTweensOf(overlay);
