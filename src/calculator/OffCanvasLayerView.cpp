@@ -171,9 +171,14 @@ void OffCanvasLayerView::show(Callback onComplete)
     } else {
         target.insert(QStringLiteral("x"), (stage() ? stage()->stageWidth() : 0) - panelWidth());
     }
+    slideTo(target, ms, QStringLiteral("linear"), std::move(onComplete));
+}
+
+void OffCanvasLayerView::slideTo(const QVariantMap& target, qint64 ms, const QString& ease, Callback onComplete)
+{
     Tween::killTweensOf(this);
     if (ms > 0) {
-        Tween::to(this, ms, target, Tween::Options::eased(QStringLiteral("linear"), std::move(onComplete)));
+        Tween::to(this, ms, target, Tween::Options::eased(ease, std::move(onComplete)));
         return;
     }
     for (auto it = target.begin(); it != target.end(); ++it)
@@ -193,15 +198,7 @@ void OffCanvasLayerView::hide(Callback onComplete)
         target.insert(QStringLiteral("y"), stage()->stageHeight());
     else
         target.insert(QStringLiteral("x"), stage() ? stage()->stageWidth() : x());
-    Tween::killTweensOf(this);
-    if (d > 0) {
-        Tween::to(this, d, target, Tween::Options::eased(QStringLiteral("linear"), std::move(onComplete)));
-        return;
-    }
-    for (auto it = target.begin(); it != target.end(); ++it)
-        setProperty(it.key().toLatin1().constData(), it.value());
-    if (onComplete)
-        onComplete();
+    slideTo(target, d, QStringLiteral("linear"), std::move(onComplete));
 }
 
 void OffCanvasLayerView::setDate(const QDate& date)

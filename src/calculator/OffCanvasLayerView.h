@@ -51,6 +51,9 @@ public:
 
     void show(Callback onComplete) override;
     void hide(Callback onComplete) override;
+    // Moves the panel to the target ("x" and/or "y") over `ms` (0: at once)
+    // along the curve; any slide under way stops first.
+    void slideTo(const QVariantMap& target, qint64 ms, const QString& ease, Callback onComplete = {});
 
     void setDate(const QDate& date);
     void setUserName(const QString& name);

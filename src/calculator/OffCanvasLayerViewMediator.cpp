@@ -4,7 +4,6 @@
 #include "calculator/CalculatorModel.h"
 #include "calculator/OffCanvasLayerView.h"
 #include "platform/Stage.h"
-#include "platform/Tween.h"
 #include "services/ExpenseIDs.h"
 #include "services/QuorbEvent.h"
 #include "services/QuorbService.h"
@@ -241,12 +240,7 @@ void OffCanvasLayerViewMediator::close()
     else
         target.insert(QStringLiteral("x"), stageW);
     const auto ms = qint64(OffCanvasLayerView::slideInSpeedSeconds(p.isSmartphone()) * 1000);
-    Tween::killTweensOf(&p);
-    if (ms > 0)
-        Tween::to(&p, ms, target, Tween::Options::eased(QStringLiteral("quintOut")));
-    else
-        for (auto it = target.begin(); it != target.end(); ++it)
-            p.setProperty(it.key().toLatin1().constData(), it.value());
+    p.slideTo(target, ms, QStringLiteral("quintOut"));
     _helpPartIndex = 0;
     p.disposeHelp();
     dispatch(NavigationEvent(_wizardLock ? NavigationEvent::WIZARD_OFFCANVAS_CLOSED
