@@ -79,6 +79,7 @@ void BaseOffCanvasLayerView::createBluredScreenshot()
 
 void BaseOffCanvasLayerView::createHelpOverlay(int pages, std::function<void()> handler)
 {
+    discard(_help.data()); // one page at a time
     const QSize size = overlaySize();
     auto* page = static_cast<CalcHelp*>(addChild(std::make_unique<CalcHelp>(size.width(), size.height(), _smartphone)));
     page->setPos(getBackground()->x(), 0);

@@ -11,6 +11,7 @@
 
 #include "calculator/CalcHelp.h"
 #include "calculator/LocalPropertiesStore.h"
+#include "calculator/renderer/CalcListBaseItemRenderer.h"
 #include "calculator/renderer/CalcListEditChildItemRenderer.h"
 #include "calculator/renderer/IconButton.h"
 #include "platform/Clock.h"
@@ -147,7 +148,7 @@ public:
         shot(*p, "family-after-adding");
         // The partner's editor, then its delete confirmation.
         for (const CalcListNode& n : *p->mediator().lastDataList())
-            if (n->hasChildren() && n->listIndex == 1) {
+            if (n->hasChildren() && n->children->front()->gender >= CalcListDataVO::GENDER_ADULT_MALE) {
                 p->tap(n);
                 break;
             }
@@ -177,10 +178,12 @@ public:
                 shot(*p, QString("tour-future-%1").arg(page));
                 p->send(C::ON_HELP_OVERLAY_CLICK);
             }
+            // A tap on the info badge of the statutory pension's row.
             const CalcListNode pension = p->model().listIncome()->at(2);
-            p->fromRow(C::ON_INFO_ICON_CLICK, pension);
-            p->panel().openInfoOverlay();
-            p->panel().highlightItem(pension->id(), pension->infoText);
+            for (CalcListRenderer* r : p->panel().currentListItems())
+                if (r->data() == pension)
+                    if (auto* row = dynamic_cast<CalcListBaseItemRenderer*>(r))
+                        row->iconContainer()->dispatchEvent(PointerEvent(PointerEvent::CLICK, {}, {}));
             shot(*p, "info-overlay");
         }
         // Over the wizard before its timelapse: four pages, the last with the future button.
