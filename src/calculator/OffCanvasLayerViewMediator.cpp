@@ -603,9 +603,9 @@ void OffCanvasLayerViewMediator::onDelete(const CalcSideBarEvent& e)
         return;
     // The way back leads through the member's nodes, which the delete
     // unhooks from the family: they stay alive until the way back is taken.
-    const CalcListNode gender = editor->parent();
-    const CalcListNode member = gender ? gender->parent() : nullptr;
-    const CalcListPtr memberChildren = editor->parentList();
+    [[maybe_unused]] const CalcListNode gender = editor->parent();
+    [[maybe_unused]] const CalcListNode member = gender ? gender->parent() : nullptr;
+    [[maybe_unused]] const CalcListPtr memberChildren = editor->parentList();
     _family->onDelete(editor, _isFuture);
     goBack();
 }
