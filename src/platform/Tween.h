@@ -18,6 +18,15 @@ struct TweenOptions
     std::function<void()> onStart;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
+
+    // A curve and an end call, the rest as above.
+    static TweenOptions eased(QString curve, std::function<void()> complete = {})
+    {
+        TweenOptions options;
+        options.ease = std::move(curve);
+        options.onComplete = std::move(complete);
+        return options;
+    }
 };
 
 class Tween : public QObject

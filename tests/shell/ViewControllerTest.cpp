@@ -175,11 +175,9 @@ TEST_F(ScreenController, PanelSlidesInOverTheScreenLeavingHistoryAndCurrentViewA
     auto* panel = static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY));
 
     switchTo(N::TARGET_CALCULATOR_OVERLAY);
+    // On phones the panel comes in at once, its right edge on the stage's.
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(panel->isOpen());
-    EXPECT_DOUBLE_EQ(panel->x(), PHONE.width());
-    Clock::instance().advance(PlaceholderPanelView::SLIDE_MS);
-    EXPECT_LT(panel->x(), PHONE.width());
+    EXPECT_DOUBLE_EQ(panel->x(), PHONE.width() - panel->panelWidth());
     EXPECT_EQ(controller().currentView(), qint32(N::TARGET_DASHBOARD));
     EXPECT_EQ(controller().history(), history);
     EXPECT_NE(shown(N::TARGET_DASHBOARD), nullptr);

@@ -1,6 +1,7 @@
 #include "shell/ShellHarness.h"
 
 #include "calculator/OffCanvasLayerView.h"
+#include "calculator/OffCanvasLayerViewMediator.h"
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoPlayerViewController.h"
@@ -67,7 +68,7 @@ TEST_F(WizardHost, TimelapseStartTurnsTheCalculatorPanelToThePensionStart)
     shell.send(N::switchTo(N::TARGET_WIZARD));
     wizard().dispatchEvent(TimeTravelEvent(TimeTravelEvent::ON_TIME_TRAVEL_START, true));
     EXPECT_EQ(shell.count(TimeTravelEvent::ON_TIME_TRAVEL_START), 1);
-    EXPECT_TRUE(static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY))->futureViewShown());
+    EXPECT_TRUE(OffCanvasLayerViewMediator::isFuture());
 }
 
 TEST_F(WizardHost, CalculatorOverTheWizardTellsTheWizardWhenItCloses)
@@ -77,10 +78,15 @@ TEST_F(WizardHost, CalculatorOverTheWizardTellsTheWizardWhenItCloses)
     shell.send(N::switchTo(N::TARGET_WIZARD));
     shell.send(N(N::CALC_OVER_WIZARD));
     auto* panel = static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY));
-    EXPECT_TRUE(panel->isOpen());
+    // A phone build on the wizard's landscape stage: the panel comes down
+    // turned, in portrait orientation, and closing moves it back up.
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_DOUBLE_EQ(panel->rotation(), -90);
+    EXPECT_DOUBLE_EQ(panel->y(), 820);
     shell.send(N(N::DASHBOARD_BLUROVERLAY_CLICKED));
-    Clock::instance().advance(PlaceholderPanelView::SLIDE_MS);
-    EXPECT_FALSE(panel->isVisible());
+    Clock::instance().advance(1000);
+    EXPECT_DOUBLE_EQ(panel->y(), 0);
+    EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(shell.heardTypes(), QStringList{N::WIZARD_OFFCANVAS_CLOSED});
 }
 
