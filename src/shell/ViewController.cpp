@@ -32,6 +32,7 @@
 #include "views/components/menu/MainMenuView.h"
 #include "webview/GenericWebView.h"
 #include "webview/LocalWebviewView.h"
+#include "wizard/WizardDataProvider.h"
 #include "wizard/WizardMainView.h"
 
 #include <QGraphicsView>
@@ -106,6 +107,10 @@ void ViewController::createViews(DisplayObject& root, Stage& stage)
     auto* localWebView = hold(std::make_unique<LocalWebviewView>(), {N::TARGET_LOCAL_WEBVIEW});
     localWebView->setupDiskView(&stage, stageSize);
     hold(std::make_unique<WizardMainView>(), {N::TARGET_WIZARD});
+    // The wizard's end background: one opaque white square as wide as the stage.
+    QImage endPicture(int(stageSize.width()), int(stageSize.width()), QImage::Format_RGB32);
+    endPicture.fill(Qt::white);
+    WizardDataProvider::getInstance().setEndBitmapData(endPicture);
     hold(std::make_unique<AuthUserView>(DeviceUtil::isSmartphone(), CommandConfig::isMultiDevice),
          {N::TARGET_AUTH_USER});
     hold(std::make_unique<SetPasswordView>(), {N::TARGET_SET_PASSWORD});
