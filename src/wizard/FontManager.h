@@ -20,6 +20,9 @@ public:
     static FontManager& getInstance();
 
     void init();
+    // Registers the packaged Montserrat and Allan faces (regular, bold) once;
+    // true when all four are available.
+    static bool registerFonts();
     // A style by the name of its setter without "setFontsFor" ("NormalBtn",
     // "PolaroidPriceLabel", ...).
     TextFormat style(const QString& name) const { return _styles.value(name); }

@@ -108,6 +108,7 @@ void PolaroidManager::showBadge(quint32 price)
     badge->graphics().drawCircle(0, 0, d / 2.0);
     badge->graphics().endFill();
     auto* label = new TextField(badge);
+    label->setAutoSize(TextField::AutoSize::Left);
     FontManager::getInstance().setFontsForPolaroidPriceLabel(*label);
     label->setText(QString::number(price) + QStringLiteral(",-"));
     label->setPos(-label->width() / 2, label->height() / 2 - d / 2.0);

@@ -187,3 +187,16 @@ TEST_P(BrokenPackage, EndsOnTheDashboardWithAnAlert)
     EXPECT_FALSE(StageManager::exists());
     removePackage();
 }
+
+TEST_P(WizardRun, APackageThatVanishesDuringTheRunEndsOnTheDashboard)
+{
+    open();
+    StageManager::getInstance().onBtnSettingsTouched();
+    runUntil([] { return false; }, 320);
+    removePackage();
+    logged->shell.send(N(N::WIZARD_OFFCANVAS_CLOSED));
+    ASSERT_TRUE(runUntil([&] { return onDashboard(); }, 20000));
+    EXPECT_EQ(logged->shell.count(ApplicationMessageEvent::SHOW_ALERT), 1);
+    runUntil([] { return false; }, 100);
+    EXPECT_EQ(host().renderer(), nullptr);
+}

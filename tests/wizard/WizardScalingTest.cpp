@@ -1,8 +1,10 @@
+#include "wizard/FontManager.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/stageManager/StageInitDAO.h"
 #include "wizard/stageManager/StageTransitionDAO.h"
 
+#include <QFontDatabase>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,4 +127,18 @@ TEST(StageRecords, TransitionColoursAndIndependentCopies)
     const TimelapseDAO fresh;
     EXPECT_DOUBLE_EQ(fresh.balance_start, 291.32);
     EXPECT_DOUBLE_EQ(fresh.balance_end, -163.44);
+}
+
+TEST(WizardFonts, MontserratAndAllanArePackagedAndStylesFollowTheFontScale)
+{
+    ASSERT_TRUE(FontManager::registerFonts());
+    EXPECT_TRUE(QFontDatabase::families().contains("Montserrat"));
+    EXPECT_TRUE(QFontDatabase::families().contains("Allan"));
+    setUp("hi", 1800, 1152); // font scale 1.5
+    FontManager::getInstance().init();
+    EXPECT_EQ(FontManager::getInstance().style("NormalBtn").font.pixelSize(), 37);
+    EXPECT_EQ(FontManager::getInstance().style("List").font.pixelSize(), 27);
+    EXPECT_EQ(FontManager::getInstance().style("Slider").font.pixelSize(), 28);
+    EXPECT_EQ(FontManager::getInstance().style("PolaroidPriceLabel").font.family(), "Allan");
+    EXPECT_TRUE(FontManager::getInstance().style("PolaroidPriceLabel").font.bold());
 }

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <functional>
 
 // The generated package, its installation into the storage folder, and a
@@ -30,8 +31,16 @@ inline QString packageTree()
     return packageDir() + QStringLiteral("/assets/wizard/stages");
 }
 
+// Test processes run side by side: each gets a storage folder of its own.
+inline void isolateStorage()
+{
+    static QTemporaryDir own;
+    qputenv("XDG_DATA_HOME", own.path().toUtf8());
+}
+
 inline QString storageTree()
 {
+    isolateStorage();
     return QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER);
 }
 

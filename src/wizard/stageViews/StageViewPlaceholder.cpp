@@ -52,6 +52,7 @@ void StageViewPlaceholder::buildPicture()
     QFont font;
     font.setPixelSize(std::max(8, Scaler::getScaledValue(40)));
     font.setBold(true);
+    label->setAutoSize(TextField::AutoSize::Left);
     label->setTextFormat({font, QColor(0x22, 0x22, 0x22)});
     label->setText(_record->stageIdStr);
     label->setPos(Scaler::getAbs_x(40), Scaler::getAbs_y(40));
