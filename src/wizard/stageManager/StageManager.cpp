@@ -395,10 +395,7 @@ void StageManager::startTweens(const QString& tweenGroupId)
     const std::vector<ObservedTweenDAO> listed = s_observedTweensVec;
     for (const ObservedTweenDAO& entry : listed)
         if (entry.tweenGroupId() == tweenGroupId)
-            entry.starter()([entry] {
-                if (g_instance)
-                    g_instance->onObservedTweenComplete(entry);
-            });
+            entry.starter()([entry] { onObservedTweenComplete(entry); });
 }
 
 void StageManager::onObservedTweenComplete(const ObservedTweenDAO& entry)

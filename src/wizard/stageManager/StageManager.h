@@ -91,7 +91,7 @@ private:
     void startStage();
     void freeStageAssets();
     void fail(const QString& reason);
-    void onObservedTweenComplete(const ObservedTweenDAO& entry);
+    static void onObservedTweenComplete(const ObservedTweenDAO& entry);
     const StageInitDAO* familyRecord() const;
 
     QPointer<SpriteMobile> _renderTarget;
