@@ -195,6 +195,8 @@ void ResourceManager::removeTextureAtlasFromRam(const ResourceDAO& r)
         for (QStringList& names : _packageAtlases)
             names.removeAll(name);
     }
+    // A package none of whose atlases is left is no longer held.
+    _packageAtlases.removeIf([](const auto& entry) { return entry.value().isEmpty(); });
 }
 
 void ResourceManager::removePackageFromRam(const ResourceDAO& r)
