@@ -3,6 +3,7 @@
 #include "platform/GpuRenderer.h"
 #include "platform/GpuStageView.h"
 #include "platform/Stage.h"
+#include "platform/StageView.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/sound/AmbienceLoop.h"
@@ -147,4 +148,37 @@ TEST_F(Media, TheWizardSceneTakesTheOpenGLViewportWhereItCan)
     // Xvfb run of this test) the view takes the OpenGL viewport.
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     EXPECT_EQ(renderer->view()->usesOpenGL(), !offscreen);
+}
+
+TEST(WizardScene, IsDrawnBeneathTheAppsDisplayList)
+{
+    Clock::instance().reset();
+    ::Stage appStage;
+    StageView window(&appStage);
+    window.resize(400, 300);
+    window.show();
+    auto* panel = new DisplayObject();
+    panel->graphics().beginFill(0xFF0000);
+    panel->graphics().drawRect(0, 0, 200, 300);
+    panel->graphics().endFill();
+    appStage.setRoot(new DisplayObject());
+    appStage.root()->addChild(panel);
+    {
+        GpuRenderer renderer(QSizeF(400, 300), [] {
+            auto scene = std::make_unique<DisplayObject>();
+            scene->graphics().beginFill(0x0000FF);
+            scene->graphics().drawRect(0, 0, 400, 300);
+            scene->graphics().endFill();
+            return scene;
+        }, &window);
+        renderer.setVisible(true);
+        Clock::instance().advance(16);
+        QCoreApplication::processEvents();
+        const QImage shown = window.grab().toImage();
+        EXPECT_EQ(QColor(shown.pixel(100, 150)), QColor(Qt::red));  // the app's panel on top
+        EXPECT_EQ(QColor(shown.pixel(300, 150)), QColor(Qt::blue)); // the wizard beneath
+    }
+    const QImage alone = window.grab().toImage();
+    EXPECT_EQ(QColor(alone.pixel(300, 150)), QColor(Qt::white));
+    Clock::instance().reset();
 }
