@@ -16,6 +16,7 @@
 #include "wizard/stageTransitionVideo/VideoPlayerMobile.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -173,8 +174,15 @@ TEST(WizardScene, IsDrawnBeneathTheAppsDisplayList)
         }, &window);
         renderer.setVisible(true);
         Clock::instance().advance(16);
-        QCoreApplication::processEvents();
-        const QImage shown = window.grab().toImage();
+        // Let the window be exposed and the GL viewport draw its first frame.
+        QElapsedTimer wall;
+        wall.start();
+        while (wall.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // What the screen shows where there is one; the widget tree offscreen.
+        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+        const QImage shown = offscreen ? window.grab().toImage()
+                                       : QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
         EXPECT_EQ(QColor(shown.pixel(100, 150)), QColor(Qt::red));  // the app's panel on top
         EXPECT_EQ(QColor(shown.pixel(300, 150)), QColor(Qt::blue)); // the wizard beneath
     }
