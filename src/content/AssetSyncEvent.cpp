@@ -1,5 +1,6 @@
 #include "content/AssetSyncEvent.h"
 
-AssetSyncEvent::AssetSyncEvent(const QString& type, bool bubbles, bool cancelable) : Event(type, bubbles, cancelable)
+AssetSyncEvent::AssetSyncEvent(const QString& type, bool bubbles, bool cancelable, quint64 progress)
+    : Event(type, bubbles, cancelable), _progress(progress)
 {
 }

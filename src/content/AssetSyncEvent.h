@@ -13,6 +13,8 @@ public:
     static inline const QString VERSION_MISMATCH = QStringLiteral("versionMismatch");
     static inline const QString ASSETS_CHECK_SUCCESS = QStringLiteral("assetsCheckSuccess");
     static inline const QString ASSETS_CHECK_FAILED = QStringLiteral("assetsCheckFailed");
+    static inline const QString ASSET_PROGRESS_CHANGED = QStringLiteral("progressChanged");
+    static inline const QString ASSET_SYNC_FAILED = QStringLiteral("assetSyncFailed");
 
     static inline const QString START_VIDEO_ASSET_SYNC = QStringLiteral("startVideoAssetSync");
     static inline const QString STOP_VIDEO_ASSET_SYNC = QStringLiteral("stopVideoAssetSync");
@@ -20,7 +22,16 @@ public:
     static inline const QString VIDEO_VERSION_MISMATCH = QStringLiteral("videoVersionMismatch");
     static inline const QString VIDEO_ASSETS_CHECK_SUCCESS = QStringLiteral("videoAssetsCheckSuccess");
     static inline const QString VIDEO_SYNC_CHECK_FAILED = QStringLiteral("videoSyncCheckFailed");
+    static inline const QString VIDEO_PROGRESS_CHANGED = QStringLiteral("videoProgressChanged");
+    static inline const QString VIDEO_SYNC_FAILED = QStringLiteral("videoSyncFailed");
 
-    explicit AssetSyncEvent(const QString& type, bool bubbles = false, bool cancelable = false);
+    explicit AssetSyncEvent(const QString& type, bool bubbles = false, bool cancelable = false, quint64 progress = 0);
     QUORB_EVENT_CLONE(AssetSyncEvent)
+
+    // Files downloaded so far ("progressChanged"), or whole megabytes of the
+    // running video download ("videoProgressChanged").
+    quint64 progress() const { return _progress; }
+
+private:
+    quint64 _progress;
 };

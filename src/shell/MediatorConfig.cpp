@@ -14,6 +14,7 @@
 #include "views/AuthUserView.h"
 #include "views/ChangePasswordView.h"
 #include "views/ConfirmIdentityView.h"
+#include "views/ContactView.h"
 #include "views/DashboardView.h"
 #include "views/DisclosureView.h"
 #include "views/LoginView.h"
@@ -25,6 +26,7 @@
 #include "views/mediators/AuthUserViewMediator.h"
 #include "views/mediators/ChangePasswordViewMediator.h"
 #include "views/mediators/ConfirmIdentityViewMediator.h"
+#include "views/mediators/ContactViewMediator.h"
 #include "views/mediators/DashboardViewMediator.h"
 #include "views/mediators/DisclosureViewMediator.h"
 #include "views/mediators/HeaderViewMediator.h"
@@ -63,6 +65,7 @@ void MediatorConfig::configure(MediatorMap& mediatorMap)
     mediatorMap.mapView<MainMenuItem, MainMenuItemMediator>();
     mediatorMap.mapView<OffCanvasLayerView, OffCanvasLayerViewMediator>();
     mediatorMap.mapView<OffCanvasConversionLayerView, OffCanvasConversionLayerMediator>();
+    mediatorMap.mapView<ContactView, ContactViewMediator>();
     mediatorMap.mapView<DisclosureView, DisclosureViewMediator>();
     mediatorMap.mapView<OpenPDFView, OpenPDFViewMediator>();
 }

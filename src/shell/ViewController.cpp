@@ -86,9 +86,9 @@ void ViewController::createViews(DisplayObject& root, Stage& stage)
     const qreal shortSide = std::min(stageSize.width(), stageSize.height());
     const qreal longSide = std::max(stageSize.width(), stageSize.height());
     if (_smartphone)
-        hold(std::make_unique<DashboardView>(shortSide, longSide), {N::TARGET_DASHBOARD});
+        hold(std::make_unique<DashboardView>(shortSide, longSide, true), {N::TARGET_DASHBOARD});
     else
-        hold(std::make_unique<DashboardView>(stageSize.width(), stageSize.height()), {N::TARGET_DASHBOARD});
+        hold(std::make_unique<DashboardView>(stageSize.width(), stageSize.height(), false), {N::TARGET_DASHBOARD});
 
     auto* webView = hold(std::make_unique<GenericWebView>(),
                          {N::TARGET_WEBVIEW_WIKI, N::TARGET_WEBVIEW_KONTAKT, N::TARGET_WEBVIEW_LEGAL});
@@ -98,9 +98,9 @@ void ViewController::createViews(DisplayObject& root, Stage& stage)
     hold(std::make_unique<DisclosureView>(), {N::TARGET_DISCLOSURE_VIEW});
     hold(std::make_unique<OpenPDFView>(), {N::TARGET_OPEN_PDF});
 
-    _mainMenu = root.addChild(std::make_unique<MainMenuView>());
+    _mainMenu = root.addChild(std::make_unique<MainMenuView>(_smartphone));
     _mainMenu->setY(0);
-    _headerBar = root.addChild(std::make_unique<HeaderView>());
+    _headerBar = root.addChild(std::make_unique<HeaderView>(_smartphone));
 
     hold(std::make_unique<LoginView>(DeviceUtil::isSmartphone(), CommandConfig::isMultiDevice), {N::TARGET_LOGIN});
     auto* localWebView = hold(std::make_unique<LocalWebviewView>(), {N::TARGET_LOCAL_WEBVIEW});

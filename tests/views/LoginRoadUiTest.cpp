@@ -150,7 +150,7 @@ protected:
         ASSERT_NE(header, nullptr) << "the header shows for a logged-in user";
         tap(*header);
         runFor(400);
-        MainMenuItem* entry = find<MainMenuItem>([&](const MainMenuItem& item) { return item.label() == label; });
+        MainMenuItem* entry = find<MainMenuItem>([&](const MainMenuItem& item) { return item.getText() == label; });
         ASSERT_NE(entry, nullptr) << qPrintable(label);
         tap(*entry);
         runFor(400);
