@@ -152,9 +152,12 @@ void HeaderView::placeButton()
     const qreal headerHeight = _box->y() + _box->height();
     qreal x = _alignLeft ? _iconMargin : stageWidth - _button->width() - _iconMargin;
     qreal y = headerHeight / 2 - _button->height() / 2 - BURGER_ICON_Y_OFFSET;
+    // The phone offsets are pixels of a 326-dpi phone; on screens of other
+    // densities they scale with the icon margin, so the button stays inside.
     if (_smartphone) {
-        x -= MOBILE_OFFSET * 1.5;
-        y -= BURGER_ICON_Y_OFFSET;
+        const double f = DimensionsUtil::instance().getFactor();
+        x -= MOBILE_OFFSET * 1.5 * f;
+        y -= BURGER_ICON_Y_OFFSET * f;
     }
     _button->setPos(x, y);
 }
