@@ -63,6 +63,8 @@ public:
     bool dimmedBySync() const;
 
     TextField* textField() const { return _text; }
+    // The transparent area that takes the row's presses.
+    DisplayObject* clickArea() const { return _clickArea; }
 
 private:
     TextField* _text;
