@@ -352,6 +352,7 @@ void DashboardView::takeSnapshot()
     _overlay->setVisible(shown);
     _overlay->takeChild(_snapshot);
     _snapshot = _overlay->addChild(std::make_unique<ResourceBitmap>(SnapshotFilter::apply(picture)));
+    _snapshot->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void DashboardView::darkenAndBlur()

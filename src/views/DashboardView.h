@@ -56,6 +56,8 @@ public:
     void unblurByOverlay();
     void setMenuTransitionDistance(qreal distance) { _distance = distance; }
 
+    // The size given at creation; the content is built to it on each entry.
+    QSizeF screenSize() const { return {_width, _height}; }
     bool wizardLocked() const { return _wizardLocked; }
     bool videosLocked() const { return _videosLocked; }
     bool firstStart() const { return _firstStart; }

@@ -96,8 +96,9 @@ TEST_F(DashboardRoadUiTest, DemoUserWalksTheDashboardTheMenuAndTheHeader)
         SCOPED_TRACE(e.label);
         chooseFromMenu(e.label);
         ASSERT_TRUE(waitForScreen(e.target));
-        if (*e.page)
+        if (*e.page) {
             EXPECT_EQ(app->context().injector().get<APIDataModel>().localHTMLFileID(), e.page);
+        }
         EXPECT_EQ(header()->button()->showsBack(), e.backFace);
         EXPECT_EQ(header()->button()->showsClose(), !e.backFace);
         headerHome();

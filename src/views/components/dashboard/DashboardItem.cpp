@@ -42,6 +42,8 @@ DashboardItem::DashboardItem(qreal width, qreal height, const QString& bitmapID,
 void DashboardItem::fitPicture(DisplayObject& picture)
 {
     picture.setMouseEnabled(false);
+    // Drawn scaled once, not on every frame of the motion around it.
+    picture.setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     const qreal w = picture.width();
     const qreal h = picture.height();
     if (w <= 0 || h <= 0)
@@ -76,6 +78,8 @@ std::unique_ptr<TextField> DashboardItem::titleField(const QString& text) const
     field->setMultiline(true);
     TextStyleFormat::apply(*field, getStyle(QStringLiteral("@styles/dashboardTitleStyle")));
     field->setText(text);
+    // Laid out once per text, not on every frame of a slide.
+    field->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return field;
 }
 

@@ -104,8 +104,9 @@ void ScrollableStage::buildPictures()
         }
         auto holder = std::make_unique<DisplayObject>();
         DisplayObject* picture = holder->addChild(std::make_unique<ResourceBitmap>(bitmap));
+        // Already at the device's pixels: drawn one to one, without a cache
+        // of its own (six strip-wide caches would crowd out the tiles').
         picture->setUniformScale(1 / f);
-        holder->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         holder->setX(i * _w);
         _holders[size_t(i)] = _strip->addChild(std::move(holder));
         if (_smartphone && i == 0) {

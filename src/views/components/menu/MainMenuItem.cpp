@@ -1,6 +1,8 @@
 #include "views/components/menu/MainMenuItem.h"
 
 #include "platform/TextField.h"
+
+#include <QGraphicsItem>
 #include "shell/DimensionsUtil.h"
 #include "shell/ShapeUtil.h"
 #include "shell/TextFieldUtil.h"
@@ -16,6 +18,8 @@ MainMenuItem::MainMenuItem(int clickID, const QString& wikiLink, int videoLink)
 {
     _text = addChild(TextFieldUtil::getDefaultTextField(TEXT_WIDTH));
     _text->setMouseEnabled(false);
+    // The menu slides and scrolls as a whole: the text is laid out once.
+    _text->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     _clickArea = addChild(ShapeUtil::drawRect(ITEM_WIDTH, ITEM_HEIGHT, 0x000000, 0));
     setState(DEFAULT_STATE);
 }
