@@ -4,6 +4,7 @@
 // and drags through the window (WindowPointer), typing to the window, the
 // app's clock stepped by hand and the event loop running in between while
 // the key derivation works.
+#include "QuorbSubsystems.h"
 #include "WindowPointer.h"
 #include "shell/components/OpenDialogs.h"
 
@@ -56,9 +57,10 @@ protected:
         densityReplaced = dpi.has_value();
         Clock::instance().reset();
         WhiteLabelContext::dispose();
-        app = std::make_unique<QuorbApplication>(QSizeF(PHONE_WINDOW), [this](const QString& title, const QString& text) {
-            errors << title + ": " + text;
-        });
+        app = std::make_unique<QuorbApplication>(quorbSubsystems(), QSizeF(PHONE_WINDOW),
+                                                 [this](const QString& title, const QString& text) {
+                                                     errors << title + ": " + text;
+                                                 });
         window = std::make_unique<StageView>(&app->appStage());
         window->resize(PHONE_WINDOW);
         window->show();

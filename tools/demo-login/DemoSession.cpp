@@ -16,7 +16,7 @@
 #include "security/OnlineStatus.h"
 #include "security/PersistUserMacro.h"
 #include "security/ProxyBackendService.h"
-#include "services/InitializeQuorbServiceCommand.h"
+#include "shell/InitializeQuorbServiceCommand.h"
 #include "services/QuorbService.h"
 #include "shell/APIDataModel.h"
 #include "shell/ApplicationModel.h"

@@ -1,7 +1,7 @@
 #include "DemoSession.h"
 
 #include "platform/GuardedApplication.h"
-#include "security/PackagedFiles.h"
+#include "shell/PackagedFiles.h"
 #include "shell/CredentialsModel.h"
 #include "shell/SecurityEvent.h"
 #include "shell/UserDataModel.h"
