@@ -3,14 +3,12 @@
 #include "platform/ListenerScope.h"
 #include "shell/components/ResourceSprite.h"
 
-#include <QPointer>
 #include <array>
 #include <optional>
 
 class DashboardItem;
 class LargeDashboardItem;
 class PointerEvent;
-class ResourceBitmap;
 class ScrollableStage;
 class SmallDashboardItem;
 

@@ -20,8 +20,6 @@ public:
     void onRegister() override;
     void onRemove() override;
 
-    bool menuHidden() const { return _hidden; }
-
 private:
     MainMenuView& menu();
     void slideIn();

@@ -4,12 +4,9 @@
 #include "platform/ListenerScope.h"
 #include "shell/components/DpSprite.h"
 
-#include <QPointer>
 #include <array>
 
 class PointerEvent;
-class ResourceBitmap;
-class Tween;
 
 // The dashboard's picture carousel: six brand pictures side by side on a
 // strip that the user swipes endlessly both ways (after the sixth comes the
@@ -111,7 +108,6 @@ private:
     qint32 _automaticPeriod = 0;
     bool _automaticEnabled = false;
     Clock::CallId _automaticCall = 0;
-    QPointer<Tween> _slide;
     ListenerScope _listeners;
     ListenerScope _touch;
     ListenerScope _drag;
