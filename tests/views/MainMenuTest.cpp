@@ -67,8 +67,9 @@ private:
 class MainMenu : public ::testing::Test
 {
 protected:
-    explicit MainMenu(const QString& assetRoot = QStringLiteral(QUORB_SOURCE_ASSET_DIR))
-        : shell(QSizeF(1180, 820), assetRoot)
+    explicit MainMenu(const QString& assetRoot = QStringLiteral(QUORB_SOURCE_ASSET_DIR),
+                      QSizeF stageSize = QSizeF(1180, 820))
+        : shell(stageSize, assetRoot)
     {
         shell.startScreensAfterBoot();
         shell.get<APIDataModel>().setMenu(packagedMenu());
@@ -287,6 +288,40 @@ TEST_F(MainMenu, WheelMovesTheListInsideItsLimits)
     wheel.setOrientation(Qt::Vertical);
     QApplication::sendEvent(&shell.stage(), &wheel);
     EXPECT_DOUBLE_EQ(list.content()->y(), 0) << "not above the top";
+}
+
+// A window lower than the menu: the wheel brings the last row into view.
+class ShortWindowMenu : public MainMenu
+{
+protected:
+    ShortWindowMenu() : MainMenu(QStringLiteral(QUORB_SOURCE_ASSET_DIR), QSizeF(1180, 400)) {}
+    void wheel(int notches) const
+    {
+        QGraphicsSceneWheelEvent event(QEvent::GraphicsSceneWheel);
+        event.setScenePos(menu().list()->mapToScene(QPointF(10, 100)));
+        event.setDelta(notches * 120);
+        event.setOrientation(Qt::Vertical);
+        QApplication::sendEvent(&shell.stage(), &event);
+    }
+};
+
+TEST_F(ShortWindowMenu, WheelScrollsDownToTheLastRowAndNoFurther)
+{
+    open();
+    ScrollableList& list = *menu().list();
+    const MainMenuItem& last = row("Ausloggen");
+    const qreal window = list.boundsHeight();
+    ASSERT_GT(last.mapToItem(&list, QPointF(0, MainMenuItem::ITEM_HEIGHT)).y(), window) << "below the window at first";
+    wheel(-1);
+    EXPECT_DOUBLE_EQ(list.content()->y(), -ScrollableList::WHEEL_STEP);
+    for (int i = 0; i < 40; ++i)
+        wheel(-1);
+    const qreal lowest = list.content()->y();
+    EXPECT_LE(last.mapToItem(&list, QPointF(0, 0)).y() + last.height(), window + 1) << "the last row shows";
+    wheel(-1);
+    EXPECT_DOUBLE_EQ(list.content()->y(), lowest) << "not past the end";
+    wheel(3);
+    EXPECT_DOUBLE_EQ(list.content()->y(), lowest + 3 * ScrollableList::WHEEL_STEP);
 }
 
 class RightAlignedMenu : public MainMenu
