@@ -1,6 +1,5 @@
 #include "content/AssetSyncEvent.h"
 
-AssetSyncEvent::AssetSyncEvent(const QString& type, bool bubbles, bool cancelable, quint64 progress)
-    : Event(type, bubbles, cancelable), _progress(progress)
+AssetSyncEvent::AssetSyncEvent(const QString& type, bool bubbles, bool cancelable) : Event(type, bubbles, cancelable)
 {
 }

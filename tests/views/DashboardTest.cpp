@@ -28,12 +28,22 @@ namespace {
 using N = NavigationEvent;
 using A = AssetSyncEvent;
 
-QJsonObject packageList(int files, qint64 bytes)
+// A package's remote list as the backend sends it, taken into the model.
+void receiveList(ResourcesDataModel& model, int files, qint64 bytes)
 {
     QJsonArray assets;
     for (int i = 0; i < files; ++i)
         assets.append(QJsonObject{{"id", QString::number(i)}, {"filename", QString("f%1").arg(i)}});
-    return QJsonObject{{"version", "2"}, {"size", bytes}, {"assets", assets}};
+    model.setSpaceAvailable(bytes * 2 + 1);
+    model.storeAssetJSON(
+        QJsonDocument(QJsonObject{{"version", "2"}, {"size", bytes}, {"assets", assets}}).toJson(QJsonDocument::Compact));
+}
+
+A progress(const QString& type, unsigned value)
+{
+    A notice(type);
+    notice.setProgress(value);
+    return notice;
 }
 
 class Dashboard : public ::testing::Test
@@ -60,7 +70,7 @@ protected:
     {
         shell.send(N::switchTo(N::TARGET_DASHBOARD));
         shell.send(A(wizardReady ? A::ASSETS_CHECK_SUCCESS : A::ASSETS_CHECK_FAILED));
-        shell.send(A(videosReady ? A::VIDEO_ASSETS_CHECK_SUCCESS : A::VIDEO_SYNC_CHECK_FAILED));
+        shell.send(A(videosReady ? A::VIDEO_SYNC_CHECK_SUCCESS : A::VIDEO_SYNC_CHECK_FAILED));
         shell.send(ApplicationEvent(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE, true));
         Clock::instance().advance(2000);
         shell.heard.clear();
@@ -91,11 +101,11 @@ protected:
 TEST_F(Dashboard, PartlyDownloadedAssetsShowTheirShareAfterTheLogin)
 {
     auto& assets = shell.get<AssetsResourcesDataModel>();
-    assets.setRemoteList(packageList(250, 1000));
-    QJsonArray downloaded;
+    receiveList(assets, 250, 1000);
+    QStringList downloaded;
     for (int i = 0; i < 31; ++i)
-        downloaded.append(QString::number(i));
-    assets.setLocalList(QJsonObject{{"downloaded", downloaded}, {"version", "2"}});
+        downloaded << QString::number(i);
+    assets.setAlreadyLoadedIDs(downloaded);
     login(false, false);
     SmallDashboardItem* wizard = view().smallTile(DashboardView::Wizard);
     EXPECT_TRUE(wizard->title().endsWith(" (12.4%)")) << qPrintable(wizard->title());
@@ -106,14 +116,14 @@ TEST_F(Dashboard, PartlyDownloadedAssetsShowTheirShareAfterTheLogin)
 
 TEST_F(Dashboard, SyncNoticesDriveTheTilesAndOutliveABuild)
 {
-    shell.get<AssetsResourcesDataModel>().setRemoteList(packageList(100, 1000));
-    shell.get<VideosResourcesDataModel>().setRemoteList(packageList(5, 700 * 1048576LL + 5));
+    receiveList(shell.get<AssetsResourcesDataModel>(), 100, 1000);
+    receiveList(shell.get<VideosResourcesDataModel>(), 5, 700 * 1048576LL + 5);
     login(false, false);
-    shell.send(A(A::ASSET_PROGRESS_CHANGED, true, false, 40));
-    shell.send(A(A::ASSET_PROGRESS_CHANGED, true, false, 45));
+    shell.send(progress(A::ASSET_PROGRESS_CHANGED, 40));
+    shell.send(progress(A::ASSET_PROGRESS_CHANGED, 45));
     EXPECT_TRUE(view().smallTile(DashboardView::Wizard)->showsPauseIcon());
-    shell.send(A(A::VIDEO_PROGRESS_CHANGED, true, false, 70));
-    shell.send(A(A::VIDEO_PROGRESS_CHANGED, true, false, 140));
+    shell.send(progress(A::VIDEO_PROGRESS_CHANGED, 70));
+    shell.send(progress(A::VIDEO_PROGRESS_CHANGED, 140));
     EXPECT_EQ(view().largeTile()->percentage(), "(20%)");
     EXPECT_TRUE(view().largeTile()->showsStopIcon());
 
@@ -126,7 +136,7 @@ TEST_F(Dashboard, SyncNoticesDriveTheTilesAndOutliveABuild)
     EXPECT_NEAR(view().largeTile()->darkHeight(), view().largeTile()->tileHeight() * 0.8, 1e-9);
     EXPECT_DOUBLE_EQ(view().largeTile()->alpha(), 1.0) << "no second fade-in";
 
-    shell.send(A(A::STOP_VIDEO_ASSET_SYNC));
+    shell.send(A(A::VIDEO_ASSET_SYNC_STOPPED));
     EXPECT_DOUBLE_EQ(view().largeTile()->darkHeight(), view().largeTile()->tileHeight());
     shell.send(A(A::ASSETS_CHECK_SUCCESS));
     EXPECT_TRUE(view().smallTile(DashboardView::Wizard)->showsIcon());
@@ -140,7 +150,7 @@ TEST_F(Dashboard, ConsultationTileAsksForWhatIsMissing)
     EXPECT_EQ(shell.heardTypes(), QStringList{N::SHOW_VIDEO_SYNC_DIALOG});
 
     shell.heard.clear();
-    shell.send(A(A::VIDEO_ASSETS_CHECK_SUCCESS));
+    shell.send(A(A::VIDEO_SYNC_CHECK_SUCCESS));
     shell.send(A(A::ASSETS_CHECK_FAILED));
     tapTile(DashboardView::Consultation);
     EXPECT_EQ(shell.heardTypes(), QStringList{N::SHOW_WAIT_FOR_ASSET_SYNC_DIALOG});

@@ -226,7 +226,7 @@ TEST_F(MainMenu, LockedVideosAskForTheDownloadAndTheWizardForPatience)
     EXPECT_EQ(shell.count(N::SWITCH_VIEW), 0);
     EXPECT_EQ(shell.get<VideoModel>().nextId(), 2);
 
-    shell.send(AssetSyncEvent(AssetSyncEvent::VIDEO_ASSETS_CHECK_SUCCESS));
+    shell.send(AssetSyncEvent(AssetSyncEvent::VIDEO_SYNC_CHECK_SUCCESS));
     shell.send(AssetSyncEvent(AssetSyncEvent::ASSETS_CHECK_FAILED));
     EXPECT_TRUE(row("Beratungsvideos").dimmedBySync()) << "the wizard is locked as well";
     N consultation(N::MENU_ITEM_CLICKED);

@@ -13,7 +13,6 @@
 #include "views/DashboardView.h"
 #include "views/components/menu/MainMenuViewEvent.h"
 
-#include <QJsonArray>
 
 using N = NavigationEvent;
 using A = AssetSyncEvent;
@@ -54,11 +53,11 @@ void DashboardViewMediator::onRegister()
     });
     addContextListener(A::VIDEO_SYNC_CHECK_FAILED, [&view](const Event&) { view.lockBeratung(); });
     addContextListener(A::VIDEO_SYNC_FAILED, [&view](const Event&) { view.lockBeratung(); });
-    addContextListener(A::VIDEO_ASSETS_CHECK_SUCCESS, [&view](const Event&) { view.unlockBeratung(); });
+    addContextListener(A::VIDEO_SYNC_CHECK_SUCCESS, [&view](const Event&) { view.unlockBeratung(); });
     addContextListener(A::VIDEO_PROGRESS_CHANGED, [this, &view](const Event& e) {
         view.updateVideoProgress(e.as<A>()->progress(), videoMegabytes(), true);
     });
-    addContextListener(A::STOP_VIDEO_ASSET_SYNC, [&view](const Event&) { view.resetVideoSyncView(); });
+    addContextListener(A::VIDEO_ASSET_SYNC_STOPPED, [&view](const Event&) { view.resetVideoSyncView(); });
 }
 
 DashboardView& DashboardViewMediator::dashboard()
@@ -69,21 +68,21 @@ DashboardView& DashboardViewMediator::dashboard()
 // The number of files of the asset package's current list.
 quint64 DashboardViewMediator::assetFileCount()
 {
-    return quint64(inject<AssetsResourcesDataModel>().remoteList().value(QStringLiteral("assets")).toArray().size());
+    return quint64(inject<AssetsResourcesDataModel>().allRemoteIDs().size());
 }
 
 // The video package's size, cut to whole megabytes.
 quint64 DashboardViewMediator::videoMegabytes()
 {
-    return quint64(double(std::max<qint64>(0, inject<VideosResourcesDataModel>().remoteSize())) / BYTES_PER_MEGABYTE);
+    return quint64(std::max(0.0, inject<VideosResourcesDataModel>().totalSpaceNeeded()));
 }
 
 void DashboardViewMediator::onSetupComplete()
 {
-    const auto downloaded = quint64(inject<AssetsResourcesDataModel>().downloadedIds().size());
-    const quint64 total = assetFileCount();
-    if (downloaded < total)
-        dashboard().updateAssetProgress(downloaded, total, false);
+    const auto& assets = inject<AssetsResourcesDataModel>();
+    const auto downloaded = quint64(assets.alreadyLoadedIDs().size());
+    if (downloaded < assets.totalFileCount())
+        dashboard().updateAssetProgress(downloaded, assets.totalFileCount(), false);
     dashboard().fadeIn();
 }
 

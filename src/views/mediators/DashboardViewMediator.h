@@ -13,8 +13,6 @@ class NavigationEvent;
 class DashboardViewMediator : public Mediator
 {
 public:
-    static constexpr double BYTES_PER_MEGABYTE = 1048576.0;
-
     void onRegister() override;
 
 private:

@@ -44,7 +44,7 @@ void MainMenuViewMediator::onRegister()
     addContextListener(AssetSyncEvent::ASSETS_CHECK_FAILED, [lockWizard](const Event&) { lockWizard(true); });
     addContextListener(AssetSyncEvent::ASSETS_CHECK_SUCCESS, [lockWizard](const Event&) { lockWizard(false); });
     addContextListener(AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED, [lockVideos](const Event&) { lockVideos(true); });
-    addContextListener(AssetSyncEvent::VIDEO_ASSETS_CHECK_SUCCESS,
+    addContextListener(AssetSyncEvent::VIDEO_SYNC_CHECK_SUCCESS,
                        [lockVideos](const Event&) { lockVideos(false); });
     addViewListener(MainMenuView::RESIZE, [this](const Event&) { onLayout(); });
     onLayout();
