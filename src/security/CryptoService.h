@@ -19,8 +19,10 @@ public:
 
     void deriveKeys(const QString& password, const QString& identity);
     void generateRSA();
-    std::optional<QString> encrypt(const QString& key, const QString& data, const QString& keyType) const;
-    std::optional<QString> decrypt(const QString& key, const QString& data, const QString& keyType) const;
+    std::optional<QString> encrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated = {}) const;
+    std::optional<QString> decrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated = {}) const;
     QString getRSAPublicKey() const;
     QString getRSAPrivateKey() const;
     QString getDerivedKey() const;
