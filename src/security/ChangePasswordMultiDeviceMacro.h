@@ -8,5 +8,8 @@
 class ChangePasswordMultiDeviceMacro : public ChangePasswordMacro
 {
 protected:
-    void addSteps() override;
+    void addLoadCredentialsStep() override;
+    void addSaveCredentialsStep() override {}
+    void addSendKeysStep(std::function<void(bool accepted)> accepted) override;
+    void addLocateStep() override;
 };

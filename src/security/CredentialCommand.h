@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/AsyncCommand.h"
+#include "security/CredentialStorage.h"
 
 #include <memory>
 
+class CredentialFileSet;
+class CredentialSeal;
 class CredentialsModel;
-class CredentialStorage;
 class UserDataModel;
 
 // Base of the credential, record and progress steps: logs "init" when the step
@@ -24,6 +26,18 @@ protected:
     CredentialsModel& credentials() const;
     UserDataModel& userData() const;
     CredentialStorage& storage() const;
+    CredentialFileSet& fileSet() const;
+    // The folder of the current user's file set in use.
+    CredentialStorage::Folder userFolder() const;
+    // The protection of the current user's files under the derived key.
+    CredentialSeal seal() const;
+    // Tells the login that the password was right but stored files are damaged.
+    void reportUnreadableStoredData();
+    // A saved progress that cannot be read or decrypted: the file is kept
+    // under a name of its own (never deleted, never read again as the
+    // progress), the login goes on with the record alone, and the user is
+    // told, once, as the file is gone from its place.
+    void setProgressAside();
 
     template <class F> auto whileAlive(F callback) const
     {

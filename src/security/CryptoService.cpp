@@ -39,6 +39,12 @@ std::optional<QString> CryptoService::decrypt(const QString& key, const QString&
     return _crypto.decrypt(key, data, keyType, associated);
 }
 
+CryptoService::Decryptor CryptoService::decryptor() const
+{
+    return [&crypto = _crypto](const QString& key, const QString& data, const QString& keyType,
+                               const QString& associated) { return crypto.decrypt(key, data, keyType, associated); };
+}
+
 QString CryptoService::getRSAPublicKey() const
 {
     return _crypto.getRSAPublicKey();

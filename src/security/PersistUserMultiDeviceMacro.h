@@ -2,10 +2,12 @@
 
 #include "security/PersistUserMacro.h"
 
-// Registration of the multi-device configuration: nothing is saved on the
-// device; the encrypted credentials go to the backend.
+// Registration of the multi-device configuration: no credential file is
+// saved on the device; the encrypted credentials go to the backend.
 class PersistUserMultiDeviceMacro : public PersistUserMacro
 {
 protected:
-    void prepare() override;
+    void addSaveCredentialsStep() override {}
+    void addSendKeysStep(std::function<void(bool accepted)> accepted) override;
+    void addLocateStep() override;
 };

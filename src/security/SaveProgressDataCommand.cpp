@@ -16,7 +16,7 @@ void SaveProgressDataCommand::run()
     }
     QString error;
     const QString name = credentials().loginNamePrefix() + UserDataModel::PROGRESS_DATA_FILE_NAME;
-    if (!storage().write(CredentialStorage::Folder::Top, name, progress.toUtf8(), &error)) {
+    if (!storage().write(userFolder(), name, progress.toUtf8(), &error)) {
         Debug::error(this, "Error writing progress file: " + error);
         finish(false);
         return;

@@ -7,6 +7,7 @@
 #include "security/LocateCredentialFilesCommand.h"
 #include "security/LocateCredentialFilesMultiDeviceCommand.h"
 #include "security/LocatePagePathsCommand.h"
+#include "security/RecoverCredentialFilesCommand.h"
 #include "security/LocateWikiPathsCommand.h"
 #include "shell/ApplicationEvent.h"
 #include "shell/CommandConfig.h"
@@ -23,6 +24,7 @@ void BootMacro::prepare()
     addCommand<LoadLocalHTMLFilesCommand>();
     addCommand<LocateWikiPathsCommand>();
     addCommand<LocatePagePathsCommand>();
+    addCommand<RecoverCredentialFilesCommand>();
     addCommand<std::conditional_t<CommandConfig::isMultiDevice, LocateCredentialFilesMultiDeviceCommand,
                                   LocateCredentialFilesCommand>>();
     addCommand<LoadLocalAssetDataCommand>();

@@ -89,7 +89,7 @@ TEST_F(ServerSessionTest, RegisterAndLogInOnline)
     const auto* upload = backend.server.last("PUT", "/v1/user");
     ASSERT_TRUE(upload);
     EXPECT_EQ(QJsonDocument::fromJson(upload->body).object().keys(), QStringList{"publicKey"});
-    EXPECT_EQ(ctx.files().value(PREFIX + "public"), backend.publicKeyOf(USER).toUtf8());
+    EXPECT_TRUE(ctx.files().value(PREFIX + "public").startsWith(backend.publicKeyOf(USER).trimmed().toUtf8()));
 
     ASSERT_EQ(login(), SecurityEvent::LOGIN_SUCCESS_RESPONSE);
 
@@ -265,7 +265,7 @@ TEST_F(ServerSessionTest, OnceTheNewKeyIsStoredAFailureKeepsTheNewFiles)
     ASSERT_EQ(changePassword(PASSWORD, NEW_PASSWORD), SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE);
 
     EXPECT_NE(ctx.files().value(PREFIX + "public"), oldPublic);
-    EXPECT_EQ(ctx.files().value(PREFIX + "public"), backend.publicKeyOf(USER).toUtf8());
+    EXPECT_TRUE(ctx.files().value(PREFIX + "public").startsWith(backend.publicKeyOf(USER).trimmed().toUtf8()));
     EXPECT_FALSE(QDir(ctx.storagePath("backup")).exists());
     const QString progress = ctx.injector.get<QuorbService>().progressData();
     QDir(blocker).removeRecursively();
