@@ -1,5 +1,6 @@
 #include "security/CredentialCommand.h"
 
+#include "platform/OffThread.h"
 #include "security/CredentialFileSet.h"
 #include "security/CredentialSeal.h"
 #include "security/CredentialStorage.h"
@@ -81,4 +82,23 @@ void CredentialCommand::setProgressAside()
     userData().setEncryptedProgressData(QString());
     dispatch(ApplicationMessageEvent(ApplicationMessageEvent::SHOW_ALERT,
                                      WhiteLabelContext::instance().getString(PROGRESS_UNREADABLE_MESSAGE)));
+}
+
+void CredentialCommand::writeInBackground(CredentialStorage::Folder folder, const QString& fileName,
+                                          const QByteArray& bytes,
+                                          std::function<void(bool written, const QString& error)> done)
+{
+    struct Outcome
+    {
+        bool written = false;
+        QString error;
+    };
+    auto work = [&files = storage(), folder, fileName, bytes] {
+        Outcome outcome;
+        outcome.written = files.write(folder, fileName, bytes, &outcome.error);
+        return outcome;
+    };
+    runOffThread(std::move(work), whileAlive([done = std::move(done)](const Outcome& outcome) {
+        done(outcome.written, outcome.error);
+    }));
 }

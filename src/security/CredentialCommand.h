@@ -3,6 +3,9 @@
 #include "platform/AsyncCommand.h"
 #include "security/CredentialStorage.h"
 
+#include <QByteArray>
+#include <QString>
+#include <functional>
 #include <memory>
 
 class CredentialFileSet;
@@ -31,6 +34,10 @@ protected:
     CredentialStorage::Folder userFolder() const;
     // The protection of the current user's files under the derived key.
     CredentialSeal seal() const;
+    // Writes a user file on a worker thread (a synced write takes tens of
+    // milliseconds) and answers on the UI thread while this step is alive.
+    void writeInBackground(CredentialStorage::Folder folder, const QString& fileName, const QByteArray& bytes,
+                           std::function<void(bool written, const QString& error)> done);
     // Tells the login that the password was right but stored files are damaged.
     void reportUnreadableStoredData();
     // A saved progress that cannot be read or decrypted: the file is kept

@@ -14,12 +14,10 @@ void SaveProgressDataCommand::run()
         finish(false);
         return;
     }
-    QString error;
     const QString name = credentials().loginNamePrefix() + UserDataModel::PROGRESS_DATA_FILE_NAME;
-    if (!storage().write(userFolder(), name, progress.toUtf8(), &error)) {
-        Debug::error(this, "Error writing progress file: " + error);
-        finish(false);
-        return;
-    }
-    finish(true);
+    writeInBackground(userFolder(), name, progress.toUtf8(), [this](bool written, const QString& error) {
+        if (!written)
+            Debug::error(this, "Error writing progress file: " + error);
+        finish(written);
+    });
 }

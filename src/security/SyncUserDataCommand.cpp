@@ -39,15 +39,16 @@ void SyncUserDataCommand::run()
         const QString name = userDataFileName(credentials());
         const auto folder = userFolder();
         userData().setEncryptedData(answer.response);
-        QString error;
-        if (!storage().write(folder, name, answer.response.toUtf8(), &error)) {
-            Debug::error(this, "Error writing user data file: " + error);
-            finish(false);
-            return;
-        }
-        const auto stored = storage().read(folder, name);
-        if (stored)
-            userData().setEncryptedData(QString::fromUtf8(*stored));
-        finish(stored.has_value());
+        writeInBackground(folder, name, answer.response.toUtf8(), [this, folder, name](bool written, const QString& error) {
+            if (!written) {
+                Debug::error(this, "Error writing user data file: " + error);
+                finish(false);
+                return;
+            }
+            const auto stored = storage().read(folder, name);
+            if (stored)
+                userData().setEncryptedData(QString::fromUtf8(*stored));
+            finish(stored.has_value());
+        });
     }));
 }
