@@ -20,10 +20,7 @@
 #include "security/GetTimeStampCommand.h"
 #include "security/LoadCredentialFilesCommand.h"
 #include "security/LoadProgressDataCommand.h"
-#include "security/LocateCredentialFilesCommand.h"
-#include "security/SaveCredentialFilesCommand.h"
 #include "security/SaveProgressDataCommand.h"
-#include "security/SendPublicKeyCommand.h"
 #include "security/SwitchPasswordCommand.h"
 #include "security/SyncUserDataCommand.h"
 #include "security/TolerantCommand.h"
@@ -74,21 +71,6 @@ void ChangePasswordMacro::addSteps()
 void ChangePasswordMacro::addLoadCredentialsStep()
 {
     addCommand<LoadCredentialFilesCommand>();
-}
-
-void ChangePasswordMacro::addSaveCredentialsStep()
-{
-    addCommand<SaveCredentialFilesCommand>();
-}
-
-void ChangePasswordMacro::addSendKeysStep(std::function<void(bool)> accepted)
-{
-    addObservedCommand<SendPublicKeyCommand>(std::move(accepted));
-}
-
-void ChangePasswordMacro::addLocateStep()
-{
-    addCommand<LocateCredentialFilesCommand>();
 }
 
 void ChangePasswordMacro::beforeResponse(bool success)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "security/SessionMacro.h"
+#include "security/NewKeysMacro.h"
 #include "security/SessionSnapshot.h"
 
-#include <functional>
 
 // Password change: the user's files backed up, the login repeated with the
 // typed current password, then a new key pair for the new password and a
@@ -19,15 +18,12 @@
 // set that could not be made current stays pending for the next login, so
 // the user is never locked out. Removing the backup after a successful
 // change cannot fail the change.
-class ChangePasswordMacro : public SessionMacro
+class ChangePasswordMacro : public NewKeysMacro
 {
 protected:
     void prepare() final;
-    // The steps in which the multi-device twin differs.
+    // The step that brings the user's credential texts.
     virtual void addLoadCredentialsStep();
-    virtual void addSaveCredentialsStep();
-    virtual void addSendKeysStep(std::function<void(bool accepted)> accepted);
-    virtual void addLocateStep();
 
     void beforeResponse(bool success) override;
 

@@ -11,9 +11,6 @@
 #include "security/EncryptCredentialFilesCommand.h"
 #include "security/GeneratePublicPrivateKeyCommand.h"
 #include "security/GetTimeStampCommand.h"
-#include "security/LocateCredentialFilesCommand.h"
-#include "security/SaveCredentialFilesCommand.h"
-#include "security/SendPublicKeyCommand.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/SecurityEvent.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
@@ -34,21 +31,6 @@ void PersistUserMacro::prepare()
     addCommand<ClearCredentialModelCommand>();
     addLocateStep();
     respondWith(SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE, SecurityEvent::PERSIST_USER_FAIL_RESPONSE);
-}
-
-void PersistUserMacro::addSaveCredentialsStep()
-{
-    addCommand<SaveCredentialFilesCommand>();
-}
-
-void PersistUserMacro::addSendKeysStep(std::function<void(bool)> accepted)
-{
-    addObservedCommand<SendPublicKeyCommand>(std::move(accepted));
-}
-
-void PersistUserMacro::addLocateStep()
-{
-    addCommand<LocateCredentialFilesCommand>();
 }
 
 void PersistUserMacro::beforeResponse(bool success)

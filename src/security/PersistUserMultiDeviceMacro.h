@@ -1,13 +1,10 @@
 #pragma once
 
+#include "security/MultiDeviceKeySteps.h"
 #include "security/PersistUserMacro.h"
 
 // Registration of the multi-device configuration: no credential file is
 // saved on the device; the encrypted credentials go to the backend.
-class PersistUserMultiDeviceMacro : public PersistUserMacro
+class PersistUserMultiDeviceMacro : public MultiDeviceKeySteps<PersistUserMacro>
 {
-protected:
-    void addSaveCredentialsStep() override {}
-    void addSendKeysStep(std::function<void(bool accepted)> accepted) override;
-    void addLocateStep() override;
 };

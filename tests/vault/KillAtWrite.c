@@ -73,49 +73,34 @@ static mode_t mode_of(int flags, va_list args)
     return (flags & O_CREAT) || (flags & __O_TMPFILE) == __O_TMPFILE ? va_arg(args, mode_t) : 0;
 }
 
-int open(const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = mode_of(flags, args);
-    va_end(args);
-    if (writes_file(flags))
-        reach(AT_FDCWD, path);
-    return NEXT(open)(path, flags, mode);
-}
+// The opening calls, each with its mode argument when it has one.
+#define WRAP_OPEN(name)                                                                                                \
+    int name(const char* path, int flags, ...)                                                                         \
+    {                                                                                                                  \
+        va_list args;                                                                                                  \
+        va_start(args, flags);                                                                                         \
+        const mode_t mode = mode_of(flags, args);                                                                      \
+        va_end(args);                                                                                                  \
+        if (writes_file(flags))                                                                                        \
+            reach(AT_FDCWD, path);                                                                                     \
+        return NEXT(name)(path, flags, mode);                                                                          \
+    }
+#define WRAP_OPENAT(name)                                                                                              \
+    int name(int dirfd, const char* path, int flags, ...)                                                              \
+    {                                                                                                                  \
+        va_list args;                                                                                                  \
+        va_start(args, flags);                                                                                         \
+        const mode_t mode = mode_of(flags, args);                                                                      \
+        va_end(args);                                                                                                  \
+        if (writes_file(flags))                                                                                        \
+            reach(dirfd, path);                                                                                        \
+        return NEXT(name)(dirfd, path, flags, mode);                                                                   \
+    }
 
-int open64(const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = mode_of(flags, args);
-    va_end(args);
-    if (writes_file(flags))
-        reach(AT_FDCWD, path);
-    return NEXT(open64)(path, flags, mode);
-}
-
-int openat(int dirfd, const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = mode_of(flags, args);
-    va_end(args);
-    if (writes_file(flags))
-        reach(dirfd, path);
-    return NEXT(openat)(dirfd, path, flags, mode);
-}
-
-int openat64(int dirfd, const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = mode_of(flags, args);
-    va_end(args);
-    if (writes_file(flags))
-        reach(dirfd, path);
-    return NEXT(openat64)(dirfd, path, flags, mode);
-}
+WRAP_OPEN(open)
+WRAP_OPEN(open64)
+WRAP_OPENAT(openat)
+WRAP_OPENAT(openat64)
 
 int rename(const char* from, const char* to)
 {

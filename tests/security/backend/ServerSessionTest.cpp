@@ -26,10 +26,9 @@ const QString NEW_PASSWORD = QStringLiteral("Kastanienbaum!77");
 const QString RECORD = QStringLiteral(R"({"FirstName":"Max","LastName":"Mustermann","DateOfBirth":"01.04.1980",)"
                                       R"("BeforeTax":4200,"EmpSubgroup":"21","PolicyCode":"9400"})");
 
-const QStringList PERSIST = {SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE, SecurityEvent::PERSIST_USER_FAIL_RESPONSE};
-const QStringList LOGIN = {SecurityEvent::LOGIN_SUCCESS_RESPONSE, SecurityEvent::LOGIN_FAIL_RESPONSE};
-const QStringList CHANGE = {SecurityEvent::CHANGE_PASSWORD_SUCCESS_RESPONSE,
-                            SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE};
+using SessionResponses::CHANGE;
+using SessionResponses::LOGIN;
+using SessionResponses::PERSIST;
 
 QString text(const char* id)
 {
