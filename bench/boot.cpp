@@ -11,6 +11,7 @@
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationEvent.h"
 #include "shell/QuorbApplication.h"
+#include "QuorbSubsystems.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ bool bootOnce()
     QEventLoop loop;
     bool completed = false;
     QString error;
-    QuorbApplication app(QuorbApplication::defaultStageSize(),
+    QuorbApplication app(quorbSubsystems(), QuorbApplication::defaultStageSize(),
                          [&](const QString&, const QString& text) { error = text; loop.quit(); });
     ListenerScope listeners;
     listeners.listen(app.context().bus(), ApplicationEvent::BOOT_COMPLETE, [&](const Event&) {

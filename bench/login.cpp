@@ -11,8 +11,8 @@
 #include "DemoSession.h"
 
 #include "platform/GuardedApplication.h"
-#include "security/PackagedFiles.h"
 #include "services/QuorbService.h"
+#include "shell/PackagedFiles.h"
 #include "shell/SecurityEvent.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 

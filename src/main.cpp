@@ -3,6 +3,7 @@
 #include "platform/StageView.h"
 #include "shell/QuorbApplication.h"
 #include "shell/Screenshot.h"
+#include "QuorbSubsystems.h"
 
 #include <QCommandLineParser>
 #include <QTimer>
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     const Options options = parseOptions(app);
 
     Clock::instance().startRealTime();
-    auto quorb = std::make_unique<QuorbApplication>();
+    auto quorb = std::make_unique<QuorbApplication>(quorbSubsystems());
     if (options.exitAfterBooting)
         return 0;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/IOverlay.h"
-#include "views/PlaceholderView.h"
+#include "shell/components/PlaceholderView.h"
 
 // A slide-in panel whose own contents are not built yet. It comes in from the
 // stage's right edge, where the screen controller places it, and ends

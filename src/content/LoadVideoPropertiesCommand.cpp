@@ -2,7 +2,7 @@
 
 #include "content/ReplacementMapModel.h"
 #include "content/VideoModel.h"
-#include "security/PackagedFiles.h"
+#include "shell/PackagedFiles.h"
 #include "shell/ApplicationModel.h"
 #include "shell/Debug.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/components/PlaceholderView.h"
 
 // The overview of the consultation videos. Built once by the screen controller.
 class VideoOverviewView : public PlaceholderView

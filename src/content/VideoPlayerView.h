@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/components/PlaceholderView.h"
 
 // The video player (target 0xFF0002). Sends VIDEO_COMPLETE on itself when the
 // video it plays has ended; until real playback exists, a tap on the player

@@ -1,6 +1,6 @@
 #include "security/BackendSettings.h"
 
-#include "security/PackagedFiles.h"
+#include "shell/PackagedFiles.h"
 
 #include <QDir>
 #include <QFile>

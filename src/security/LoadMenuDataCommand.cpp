@@ -1,7 +1,7 @@
 #include "security/LoadMenuDataCommand.h"
 
 #include "security/AbstractBackendService.h"
-#include "security/PackagedFiles.h"
+#include "shell/PackagedFiles.h"
 #include "shell/APIDataModel.h"
 #include "shell/Debug.h"
 

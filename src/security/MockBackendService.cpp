@@ -6,7 +6,7 @@
 #include "security/CredentialStorage.h"
 #include "security/CryptoService.h"
 #include "security/KeyType.h"
-#include "security/PackagedFiles.h"
+#include "shell/PackagedFiles.h"
 #include "security/SecureFileWriter.h"
 #include "shell/Debug.h"
 

@@ -10,7 +10,7 @@
 #include "quorbmath/helpers/Today.h"
 #include "services/ExpenseIDs.h"
 #include "services/QuorbEvent.h"
-#include "shell/Debug.h"
+#include "platform/LogSink.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -173,7 +173,7 @@ bool QuorbService::loadData(const QString& saveData)
         parsed = ProgressText::read(saveData);
     } catch (const std::runtime_error& error) {
         // Nothing of the text is taken; the user goes on with the record.
-        Debug::error(this, QStringLiteral("Saved progress could not be read, using the record alone: %1")
+        LogSink::error(this, QStringLiteral("Saved progress could not be read, using the record alone: %1")
                                .arg(QString::fromUtf8(error.what())));
         refreshFamily();
         return false;
@@ -183,7 +183,7 @@ bool QuorbService::loadData(const QString& saveData)
         _family = std::move(content.family);
         _familyFuture = std::move(content.familyFuture);
     } else {
-        Debug::error(this, QStringLiteral("Saved families lack member ids; the record's families stay"));
+        LogSink::error(this, QStringLiteral("Saved families lack member ids; the record's families stay"));
     }
     refreshFamily();
     _usedIds = std::move(content.usedIds);
@@ -220,7 +220,7 @@ void QuorbService::replaySelection(int id, qint32 value, bool future)
         // A saved option the price tables do not know (any more): only that
         // choice is dropped, so the next save keeps everything else.
         (future ? _usedIdsFuture : _usedIds).erase(id);
-        Debug::error(this, QStringLiteral("A saved choice (id %1) could not be replayed and is dropped: %2")
+        LogSink::error(this, QStringLiteral("A saved choice (id %1) could not be replayed and is dropped: %2")
                                .arg(id)
                                .arg(QString::fromUtf8(error.what())));
     }

@@ -6,7 +6,13 @@
 #include "platform/Injector.h"
 #include "platform/MediatorMap.h"
 #include "platform/Stage.h"
+#include "shell/CommandConfig.h"
 #include "shell/Debug.h"
+#include "shell/InjectorConfig.h"
+#include "shell/MediatorConfig.h"
+#include "shell/ScreenTable.h"
+#include "shell/SequenceSteps.h"
+#include "shell/StartList.h"
 
 #include <stdexcept>
 
@@ -23,7 +29,12 @@ ApplicationContext::ApplicationContext(const QSizeF& stageSize)
       _stage(std::make_unique<Stage>()),
       _injector(std::make_unique<Injector>()),
       _commandMap(std::make_unique<CommandMap>(*_bus, *_injector)),
-      _mediatorMap(std::make_unique<MediatorMap>(*_stage, *_bus, *_injector))
+      _mediatorMap(std::make_unique<MediatorMap>(*_stage, *_bus, *_injector)),
+      _screenTable(std::make_unique<ScreenTable>()),
+      _bootSteps(std::make_unique<SequenceSteps>()),
+      _postDecryptionSteps(std::make_unique<SequenceSteps>()),
+      _serviceStarts(std::make_unique<StartList>()),
+      _controllerStarts(std::make_unique<StartList>())
 {
     _stage->setStageSize(stageSize);
     _injector->mapValue(borrowed(*this));
@@ -59,6 +70,19 @@ void ApplicationContext::addConfiguration(Configuration configuration)
 void ApplicationContext::addAfterInitializing(std::function<void()> handler)
 {
     _afterInitializing.push_back(std::move(handler));
+}
+
+void ApplicationContext::configure(const SubsystemRegistrations& subsystems)
+{
+    addConfiguration([subsystems](ApplicationContext& c) { CommandConfig::configure(c.commandMap(), subsystems); });
+    addConfiguration([subsystems](ApplicationContext& c) { MediatorConfig::configure(c.mediatorMap(), subsystems); });
+    addConfiguration([subsystems](ApplicationContext& c) { InjectorConfig::configure(c, subsystems); });
+    addConfiguration([subsystems](ApplicationContext& c) { c.addEntries(subsystems); });
+}
+
+void ApplicationContext::addEntries(const SubsystemRegistrations& subsystems)
+{
+    registerPart(subsystems, &SubsystemRegistration::entries, *this);
 }
 
 void ApplicationContext::initialize()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "shell/SubsystemRegistration.h"
+
 class CommandMap;
 
-// Which command or command sequence runs for which event type. The order of
-// the entries is the order in which the commands of one event run.
+// Which command or command sequence runs for which event type, as the
+// subsystems register it. The order of the entries is the order in which the
+// commands of one event run.
 class CommandConfig
 {
 public:
@@ -11,5 +14,5 @@ public:
     // sequences run their multi-device twins. Off in this configuration.
     static constexpr bool isMultiDevice = false;
 
-    static void configure(CommandMap& commandMap);
+    static void configure(CommandMap& commandMap, const SubsystemRegistrations& subsystems);
 };

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTime>
-#include <cxxabi.h>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -145,16 +144,6 @@ void appendListing(QStringList& lines, const QVariant& element, int depth)
 
 } // namespace
 
-QString DebugRef::className() const
-{
-    if (!_type)
-        return {};
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(_type->name(), nullptr, nullptr, &status),
-                                                std::free);
-    return QString::fromUtf8(status == 0 && name ? name.get() : _type->name());
-}
-
 void Debug::log(const QVariant& value, const QString& logLevel, Ref ref)
 {
     if (!ApplicationModel::DebugLoggingEnabled)
@@ -174,6 +163,12 @@ void Debug::dump(const QVariant& element)
     if (!ApplicationModel::DebugLoggingEnabled)
         return;
     log(listing(element));
+}
+
+LogSink::Handler Debug::takeOverLogSink()
+{
+    return LogSink::setHandler(
+        [](const QString& level, LogRef ref, const QVariant& message) { log(message, level, ref); });
 }
 
 void Debug::addSecretSource(const void* owner, std::function<QStringList()> secrets)

@@ -1,31 +1,13 @@
 #pragma once
 
+#include "platform/LogSink.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-#include <typeinfo>
 
 class QTime;
-
-// The reporting object of a log line, named by its class (with its
-// namespace, if any). Made implicitly from any object pointer, or nullptr.
-class DebugRef
-{
-public:
-    DebugRef() = default;
-    DebugRef(std::nullptr_t) {}
-    template <class T> DebugRef(const T* object)
-    {
-        if (object)
-            _type = &typeid(*object);
-    }
-    bool isNull() const { return _type == nullptr; }
-    QString className() const;
-
-private:
-    const std::type_info* _type = nullptr;
-};
 
 // The app's one log. Lines go to a log console listening on TCP port 4444 of
 // the local machine; lines written before the connection stands wait in a
@@ -42,7 +24,7 @@ public:
     static constexpr quint16 CONSOLE_PORT = 4444;
     static inline const QString MASK = QStringLiteral("***");
 
-    using Ref = DebugRef;
+    using Ref = LogRef;
 
     // Logs any value as text (an unset value or a null text gives "null").
     static void log(const QVariant& value, const QString& logLevel = {}, Ref ref = {});
@@ -63,6 +45,10 @@ public:
     // Logs a listing of a plain data object (a map, JSON object or list) at
     // the empty level.
     static void dump(const QVariant& element);
+
+    // Takes the lines that the libraries below the shell write to LogSink
+    // into this log; answers the sink's previous handler.
+    static LogSink::Handler takeOverLogSink();
 
     // Secret values of `owner`, read when a line is made; remove the source
     // before the owner dies.

@@ -1,20 +1,14 @@
 #include "shell/InitializeApplicationCommand.h"
 
-#include "content/VideoPlayerViewController.h"
 #include "platform/Stage.h"
-#include "security/AbstractBackendService.h"
-#include "security/BackendErrorController.h"
 #include "shell/ApplicationContainerView.h"
 #include "shell/ApplicationContext.h"
-#include "shell/ApplicationMessageController.h"
-#include "shell/ApplicationStateController.h"
 #include "shell/Debug.h"
 #include "shell/DevicesDataModel.h"
 #include "shell/NetworkManager.h"
+#include "shell/StartList.h"
 #include "shell/UIPositionModel.h"
-#include "shell/ViewController.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
-#include "wizard/WizardMainViewController.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,7 +21,7 @@ void InitializeApplicationCommand::execute()
 
     setDeviceInformation();
     inject<UIPositionModel>().setStage(root->stage());
-    inject<AbstractBackendService>().init();
+    inject<ApplicationContext>().serviceStarts().run(injector());
     NetworkManager::getInstance().init();
 
     // The context answers at once, inside init(), when it has loaded before.
@@ -52,12 +46,7 @@ void InitializeApplicationCommand::setDeviceInformation()
 void InitializeApplicationCommand::startControllers()
 {
     _listeners.clear();
-    inject<ViewController>().init();
-    inject<ApplicationStateController>().init();
-    inject<ApplicationMessageController>().init();
-    inject<VideoPlayerViewController>().init();
-    inject<WizardMainViewController>().init();
-    inject<BackendErrorController>().init();
+    inject<ApplicationContext>().controllerStarts().run(injector());
     Debug::info(this, QStringLiteral("InitializeApplicationCommand - done."));
     complete(true);
 }

@@ -1,6 +1,6 @@
 #include "shell/LoadLocalHTMLFilesCommand.h"
 
-#include "security/PackagedFiles.h"
+#include "shell/PackagedFiles.h"
 #include "shell/APIDataModel.h"
 #include "shell/Debug.h"
 

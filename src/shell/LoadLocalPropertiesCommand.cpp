@@ -1,6 +1,6 @@
 #include "shell/LoadLocalPropertiesCommand.h"
 
-#include "security/PackagedFiles.h"
+#include "shell/PackagedFiles.h"
 #include "shell/APIDataModel.h"
 #include "shell/ApplicationModel.h"
 #include "shell/DashboardModel.h"

@@ -1,30 +1,19 @@
 #include "shell/PostDecryptionSetupMacro.h"
 
-#include "calculator/pdf/PDFEvaluateAccessCommand.h"
-#include "content/CreateReplacementMapCommand.h"
-#include "content/EvaluateVideoAccessCommand.h"
-#include "content/EvaluateWizardAccessCommand.h"
-#include "content/LoadVideoPropertiesCommand.h"
-#include "security/LoadMenuDataCommand.h"
-#include "services/InitializeQuorbServiceCommand.h"
-#include "services/QuorbService.h"
+#include "shell/ApplicationContext.h"
 #include "shell/ApplicationEvent.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/Debug.h"
+#include "shell/SequenceSteps.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
-#include "wizard/WizardDataProvider.h"
 
 void PostDecryptionSetupMacro::prepare()
 {
-    WizardDataProvider::getInstance().setQuorbService(&inject<QuorbService>());
+    const SequenceSteps& steps = inject<ApplicationContext>().postDecryptionSteps();
+    steps.prepare(injector());
     Debug::info(this, QStringLiteral("prepare"));
-    addCommand<InitializeQuorbServiceCommand>();
-    addCommand<CreateReplacementMapCommand>();
-    addCommand<LoadVideoPropertiesCommand>();
-    addCommand<LoadMenuDataCommand>();
-    addCommand<EvaluateWizardAccessCommand>();
-    addCommand<EvaluateVideoAccessCommand>();
-    addCommand<PDFEvaluateAccessCommand>();
+    for (const auto& step : steps.steps())
+        addStep(step.value.factory, step.value.named);
     addCompletionListener([this](bool success) { onComplete(success); });
 }
 

@@ -4,12 +4,9 @@
 #include "platform/Stage.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationPreloaderView.h"
-#include "shell/CommandConfig.h"
 #include "shell/Debug.h"
 #include "shell/DeviceUtil.h"
 #include "shell/DialogUtil.h"
-#include "shell/InjectorConfig.h"
-#include "shell/MediatorConfig.h"
 #include "shell/StatisticsOverlay.h"
 
 namespace {
@@ -24,9 +21,11 @@ QSizeF QuorbApplication::defaultStageSize()
     return DeviceUtil::isSmartphone() ? PHONE_STAGE : TABLET_STAGE;
 }
 
-QuorbApplication::QuorbApplication(const QSizeF& stageSize, AlertFunction showAlert)
+QuorbApplication::QuorbApplication(SubsystemRegistrations subsystems, const QSizeF& stageSize,
+                                   AlertFunction showAlert)
     : _context(std::make_unique<ApplicationContext>(stageSize)),
-      _showAlert(showAlert ? std::move(showAlert) : AlertFunction(&DialogUtil::showAlert))
+      _showAlert(showAlert ? std::move(showAlert) : AlertFunction(&DialogUtil::showAlert)),
+      _previousLogHandler(Debug::takeOverLogSink())
 {
     // Content is laid out in device pixels from the stage's top-left corner
     // (the stage view never scales); dialogs open over this stage's window.
@@ -38,15 +37,14 @@ QuorbApplication::QuorbApplication(const QSizeF& stageSize, AlertFunction showAl
     _splash = static_cast<ApplicationPreloaderView*>(addChildAt(new ApplicationPreloaderView(this), 0));
 
     _context->addAfterInitializing([this] { _statistics = StatisticsOverlay::showIfEnabled(this); });
-    _context->addConfiguration([](ApplicationContext& c) { CommandConfig::configure(c.commandMap()); });
-    _context->addConfiguration([](ApplicationContext& c) { MediatorConfig::configure(c.mediatorMap()); });
-    _context->addConfiguration([](ApplicationContext& c) { InjectorConfig::configure(c); });
+    _context->configure(subsystems);
     _context->initialize();
 }
 
 QuorbApplication::~QuorbApplication()
 {
     ErrorReporter::setHandler(std::move(_previousErrorHandler));
+    LogSink::setHandler(std::move(_previousLogHandler));
     if (DialogUtil::stage() == &_context->stage())
         DialogUtil::init(nullptr);
     // The stage would delete its root; this object is being destroyed by its owner.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/DisplayObject.h"
+#include "platform/LogSink.h"
+#include "shell/SubsystemRegistration.h"
 
 #include <QSizeF>
 #include <functional>
@@ -12,9 +14,10 @@ class Stage;
 class StatisticsOverlay;
 
 // The app object: the root of the display list. Its construction prepares
-// the stage for the build, puts up the splash, builds and initializes the one
-// application context (which sends "booting") and turns every error that
-// nothing else catches into a log line and an alert titled "Error".
+// the stage for the build, puts up the splash, builds the one application
+// context from the subsystems' registrations and initializes it (which sends
+// "booting"), hands the libraries' log lines to Debug and turns every error
+// that nothing else catches into a log line and an alert titled "Error".
 class QuorbApplication : public DisplayObject
 {
     Q_OBJECT
@@ -28,8 +31,10 @@ public:
     // tablet in landscape.
     static QSizeF defaultStageSize();
 
-    // `showAlert` replaces the app's dialog for uncaught errors (tests).
-    explicit QuorbApplication(const QSizeF& stageSize = defaultStageSize(), AlertFunction showAlert = {});
+    // `subsystems` in the order of building; `showAlert` replaces the app's
+    // dialog for uncaught errors (tests).
+    explicit QuorbApplication(SubsystemRegistrations subsystems, const QSizeF& stageSize = defaultStageSize(),
+                              AlertFunction showAlert = {});
     ~QuorbApplication() override;
 
     ApplicationContext& context() const { return *_context; }
@@ -46,6 +51,7 @@ private:
     std::unique_ptr<ApplicationContext> _context;
     AlertFunction _showAlert;
     std::function<void(const QString&)> _previousErrorHandler;
+    LogSink::Handler _previousLogHandler;
     ApplicationPreloaderView* _splash = nullptr;
     StatisticsOverlay* _statistics = nullptr;
 };

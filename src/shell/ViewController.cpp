@@ -1,12 +1,5 @@
 #include "shell/ViewController.h"
 
-#include "shell/CommandConfig.h"
-
-#include "calculator/OffCanvasLayerView.h"
-#include "calculator/conversion/OffCanvasConversionLayerView.h"
-#include "calculator/pdf/OpenPDFView.h"
-#include "content/VideoOverviewView.h"
-#include "content/VideoPlayerView.h"
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
 #include "platform/EventBus.h"
@@ -20,19 +13,8 @@
 #include "shell/DeviceUtil.h"
 #include "shell/IOverlay.h"
 #include "shell/NavigationEvent.h"
+#include "shell/ScreenTable.h"
 #include "shell/SecurityEvent.h"
-#include "views/AuthUserView.h"
-#include "views/ChangePasswordView.h"
-#include "views/ConfirmIdentityView.h"
-#include "views/DashboardView.h"
-#include "views/DisclosureView.h"
-#include "views/LoginView.h"
-#include "views/SetPasswordView.h"
-#include "views/components/HeaderView.h"
-#include "views/components/menu/MainMenuView.h"
-#include "webview/GenericWebView.h"
-#include "webview/LocalWebviewView.h"
-#include "wizard/WizardMainView.h"
 
 #include <QGraphicsView>
 #include <QWidget>
@@ -49,13 +31,16 @@ ViewController::~ViewController() = default;
 void ViewController::init()
 {
     Debug::info(this, QStringLiteral("ViewController - init."));
-    _root = _injector.get<ApplicationContext>().contextView();
+    const ApplicationContext& context = _injector.get<ApplicationContext>();
+    _root = context.contextView();
     if (!_root || !_root->stage())
         throw std::logic_error("ViewController needs the context's root view on the stage");
 
+    const ScreenSetup setup{*_root->stage(), _smartphone};
     _viewContainer = _root->addChild(std::make_unique<DisplayObject>());
-    createViews(*_root, *_root->stage());
-    createOverlays(*_root);
+    createViews(context.screenTable(), setup);
+    createBars(context.screenTable(), setup);
+    createOverlays(context.screenTable(), setup);
 
     _listeners.listen(_bus, NavigationEvent::SWITCH_VIEW,
                       [this](const Event& e) { onSwitchView(*e.as<NavigationEvent>()); });
@@ -70,60 +55,34 @@ void ViewController::init()
 
 // The screens wait outside the display tree as QObject children of the
 // screen container, which keeps them alive while they are not shown.
-template <class V> V* ViewController::hold(std::unique_ptr<V> view, std::initializer_list<quint32> ids)
+void ViewController::createViews(const ScreenTable& table, const ScreenSetup& setup)
 {
-    V* raw = view.release();
-    raw->setParent(_viewContainer);
-    for (quint32 id : ids)
-        _views.insert(id, raw);
-    return raw;
+    for (const ScreenTable::Screen& screen : table.screens()) {
+        DisplayObject* view = screen.create(setup).release();
+        view->setParent(_viewContainer);
+        for (quint32 id : screen.targetIds)
+            _views.insert(id, view);
+    }
 }
 
-void ViewController::createViews(DisplayObject& root, Stage& stage)
+// The bars stand on the root above the screen container.
+void ViewController::createBars(const ScreenTable& table, const ScreenSetup& setup)
 {
-    using N = NavigationEvent;
-    const QSizeF stageSize = stage.stageSize();
-    const qreal shortSide = std::min(stageSize.width(), stageSize.height());
-    const qreal longSide = std::max(stageSize.width(), stageSize.height());
-    if (_smartphone)
-        hold(std::make_unique<DashboardView>(shortSide, longSide), {N::TARGET_DASHBOARD});
-    else
-        hold(std::make_unique<DashboardView>(stageSize.width(), stageSize.height()), {N::TARGET_DASHBOARD});
-
-    auto* webView = hold(std::make_unique<GenericWebView>(),
-                         {N::TARGET_WEBVIEW_WIKI, N::TARGET_WEBVIEW_KONTAKT, N::TARGET_WEBVIEW_LEGAL});
-    webView->setupDiskView(&stage, stageSize);
-    hold(std::make_unique<VideoPlayerView>(false), {N::TARGET_PLAYER});
-    hold(std::make_unique<VideoOverviewView>(), {N::TARGET_VIDEO_OVERVIEW});
-    hold(std::make_unique<DisclosureView>(), {N::TARGET_DISCLOSURE_VIEW});
-    hold(std::make_unique<OpenPDFView>(), {N::TARGET_OPEN_PDF});
-
-    _mainMenu = root.addChild(std::make_unique<MainMenuView>());
-    _mainMenu->setY(0);
-    _headerBar = root.addChild(std::make_unique<HeaderView>());
-
-    hold(std::make_unique<LoginView>(DeviceUtil::isSmartphone(), CommandConfig::isMultiDevice), {N::TARGET_LOGIN});
-    auto* localWebView = hold(std::make_unique<LocalWebviewView>(), {N::TARGET_LOCAL_WEBVIEW});
-    localWebView->setupDiskView(&stage, stageSize);
-    hold(std::make_unique<WizardMainView>(), {N::TARGET_WIZARD});
-    hold(std::make_unique<AuthUserView>(DeviceUtil::isSmartphone(), CommandConfig::isMultiDevice),
-         {N::TARGET_AUTH_USER});
-    hold(std::make_unique<SetPasswordView>(), {N::TARGET_SET_PASSWORD});
-    hold(std::make_unique<ChangePasswordView>(), {N::TARGET_CHANGE_PASSWORD});
-    hold(std::make_unique<ConfirmIdentityView>(), {N::TARGET_CONFIRM_IDENTITY});
+    for (const ScreenTable::Factory& create : table.bars())
+        _root->addChild(create(setup));
 }
 
-void ViewController::createOverlays(DisplayObject& root)
+// The panels lie in a container above the screens and the bars.
+void ViewController::createOverlays(const ScreenTable& table, const ScreenSetup& setup)
 {
     auto container = std::make_unique<DisplayObject>();
     _overlayContainer = container.get();
-    auto addPanel = [this](std::unique_ptr<DisplayObject> panel, quint32 id) {
+    for (const ScreenTable::Panel& entry : table.panels()) {
+        std::unique_ptr<DisplayObject> panel = entry.create(setup);
         panel->setVisible(false);
-        _views.insert(id, _overlayContainer->addChild(std::move(panel)));
-    };
-    addPanel(std::make_unique<OffCanvasLayerView>(), NavigationEvent::TARGET_CALCULATOR_OVERLAY);
-    addPanel(std::make_unique<OffCanvasConversionLayerView>(), NavigationEvent::TARGET_CONVERSION_CALCULATOR_OVERLAY);
-    root.addChild(std::move(container));
+        _views.insert(entry.targetId, _overlayContainer->addChild(std::move(panel)));
+    }
+    _root->addChild(std::move(container));
 }
 
 void ViewController::onSwitchView(const NavigationEvent& event)

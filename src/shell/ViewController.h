@@ -5,20 +5,19 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
 class DisplayObject;
 class EventBus;
-class HeaderView;
 class Injector;
-class MainMenuView;
 class NavigationEvent;
+class ScreenTable;
+struct ScreenSetup;
 class Stage;
 
-// Owns every screen and both slide-in panels, each created once in init() and
-// kept by target id. One screen at a time stands in the screen container; a
+// Owns every screen, bar and slide-in panel of the context's screen table,
+// each created once in init() and kept by target id (bars need none). One screen at a time stands in the screen container; a
 // switch pushes the one it replaces onto the history, "goBack" pops it. The
 // panels slide in over the current screen without touching either.
 //
@@ -58,9 +57,9 @@ public:
     const std::vector<qint32>& history() const { return _viewStack; }
 
 private:
-    void createViews(DisplayObject& root, Stage& stage);
-    void createOverlays(DisplayObject& root);
-    template <class V> V* hold(std::unique_ptr<V> view, std::initializer_list<quint32> ids);
+    void createViews(const ScreenTable& table, const ScreenSetup& setup);
+    void createBars(const ScreenTable& table, const ScreenSetup& setup);
+    void createOverlays(const ScreenTable& table, const ScreenSetup& setup);
 
     void onSwitchView(const NavigationEvent& event);
     void showView(quint32 id, bool saveHistory = true);
@@ -81,8 +80,6 @@ private:
     QHash<quint32, DisplayObject*> _views;
     DisplayObject* _viewContainer = nullptr;
     DisplayObject* _overlayContainer = nullptr;
-    MainMenuView* _mainMenu = nullptr;
-    HeaderView* _headerBar = nullptr;
     std::vector<qint32> _viewStack;
     qint32 _currentView = -1;
     QString _referral;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/components/PlaceholderView.h"
 
 // The disclosure screen. Built once by the screen controller.
 class DisclosureView : public PlaceholderView

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/components/PlaceholderView.h"
 
 class Stage;
 

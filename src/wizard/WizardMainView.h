@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/components/PlaceholderView.h"
 
 // The wizard's host view (target 0xFF0007). Sends "onTimeTravelStart"
 // (bubbling) when the timelapse begins, "startCreation" to start the PDF

@@ -2,8 +2,7 @@
 
 #include "services/ExpenseIDs.h"
 #include "services/ProgressText.h"
-#include "shell/ApplicationModel.h"
-#include "shell/Debug.h"
+#include "platform/LogSink.h"
 
 namespace {
 using namespace servicetest;
@@ -18,16 +17,17 @@ class LogCapture
 {
 public:
     LogCapture()
+        : _previous(LogSink::setHandler([this](const QString& level, LogRef ref, const QVariant& message) {
+              _lines << level + QLatin1Char(' ') + ref.className() + QStringLiteral(": ") + message.toString();
+          }))
     {
-        ApplicationModel::DebugLoggingEnabled = true;
-        Debug::reset(1); // nothing listens there; lines stay in the buffer
     }
-    ~LogCapture()
-    {
-        ApplicationModel::DebugLoggingEnabled = false;
-        Debug::reset();
-    }
-    bool contains(const QString& text) const { return Debug::bufferedLines().join('\n').contains(text); }
+    ~LogCapture() { LogSink::setHandler(std::move(_previous)); }
+    bool contains(const QString& text) const { return _lines.join('\n').contains(text); }
+
+private:
+    QStringList _lines;
+    LogSink::Handler _previous;
 };
 
 class ProgressTest : public ServiceTest

@@ -72,9 +72,7 @@ protected:
         context = std::make_unique<ApplicationContext>(QSizeF(390, 844));
         context->setContextView(root.get());
         splash = root->addChildAt(new ApplicationPreloaderView(root.get(), true), 0);
-        context->addConfiguration([](ApplicationContext& c) { CommandConfig::configure(c.commandMap()); });
-        context->addConfiguration([](ApplicationContext& c) { MediatorConfig::configure(c.mediatorMap()); });
-        context->addConfiguration([](ApplicationContext& c) { InjectorConfig::configure(c); });
+        context->configure(quorbSubsystems());
         context->addConfiguration([this](ApplicationContext& c) { standIns(c); });
         context->initialize();
     }

@@ -43,7 +43,7 @@ protected:
         shell = std::make_unique<ShellHarness>();
         if (!shell->injector().hasMapping<QuorbService>())
             shell->injector().mapSingleton<QuorbService>();
-        CommandConfig::configure(shell->context().commandMap());
+        CommandConfig::configure(shell->context().commandMap(), quorbSubsystems());
         for (const QString& type : {ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE, ApplicationMessageEvent::SHOW_ALERT,
                                     AssetSyncEvent::ASSETS_CHECK_FAILED, AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED})
             shell->record(type);

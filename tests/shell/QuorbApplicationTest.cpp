@@ -1,3 +1,4 @@
+#include "QuorbSubsystems.h"
 #include "platform/AsyncCommand.h"
 #include "platform/Clock.h"
 #include "platform/CommandMap.h"
@@ -42,7 +43,7 @@ protected:
     }
     std::unique_ptr<QuorbApplication> makeApp()
     {
-        return std::make_unique<QuorbApplication>(QSizeF(390, 844), [this](const QString& title, const QString& text) {
+        return std::make_unique<QuorbApplication>(quorbSubsystems(), QSizeF(390, 844), [this](const QString& title, const QString& text) {
             alerts.push_back({title, text});
         });
     }
@@ -134,7 +135,7 @@ TEST_F(StartUp, BootingIsSentOnceAfterTheMapsAreFilled)
             EXPECT_TRUE(c.injector().hasMapping<CredentialsModel>());
         });
     });
-    context.addConfiguration([](ApplicationContext& c) { InjectorConfig::configure(c); });
+    context.addConfiguration([](ApplicationContext& c) { InjectorConfig::configure(c, quorbSubsystems()); });
     context.initialize();
     EXPECT_EQ(heard, QStringList{ApplicationEvent::BOOTING});
     EXPECT_TRUE(bubbles);

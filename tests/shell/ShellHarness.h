@@ -9,6 +9,7 @@
 #include "platform/ListenerScope.h"
 #include "platform/MediatorMap.h"
 #include "platform/Stage.h"
+#include "QuorbSubsystems.h"
 #include "content/VideoPlayerViewController.h"
 #include "security/AbstractBackendService.h"
 #include "shell/ApplicationEvent.h"
@@ -44,8 +45,8 @@ private:
     }
 };
 
-// The application context as the app fills it (mediator map, injector; the
-// command map only when asked), on a root view of the given stage size, with
+// The application context as the app fills it (mediator map, injector,
+// screens and sequence steps; the command map only when asked), on a root view of the given stage size, with
 // an unreachable backend and the brand's resources loaded, as they are when
 // the controllers start. The clock starts clean.
 class ShellHarness
@@ -57,8 +58,10 @@ public:
         Clock::instance().reset();
         _resources.load();
         _context->setContextView(_root.get());
-        MediatorConfig::configure(_context->mediatorMap());
-        InjectorConfig::mapSingletons(injector());
+        const SubsystemRegistrations subsystems = quorbSubsystems();
+        MediatorConfig::configure(_context->mediatorMap(), subsystems);
+        InjectorConfig::mapSingletons(injector(), subsystems);
+        _context->addEntries(subsystems);
         injector().mapSingletonOf<AbstractBackendService, UnreachableBackend>();
     }
     ~ShellHarness()

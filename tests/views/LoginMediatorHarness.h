@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorbSubsystems.h"
 #include "shell/components/BrandStageFixture.h"
 #include "shell/components/OpenDialogs.h"
 
@@ -75,7 +76,7 @@ protected:
         context = std::make_unique<ApplicationContext>(QSizeF(390, 844));
         appRoot = std::make_unique<DisplayObject>();
         context->setContextView(appRoot.get());
-        MediatorConfig::configure(context->mediatorMap());
+        MediatorConfig::configure(context->mediatorMap(), quorbSubsystems());
         injector().mapSingleton<CredentialsModel>();
         injector().mapValue(std::make_shared<CredentialStorage>(storage.path()));
         backend = std::make_shared<FakeBackend>();

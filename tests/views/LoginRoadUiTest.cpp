@@ -13,6 +13,7 @@
 #include "shell/CredentialsModel.h"
 #include "shell/NavigationEvent.h"
 #include "shell/QuorbApplication.h"
+#include "QuorbSubsystems.h"
 #include "shell/ViewController.h"
 #include "shell/components/UIStateButton.h"
 #include "shell/components/ValidationIndicator.h"
@@ -52,7 +53,7 @@ protected:
         qputenv("XDG_DATA_HOME", storage.path().toUtf8());
         Clock::instance().reset();
         WhiteLabelContext::dispose();
-        app = std::make_unique<QuorbApplication>(QSizeF(390, 844), [this](const QString& title, const QString& text) {
+        app = std::make_unique<QuorbApplication>(quorbSubsystems(), QSizeF(390, 844), [this](const QString& title, const QString& text) {
             errors << title + ": " + text;
         });
         window = std::make_unique<StageView>(&app->appStage());

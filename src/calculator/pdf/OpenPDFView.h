@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/components/PlaceholderView.h"
 
 // The screen behind the menu entry of the saved calculations (target
 // 0xFF0010). A tap asks to open the saved report ("showDialog").

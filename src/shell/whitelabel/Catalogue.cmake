@@ -14,6 +14,6 @@ add_custom_command(
   COMMENT "Generating the resource catalogue R"
   VERBATIM)
 add_custom_target(quorb_resource_catalogue DEPENDS "${quorb_catalogue}")
-add_dependencies(quorb_app quorb_resource_catalogue)
-target_sources(quorb_app PRIVATE "${quorb_catalogue}")
-target_include_directories(quorb_app PUBLIC "${CMAKE_CURRENT_BINARY_DIR}/generated")
+add_dependencies(shell quorb_resource_catalogue)
+target_sources(shell PRIVATE "${quorb_catalogue}")
+target_include_directories(shell PUBLIC "${CMAKE_CURRENT_BINARY_DIR}/generated")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/components/PlaceholderView.h"
 
 // The header bar over the screens of a logged-in user. A tap on it is its
 // menu button.

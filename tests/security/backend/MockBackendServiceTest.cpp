@@ -8,7 +8,7 @@
 #include "security/CryptoService.h"
 #include "security/KeyType.h"
 #include "security/MockBackendService.h"
-#include "security/PackagedFiles.h"
+#include "shell/PackagedFiles.h"
 #include "services/QuorbService.h"
 #include "shell/CredentialsModel.h"
 

@@ -2,6 +2,7 @@
 #include "platform/EventBus.h"
 #include "platform/Injector.h"
 #include "security/BackendErrorEvent.h"
+#include "security/SecurityRegistration.h"
 #include "shell/CommandConfig.h"
 #include "shell/SecurityEvent.h"
 
@@ -13,7 +14,7 @@ TEST(SessionCommandConfigTest, EverySessionRequestStartsASequence)
     Injector injector;
     CommandMap map(bus, injector);
 
-    CommandConfig::configure(map);
+    CommandConfig::configure(map, {securityRegistration()});
 
     for (const QString& type : {SecurityEvent::PERSIST_USER_REQUEST, SecurityEvent::CHECK_MAINTENANCE_REQUEST,
                                 SecurityEvent::LOGIN_REQUEST, SecurityEvent::CHANGE_PASSWORD_REQUEST,

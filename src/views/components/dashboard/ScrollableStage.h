@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PlaceholderView.h"
+#include "shell/components/PlaceholderView.h"
 
 // The dashboard's picture carousel. Until it has pictures it shows the
 // period of its automatic scrolling, when that is on.

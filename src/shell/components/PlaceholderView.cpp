@@ -1,4 +1,4 @@
-#include "views/PlaceholderView.h"
+#include "shell/components/PlaceholderView.h"
 
 #include "platform/Stage.h"
 

@@ -1,4 +1,4 @@
-#include "security/PackagedFiles.h"
+#include "shell/PackagedFiles.h"
 
 #include "shell/whitelabel/ResourceConfig.h"
 

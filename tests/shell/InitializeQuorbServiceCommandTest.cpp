@@ -1,9 +1,9 @@
-#include "ServiceTestSupport.h"
+#include "services/ServiceTestSupport.h"
 
 #include "platform/ErrorReporter.h"
 #include "platform/EventBus.h"
 #include "platform/Injector.h"
-#include "services/InitializeQuorbServiceCommand.h"
+#include "shell/InitializeQuorbServiceCommand.h"
 #include "shell/UserDataModel.h"
 
 namespace {

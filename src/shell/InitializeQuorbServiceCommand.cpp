@@ -1,4 +1,4 @@
-#include "services/InitializeQuorbServiceCommand.h"
+#include "shell/InitializeQuorbServiceCommand.h"
 
 #include "platform/ErrorReporter.h"
 #include "services/QuorbService.h"
