@@ -41,7 +41,7 @@ TEST_F(Brand, EveryCatalogueIdResolvesInTheMainSet)
             ++ids;
         }
     }
-    EXPECT_EQ(ids, 7 + 74 + 23 + 78 + 96 + 10 + 255);
+    EXPECT_EQ(ids, 7 + 74 + 23 + 78 + 96 + 10 + 257);
 }
 
 TEST_F(Brand, CatalogueFollowsTheMainFilesInOrder)
