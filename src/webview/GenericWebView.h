@@ -12,6 +12,8 @@ class GenericWebView : public WebViewScreen
     Q_OBJECT
 
 public:
+    using WebViewScreen::WebViewScreen;
+
     static inline const QString RANDOM_PARAMETER = QStringLiteral("rnd=");
 
     // The address with a fresh "rnd" query value, so no cached copy is shown:

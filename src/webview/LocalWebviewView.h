@@ -8,6 +8,8 @@ class LocalWebviewView : public WebViewScreen
     Q_OBJECT
 
 public:
+    using WebViewScreen::WebViewScreen;
+
     // A null text shows an empty page.
     void show(const QString& html);
 };

@@ -3,13 +3,14 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "shell/Align.h"
-#include "shell/DeviceUtil.h"
 #include "shell/DimensionsUtil.h"
 #include "webview/MenuSlide.h"
 #include "webview/WebViewBridge.h"
 #include "webview/WebViewDisk.h"
 
 #include <cmath>
+
+WebViewScreen::WebViewScreen(bool smartphone) : _smartphone(smartphone) {}
 
 void WebViewScreen::setupDiskView(Stage* stage, const QSizeF& sizes)
 {
@@ -18,7 +19,7 @@ void WebViewScreen::setupDiskView(Stage* stage, const QSizeF& sizes)
     disk.initialize(stage);
     _stage = stage;
     _startSize = sizes;
-    _slideDistance = sizes.width() / (DeviceUtil::hasSmartphoneDisplay() ? SMARTPHONE_SLIDE_SHARE : TABLET_SLIDE_SHARE);
+    _slideDistance = sizes.width() / (_smartphone ? SMARTPHONE_SLIDE_SHARE : TABLET_SLIDE_SHARE);
     _menuLeft = getResource(QStringLiteral("@options/mainMenuAlign")).toString() == Align::LEFT;
 
     Graphics& g = graphics();

@@ -23,6 +23,10 @@ public:
     static constexpr qreal TABLET_SLIDE_SHARE = 4;
     static constexpr qreal SMARTPHONE_SLIDE_SHARE = 1.25;
 
+    // `smartphone`: the layout of the build's display, which sets how far
+    // the web view slides.
+    explicit WebViewScreen(bool smartphone);
+
     // Once, right after construction, with the stage's width and height:
     // prepares the disk cache and draws the top band.
     void setupDiskView(Stage* stage, const QSizeF& sizes);
@@ -46,6 +50,7 @@ private:
     qreal factor() const;
     void slideTo(qreal stagePixels);
 
+    bool _smartphone;
     Stage* _stage = nullptr;
     QSizeF _startSize;
     qreal _slideDistance = 0;

@@ -299,7 +299,8 @@ TEST_F(WebViewScreensTest, TheWebViewSlidesAsideWithTheMenuAndBack)
     harness.send(N(N::SHOW_MAIN_MENU));
     Clock::instance().advance(MenuSlide::durationMs() + 16);
     EXPECT_EQ(bridge.nativeView()->geometry().x(), int(std::lround(remote().slideDistance())));
-    EXPECT_NEAR(remote().slideDistance(), 390 / 1.25, 0.01);
+    // The harness builds the tablet layout: a quarter of the stage width.
+    EXPECT_NEAR(remote().slideDistance(), 390 / 4.0, 0.01);
 
     harness.send(N(N::MENU_ITEM_CLICKED));
     Clock::instance().advance(MenuSlide::durationMs() + 16);
