@@ -22,7 +22,6 @@ bool WebViewPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
     const QString location = url.toString(QUrl::FullyEncoded);
     if (WebViewLocation::isMessage(location)) {
         Debug::fine(this, QStringLiteral("Page message cancelled."));
-        Q_EMIT messageCancelled(url);
         return false;
     }
     const bool byThePage = type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted ||

@@ -25,8 +25,6 @@ public:
 Q_SIGNALS:
     // The page is about to move to the location (after the rule ran).
     void locationChanging(const QUrl& location);
-    // A message of the page script was stopped.
-    void messageCancelled(const QUrl& location);
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

@@ -10,6 +10,7 @@
 #include "shell/NavigationEvent.h"
 #include "shell/PackagedFiles.h"
 #include "shell/ShellHarness.h"
+#include "views/components/HeaderView.h"
 #include "webview/GenericWebView.h"
 #include "webview/LocalWebviewView.h"
 #include "webview/MenuSlide.h"
@@ -305,6 +306,20 @@ TEST_F(WebViewScreensTest, TheWebViewSlidesAsideWithTheMenuAndBack)
     harness.send(N(N::MENU_ITEM_CLICKED));
     Clock::instance().advance(MenuSlide::durationMs() + 16);
     EXPECT_EQ(bridge.nativeView()->geometry().x(), 0);
+}
+
+TEST_F(WebViewScreensTest, OnTheWebViewsTheHeadersBackArrowLeadsToTheDashboard)
+{
+    HeaderView* header = nullptr;
+    for (int i = 0; i < harness.root().numChildren() && !header; ++i)
+        header = dynamic_cast<HeaderView*>(harness.root().getChildAt(i));
+    ASSERT_NE(header, nullptr);
+    harness.send(N::switchTo(N::TARGET_LOCAL_WEBVIEW));
+    EXPECT_TRUE(header->showsBack());
+
+    header->dispatchEvent(Event(HeaderView::MENU_BUTTON_CLICKED));
+    EXPECT_EQ(harness.get<ViewController>().currentView(), qint32(N::TARGET_DASHBOARD));
+    EXPECT_FALSE(header->showsBack());
 }
 
 } // namespace

@@ -3,6 +3,12 @@
 #include "platform/PointerEvent.h"
 #include "platform/Stage.h"
 
+void HeaderView::setBackLabel(const QString& label)
+{
+    _backLabel = label;
+    setDetail(label.isNull() ? QString() : QStringLiteral("\u2190 ") + label);
+}
+
 HeaderView::HeaderView() : PlaceholderView(QStringLiteral("HeaderView"))
 {
     setVisible(false);

@@ -13,4 +13,12 @@ public:
     static inline const QString MENU_BUTTON_CLICKED = QStringLiteral("menuButtonClicked");
 
     HeaderView();
+
+    // On the web views the button is a back arrow with this label, leading
+    // to the dashboard; a null label makes it the menu button again.
+    void setBackLabel(const QString& label);
+    bool showsBack() const { return !_backLabel.isNull(); }
+
+private:
+    QString _backLabel;
 };
