@@ -4,38 +4,33 @@
 
 namespace {
 
-struct OutsideCase
+TEST(WebViewLocation, TheOutsideAddressIsTheTextBetweenTheFirstQuestionMarkAndTheLastAmpersand)
 {
-    const char* location;
-    const char* expected;
-};
-
-class OutsideAddress : public ::testing::TestWithParam<OutsideCase>
-{
-};
-
-TEST_P(OutsideAddress, IsTheTextBetweenTheFirstQuestionMarkAndTheLastAmpersand)
-{
-    EXPECT_EQ(WebViewLocation::outsideAddress(QString::fromUtf8(GetParam().location)),
-              QString::fromUtf8(GetParam().expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Locations, OutsideAddress,
-    ::testing::Values(
+    const struct
+    {
+        const char* location;
+        const char* expected;
+    } cases[] = {
         // A percent-escaped outside address followed by "&".
-        OutsideCase{"http://127.0.0.1/p.html?https%3A%2F%2Fwww.example.org%2Finfo%3Fa%3D1&",
-                    "https://www.example.org/info?a=1"},
-        OutsideCase{"http://host/p.html?https://www.example.org/&", "https://www.example.org/"},
+        {"http://127.0.0.1/p.html?https%3A%2F%2Fwww.example.org%2Finfo%3Fa%3D1&", "https://www.example.org/info?a=1"},
+        {"http://host/p.html?https://www.example.org/&", "https://www.example.org/"},
         // An ordinary link with two parameters hands over the text between.
-        OutsideCase{"http://host/p.html?a=1&b=2", "a=1"},
-        OutsideCase{"http://host/p.html?a=1&b=2&c=3", "a=1&b=2"},
+        {"http://host/p.html?a=1&b=2", "a=1"},
+        {"http://host/p.html?a=1&b=2&c=3", "a=1&b=2"},
         // A query without "&" after the "?", and nothing between the two.
-        OutsideCase{"http://host/p.html?a=1", ""}, OutsideCase{"http://host/p.html?&", ""},
-        OutsideCase{"http://host/p.html&a?b", ""}, OutsideCase{"http://host/p.html", ""},
+        {"http://host/p.html?a=1", ""},
+        {"http://host/p.html?&", ""},
+        {"http://host/p.html&a?b", ""},
+        {"http://host/p.html", ""},
         // "%u" escapes and escaped UTF-8.
-        OutsideCase{"x?https://example.org/%u00FCber&", "https://example.org/über"},
-        OutsideCase{"x?https://example.org/%C3%BCber&", "https://example.org/über"}));
+        {"x?https://example.org/%u00FCber&", "https://example.org/\u00fcber"},
+        {"x?https://example.org/%C3%BCber&", "https://example.org/\u00fcber"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WebViewLocation::outsideAddress(QString::fromUtf8(c.location)), QString::fromUtf8(c.expected))
+            << c.location;
+    }
+}
 
 TEST(WebViewLocation, DecodeLeavesBrokenEscapesAsTheyAre)
 {
