@@ -15,9 +15,9 @@ struct TweenOptions
 {
     qint64 delay = 0;
     QString ease = QStringLiteral("linear");
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
+    std::function<void()> onStart = {};
+    std::function<void()> onUpdate = {};
+    std::function<void()> onComplete = {};
 };
 
 class Tween : public QObject

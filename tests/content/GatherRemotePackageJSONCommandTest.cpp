@@ -17,6 +17,13 @@
 
 namespace {
 
+// The package quality the build asks for: the tablet's larger pictures.
+#ifdef QUORB_TABLET_BUILD
+const QString BUILD_QUALITY = QStringLiteral("hi");
+#else
+const QString BUILD_QUALITY = QStringLiteral("lo");
+#endif
+
 // Answers every request with one canned HTTP response and keeps the paths asked for.
 class CannedServer
 {
@@ -82,7 +89,7 @@ TEST(RemotePackageList, AnswerGivesTheMissingFilesAndAVersionMismatch)
     EXPECT_FALSE(model.assetsComplete());
     EXPECT_EQ(model.remoteSize(), 300);
     EXPECT_EQ(shell.count(AssetSyncEvent::VERSION_MISMATCH), 1);
-    EXPECT_EQ(server.paths, QStringList{"/v1/file/stage3de/" + GatherRemoteAssetsJSONCommand::osWord() + "/lo"});
+    EXPECT_EQ(server.paths, QStringList{"/v1/file/stage3de/" + GatherRemoteAssetsJSONCommand::osWord() + "/" + BUILD_QUALITY});
 }
 
 TEST(RemotePackageList, SameVersionWithEveryFileIsCompleteAndQuiet)
@@ -97,7 +104,7 @@ TEST(RemotePackageList, SameVersionWithEveryFileIsCompleteAndQuiet)
     ASSERT_TRUE(runUntilComplete<GatherRemoteVideoJSONCommand>(shell));
     EXPECT_TRUE(shell.get<VideosResourcesDataModel>().assetsComplete());
     EXPECT_EQ(shell.count(AssetSyncEvent::VIDEO_VERSION_MISMATCH), 0);
-    EXPECT_EQ(server.paths, QStringList{"/v1/file/videos//lo"});
+    EXPECT_EQ(server.paths, QStringList{"/v1/file/videos//" + BUILD_QUALITY});
 }
 
 TEST(RemotePackageList, ErrorsAndOtherTextsLeaveThePackageOffline)
