@@ -1,9 +1,9 @@
+#include "QuorbSubsystems.h"
 #include "platform/Clock.h"
 #include "platform/GuardedApplication.h"
 #include "platform/StageView.h"
 #include "shell/QuorbApplication.h"
 #include "shell/Screenshot.h"
-#include "QuorbSubsystems.h"
 
 #include <QCommandLineParser>
 #include <QTimer>
