@@ -1,3 +1,4 @@
+#include "FirstScreenProbe.h"
 #include "QuorbSubsystems.h"
 #include "platform/Clock.h"
 #include "platform/GuardedApplication.h"
@@ -5,8 +6,15 @@
 #include "shell/QuorbApplication.h"
 #include "shell/Screenshot.h"
 
+#include "platform/ListenerScope.h"
+#include "platform/Stage.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
+#include "views/components/login/LoginViewBase.h"
+
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -16,17 +24,22 @@ namespace {
 bool runsHeadless(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0 || std::strcmp(argv[i], "--exit-after-booting") == 0)
+        if (std::strcmp(argv[i], "--screenshot") == 0 || std::strcmp(argv[i], "--exit-after-booting") == 0
+            || std::strcmp(argv[i], "--report-first-screen") == 0)
             return true;
     }
     return false;
 }
+
+constexpr int EXIT_BOOT_STOPPED = 3;
 
 struct Options
 {
     QString screenshotFile;
     int screenshotAfterMs = 2000;
     bool exitAfterBooting = false;
+    bool reportFirstScreen = false;
+    int idleSeconds = 0;
 };
 
 Options parseOptions(const QCoreApplication& app)
@@ -43,14 +56,79 @@ Options parseOptions(const QCoreApplication& app)
                                    QStringLiteral("ms"), QStringLiteral("2000"));
     const QCommandLineOption exitAfterBooting(QStringLiteral("exit-after-booting"),
                                               QStringLiteral("Quit as soon as start-up has sent \"booting\"."));
-    parser.addOptions({screenshot, after, exitAfterBooting});
+    const QCommandLineOption reportFirstScreen(
+        QStringLiteral("report-first-screen"),
+        QStringLiteral("Print when the first form has been drawn, with the peak memory, and quit."));
+    const QCommandLineOption idle(QStringLiteral("idle"),
+                                  QStringLiteral("With --report-first-screen: stay <s> seconds on the form and "
+                                                 "print the CPU time used meanwhile."),
+                                  QStringLiteral("s"), QStringLiteral("0"));
+    parser.addOptions({screenshot, after, exitAfterBooting, reportFirstScreen, idle});
     parser.process(app);
 
     Options options;
     options.screenshotFile = parser.value(screenshot);
     options.screenshotAfterMs = std::max(0, parser.value(after).toInt());
     options.exitAfterBooting = parser.isSet(exitAfterBooting);
+    options.reportFirstScreen = parser.isSet(reportFirstScreen);
+    options.idleSeconds = std::max(0, parser.value(idle).toInt());
     return options;
+}
+
+// Without its brand the app cannot show a screen: say why, then quit.
+void stopBoot(QWidget& window, const QString& message)
+{
+    std::fprintf(stderr, "quorb: start-up stopped: %s\n", qPrintable(message));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QMessageBox::critical(&window, QuorbApplication::ERROR_TITLE, message);
+    QCoreApplication::exit(EXIT_BOOT_STOPPED);
+}
+
+// The window carries the brand's app name once the brand has loaded.
+void showBrandTitle(QWidget& window, ListenerScope& listeners)
+{
+    WhiteLabelContext& brand = WhiteLabelContext::instance();
+    auto apply = [&window, &brand] {
+        const QString name = brand.getString(QStringLiteral("@strings/appName"));
+        QGuiApplication::setApplicationDisplayName(name);
+        window.setWindowTitle(name);
+    };
+    if (brand.isLoaded())
+        apply();
+    else
+        listeners.listen(brand, WhiteLabelContext::COMPLETE, [apply](const Event&) { apply(); });
+}
+
+// Whether the first interactive screen, a login or invite-code form, is shown.
+bool showsAForm(const Stage& stage)
+{
+    for (QGraphicsItem* item : stage.items()) {
+        const auto* form = dynamic_cast<const LoginViewBase*>(item);
+        if (form && form->isVisible() && form->effectiveOpacity() > 0)
+            return true;
+    }
+    return false;
+}
+
+// Stays idle on the first screen, then prints the CPU time that cost and
+// quits. The spell starts once the boot's background work (lists fetched
+// from the network, their time-outs) has had IDLE_SETTLE_MS to end.
+constexpr int IDLE_SETTLE_MS = 2000;
+
+void idleThenQuit(int seconds)
+{
+    if (seconds <= 0) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    QTimer::singleShot(IDLE_SETTLE_MS, [seconds] {
+        const double cpuBefore = FirstScreenProbe::cpuMilliseconds();
+        QTimer::singleShot(seconds * 1000, [cpuBefore, seconds] {
+            std::printf("idle-cpu %.3f %d\n", FirstScreenProbe::cpuMilliseconds() - cpuBefore, seconds);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    });
 }
 
 } // namespace
@@ -66,7 +144,6 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationDomain(QStringLiteral("nordwisp.com"));
     QCoreApplication::setApplicationName(QStringLiteral("quorb"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORB_APP_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorb"));
     const Options options = parseOptions(app);
 
     Clock::instance().startRealTime();
@@ -75,11 +152,20 @@ int main(int argc, char** argv)
         return 0;
 
     StageView window(&quorb->appStage());
+    QObject::connect(quorb.get(), &QuorbApplication::bootStopped, &window,
+                     [&window](const QString& message) { stopBoot(window, message); });
+    ListenerScope listeners;
+    showBrandTitle(window, listeners);
     // Not a fixed size: the screen controller turns a phone by trading the
     // window's width and height.
     window.resize(QuorbApplication::defaultStageSize().toSize());
     window.show();
 
+    std::unique_ptr<FirstScreenProbe> probe;
+    if (options.reportFirstScreen)
+        probe = std::make_unique<FirstScreenProbe>(
+            window, [&quorb] { return showsAForm(quorb->appStage()); },
+            [idle = options.idleSeconds] { idleThenQuit(idle); });
     if (!options.screenshotFile.isEmpty()) {
         QTimer::singleShot(options.screenshotAfterMs, &app, [&] {
             const bool saved = Screenshot::save(window, options.screenshotFile);

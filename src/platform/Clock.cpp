@@ -18,6 +18,11 @@ Clock::Clock()
     _timer.setTimerType(Qt::PreciseTimer);
 }
 
+qint64 Clock::now() const
+{
+    return _sleeping ? _now + (_elapsed.elapsed() - _lastRealTime) : _now;
+}
+
 void Clock::advance(qint64 milliseconds)
 {
     const qint64 target = _now + std::max<qint64>(0, milliseconds);
@@ -89,6 +94,7 @@ void Clock::notifyFrame()
 
 Clock::CallId Clock::delayedCall(qint64 delayMilliseconds, std::function<void()> callback, QObject* context)
 {
+    wake();
     const CallId id = _nextId++;
     _calls.push_back({id, _now + std::max<qint64>(0, delayMilliseconds), std::move(callback), context,
                       context != nullptr});
@@ -107,6 +113,7 @@ bool Clock::isPending(CallId id) const
 
 Clock::CallId Clock::addFrameListener(std::function<void()> listener, QObject* context)
 {
+    wake();
     const CallId id = _nextId++;
     _frameListeners.push_back(
         std::make_shared<FrameListener>(FrameListener{id, std::move(listener), context, context != nullptr}));
@@ -122,13 +129,21 @@ void Clock::removeFrameListener(CallId id)
 
 void Clock::startRealTime(int framesPerSecond)
 {
+    _now = now();
+    _sleeping = false;
+    _realTime = true;
     _elapsed.start();
     _lastRealTime = 0;
-    _timer.start(std::max(1, 1000 / std::max(1, framesPerSecond)));
+    _timer.setInterval(std::max(1, 1000 / std::max(1, framesPerSecond)));
+    _timer.start();
+    sleepIfIdle();
 }
 
 void Clock::stopRealTime()
 {
+    _now = now();
+    _sleeping = false;
+    _realTime = false;
     _timer.stop();
 }
 
@@ -137,6 +152,34 @@ void Clock::onTimer()
     const qint64 elapsed = _elapsed.elapsed();
     advance(elapsed - _lastRealTime);
     _lastRealTime = elapsed;
+    sleepIfIdle();
+}
+
+bool Clock::hasWork() const
+{
+    return !_calls.empty()
+        || std::any_of(_frameListeners.begin(), _frameListeners.end(),
+                       [](const auto& l) { return !l->removed && (!l->hasContext || l->context); })
+        || std::any_of(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->isDead(); });
+}
+
+void Clock::wake()
+{
+    if (!_sleeping)
+        return;
+    // Nothing waited while asleep, so catching up with the wall time runs nothing.
+    _now = now();
+    _lastRealTime = _elapsed.elapsed();
+    _sleeping = false;
+    _timer.start();
+}
+
+void Clock::sleepIfIdle()
+{
+    if (!_realTime || hasWork())
+        return;
+    _timer.stop();
+    _sleeping = true;
 }
 
 void Clock::reset()
@@ -145,11 +188,16 @@ void Clock::reset()
     _frameListeners.clear();
     _tweens.clear();
     _now = 0;
+    if (_realTime) {
+        _lastRealTime = _elapsed.elapsed();
+        sleepIfIdle();
+    }
 }
 
 void Clock::addTween(std::unique_ptr<Tween> tween)
 {
     tween->setParent(nullptr);
+    wake();
     _tweens.push_back(std::move(tween));
 }
 

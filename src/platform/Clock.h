@@ -16,6 +16,10 @@ class Tween;
 // deterministic. Within one advance, delayed calls and tween completions run
 // in time order, each at its own due time.
 //
+// In real time the timer sleeps while nothing waits (no delayed call, frame
+// listener or running tween), so an idle app costs no CPU; meanwhile now()
+// follows the wall clock, and the next call, listener or tween wakes it.
+//
 // Callbacks may be tied to a context object: when it is destroyed, its
 // pending calls and frame listeners are dropped.
 class Clock : public QObject
@@ -27,7 +31,7 @@ public:
 
     static Clock& instance();
 
-    qint64 now() const { return _now; }
+    qint64 now() const;
     void advance(qint64 milliseconds);
     void advanceFrames(int frames, qint64 frameMilliseconds = 16);
 
@@ -40,7 +44,9 @@ public:
 
     void startRealTime(int framesPerSecond = 60);
     void stopRealTime();
-    bool isRealTime() const { return _timer.isActive(); }
+    bool isRealTime() const { return _realTime; }
+    // Whether the real-time timer is running (false while it sleeps).
+    bool isTicking() const { return _timer.isActive(); }
 
     // Drops every pending call, frame listener and tween (tests start clean).
     void reset();
@@ -73,6 +79,10 @@ private:
     void updateTweens();
     void notifyFrame();
     void onTimer();
+    bool hasWork() const;
+    // Starts the sleeping timer, with the clock set to the wall time first.
+    void wake();
+    void sleepIfIdle();
 
     qint64 _now = 0;
     CallId _nextId = 1;
@@ -82,4 +92,6 @@ private:
     QTimer _timer;
     QElapsedTimer _elapsed;
     qint64 _lastRealTime = 0;
+    bool _realTime = false;
+    bool _sleeping = false;
 };

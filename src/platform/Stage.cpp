@@ -45,3 +45,14 @@ void Stage::notifyRemoved(DisplayObject* object)
 {
     Q_EMIT displayObjectRemoved(object);
 }
+
+bool Stage::focusNextPrevChild(bool next)
+{
+    if (auto* focused = dynamic_cast<DisplayObject*>(focusItem())) {
+        const Event change(KEY_FOCUS_CHANGE, true, true, next);
+        focused->dispatchEvent(change);
+        if (change.isDefaultPrevented())
+            return true;
+    }
+    return QGraphicsScene::focusNextPrevChild(next);
+}

@@ -10,12 +10,18 @@ class DisplayObject;
 // The top of the display list: a scene whose size is the app window's drawing
 // area. It reports every display object that enters or leaves it (the mediator
 // map listens) and sends "resize" on itself when its size changes.
+//
+// Tab and Shift+Tab first send a bubbling, cancelable "keyFocusChange" from
+// the display object with the focus (its data: true for forwards); a
+// container that moves the focus itself prevents the default, else the
+// scene's own focus chain moves it.
 class Stage : public QGraphicsScene, public EventDispatcher
 {
     Q_OBJECT
 
 public:
     static inline const QString RESIZE = QStringLiteral("resize");
+    static inline const QString KEY_FOCUS_CHANGE = QStringLiteral("keyFocusChange");
 
     explicit Stage(QObject* parent = nullptr);
     ~Stage() override;
@@ -37,6 +43,9 @@ Q_SIGNALS:
     void displayObjectAdded(DisplayObject* object);
     void displayObjectRemoved(DisplayObject* object);
     void stageResized(QSizeF size);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QSizeF _size;

@@ -6,6 +6,9 @@
 HttpTextClient::HttpTextClient()
 {
     _network.setTransferTimeout(TRANSFER_TIMEOUT_MS);
+    // As the backend client: a redirect to another scheme, host or port is
+    // refused, so a content list never comes from a server it was not asked of.
+    _network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
 void HttpTextClient::get(const QString& url, Callback callback)

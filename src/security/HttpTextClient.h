@@ -7,7 +7,8 @@
 
 // Plain GET requests for the remote content files (CMS lists, maintenance
 // notices): no headers of its own, certificates verified against the
-// system's trust store. An answer is delivered even when the caller that
+// system's trust store, redirects followed only within the same origin.
+// An answer is delivered even when the caller that
 // asked has finished meanwhile; only the destruction of the client drops it.
 class HttpTextClient
 {

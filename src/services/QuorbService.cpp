@@ -6,9 +6,11 @@
 #include "quorbmath/api/Pensions.h"
 #include "quorbmath/api/Salary.h"
 #include "quorbmath/api/VersorgungVO.h"
+#include "quorbmath/errors/RecordError.h"
 #include "quorbmath/helpers/FormatHelper.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/ExpenseIDs.h"
+#include "services/ProgressReplay.h"
 #include "services/QuorbEvent.h"
 #include "platform/LogSink.h"
 
@@ -16,7 +18,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -25,75 +26,26 @@ double rounded(double value)
     return FormatHelper::roundHalfUp(value);
 }
 
-QString memberGender(const QString& recordSex)
-{
-    return recordSex == QLatin1String("w") ? QStringLiteral("f") : QStringLiteral("m");
-}
-
 QJsonObject parseRecord(const QString& json)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
     // The message names the parse error only: the record's content stays out of logs.
     if (error.error != QJsonParseError::NoError)
-        throw std::runtime_error("Employee record is no JSON: " + error.errorString().toStdString() + " at offset "
-                                 + std::to_string(error.offset));
+        throw RecordError("Employee record is no JSON: " + error.errorString().toStdString() + " at offset "
+                          + std::to_string(error.offset));
     if (!document.isObject())
-        throw std::runtime_error("Employee record is no JSON object");
+        throw RecordError("Employee record is no JSON object");
     return document.object();
 }
 
-std::vector<FamilyMemberDAO>::iterator memberAt(FamilyDAO& family, int index)
-{
-    if (index < 0 || size_t(index) >= family.vecFamilyMembers.size())
-        throw std::out_of_range("No family member at position " + std::to_string(index));
-    return family.vecFamilyMembers.begin() + index;
-}
 } // namespace
 
-QuorbService::QuorbService()
-{
-    init();
-}
+QuorbService::QuorbService() = default;
 
 QuorbService::~QuorbService() = default;
 
 // --- life cycle ------------------------------------------------------------
-
-void QuorbService::init()
-{
-    // The progress text names the two family classes by the aliases
-    // "FamilyDAO" and "FamilyMemberDAO"; ProgressText maps them.
-    _usedIds.clear();
-    _usedIdsFuture.clear();
-    _overWriteValues.clear();
-    _overWriteValuesFuture.clear();
-    _selectedExpenses.clear();
-    _salary = -1;
-    _family = FamilyDAO();
-    _familyFuture = FamilyDAO();
-    initFunctionMapping();
-}
-
-void QuorbService::initFunctionMapping()
-{
-    // Ids 6 and 7 have no entry: their typed values are not replayed.
-    _functionMapping = {
-        {ExpenseIDs::ID_ADDITIONAL_INCOME, &QuorbService::setAdditionalIncome},
-        {ExpenseIDs::ID_PET, &QuorbService::setPetExpense},
-        {ExpenseIDs::ID_VACATION, &QuorbService::setVacationExpense},
-        {ExpenseIDs::ID_HOUSING, &QuorbService::setHousingExpense},
-        {ExpenseIDs::ID_FAMILY, &QuorbService::setFamilyExpense},
-        {ExpenseIDs::ID_TRANSPORT, &QuorbService::setTransportExpense},
-        {ExpenseIDs::ID_INCOME_STATUTORY_PENSION, &QuorbService::setSvPension},
-        {ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION, &QuorbService::setOccupationalPension},
-        {ExpenseIDs::ID_INCOME_ADDITIONAL_MONTHLY_PENSION, &QuorbService::setAdditionalPensionMonthly},
-        {ExpenseIDs::ID_INCOME_CAPTIAL_SERVICES, &QuorbService::setAdditionalInvestmentAsPension},
-        {ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM, &QuorbService::setFirstClaimAmount},
-        {ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM, &QuorbService::setSecondClaimAmount},
-        {ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM_TWO, &QuorbService::setSecondClaimAmountTwo},
-    };
-}
 
 void QuorbService::setup(const QString& json, const QString& saveData)
 {
@@ -101,7 +53,7 @@ void QuorbService::setup(const QString& json, const QString& saveData)
     buildFromRecord(record);
     // An empty text is no progress: nothing was ever saved that reads as it.
     if (!saveData.isEmpty() && loadData(saveData))
-        initSelections();
+        ProgressReplay(*this, _records, _families, employee().expenses()).run();
     send(QuorbEvent::SETUP_COMPLETE);
 }
 
@@ -112,25 +64,18 @@ void QuorbService::buildFromRecord(const QJsonObject& record)
     auto employee = std::make_unique<Employee>(record);
     // Start from an empty service even when set up twice without clear():
     // the record's members are appended to the families.
-    init();
+    _records.clear();
+    _families.clear();
     _coreData = record;
     _hasCoreData = true;
     _employee = std::move(employee);
-    initFamily();
+    _families.build(_employee->masterdata(), calcYearsTillPensionStart());
+    refreshFamily();
 }
 
 QString QuorbService::progressData() const
 {
-    ProgressText::Content content;
-    content.usedIds = _usedIds;
-    content.usedIdsFuture = _usedIdsFuture;
-    content.overWriteValues = _overWriteValues;
-    content.overWriteValuesFuture = _overWriteValuesFuture;
-    content.family = _family;
-    content.familyFuture = _familyFuture;
-    content.selectedExpenses = _selectedExpenses;
-    content.salary = _salary;
-    return ProgressText::write(content);
+    return ProgressText::write(_records.content(_families.family(false), _families.family(true)));
 }
 
 void QuorbService::clear()
@@ -138,32 +83,8 @@ void QuorbService::clear()
     _coreData = QJsonObject();
     _hasCoreData = false;
     _employee.reset();
-    init();
-}
-
-void QuorbService::initFamily()
-{
-    const quint32 years = calcYearsTillPensionStart();
-    const MasterData& record = employee().masterdata();
-    for (const ChildVO& child : record.children()) {
-        FamilyMemberDAO member = FamilyMemberDAO::getUniqueInstance();
-        member.gender = memberGender(child.sex());
-        member.age = child.age();
-        const FamilyMemberDAO clone = agedClone(member, years);
-        _family.vecFamilyMembers.push_back(member);
-        if (clone.age < AGE_TRESHOLD)
-            _familyFuture.vecFamilyMembers.push_back(clone);
-    }
-    if (isMarried()) {
-        // The partner's age in whole decades, between 2 and 50.
-        FamilyMemberDAO partner = FamilyMemberDAO::getUniqueInstance();
-        partner.age = std::min(50, std::max(2, 10 * (mpAge() / 10)));
-        partner.gender = memberGender(mpSex());
-        partner.isPartner = true;
-        _family.vecFamilyMembers.push_back(partner);
-        _familyFuture.vecFamilyMembers.push_back(agedClone(partner, years));
-    }
-    refreshFamily();
+    _records.clear();
+    _families.clear();
 }
 
 bool QuorbService::loadData(const QString& saveData)
@@ -180,134 +101,13 @@ bool QuorbService::loadData(const QString& saveData)
     }
     ProgressText::Content& content = parsed.content;
     if (parsed.familiesHaveUids) {
-        _family = std::move(content.family);
-        _familyFuture = std::move(content.familyFuture);
+        _families.replace(std::move(content.family), std::move(content.familyFuture));
     } else {
         LogSink::error(this, QStringLiteral("Saved families lack member ids; the record's families stay"));
     }
     refreshFamily();
-    _usedIds = std::move(content.usedIds);
-    _usedIdsFuture = std::move(content.usedIdsFuture);
-    _overWriteValues = std::move(content.overWriteValues);
-    _overWriteValuesFuture = std::move(content.overWriteValuesFuture);
-    _selectedExpenses = std::move(content.selectedExpenses);
-    _salary = content.salary;
+    _records.restore(std::move(content));
     return true;
-}
-
-void QuorbService::initSelections()
-{
-    // The setters record again while the replay runs; walk copies.
-    const ProgressText::Selections today = _usedIds;
-    for (const auto& [id, value] : today)
-        replaySelection(id, value, false);
-    // Only what was recorded for the pension start itself: an entry copied
-    // from a choice of today was already priced, projection included, by
-    // today's replay, exactly as the first set-up priced it.
-    const ProgressText::Selections future = _usedIdsFuture;
-    for (const auto& [id, value] : future)
-        if (isChosenForFuture(id))
-            replaySelection(id, value, true);
-    if (_salary >= 0)
-        setSalary(_salary);
-}
-
-void QuorbService::replaySelection(int id, qint32 value, bool future)
-{
-    try {
-        setSelection(id, value, future);
-    } catch (const std::runtime_error& error) {
-        // A saved option the price tables do not know (any more): only that
-        // choice is dropped, so the next save keeps everything else.
-        (future ? _usedIdsFuture : _usedIds).erase(id);
-        LogSink::error(this, QStringLiteral("A saved choice (id %1) could not be replayed and is dropped: %2")
-                               .arg(id)
-                               .arg(QString::fromUtf8(error.what())));
-    }
-}
-
-void QuorbService::setSelection(int id, qint32 value, bool future)
-{
-    if (value == ExpenseIDs::NULL_ID) {
-        const auto operation = _functionMapping.find(id);
-        if (operation == _functionMapping.end())
-            return;
-        const auto& typed = future ? _overWriteValuesFuture : _overWriteValues;
-        const auto entry = typed.find(id);
-        const double amount = entry == typed.end() ? std::numeric_limits<double>::quiet_NaN() : entry->second;
-        (this->*operation->second)(amount, future);
-        return;
-    }
-    Expenses& expenses = employee().expenses();
-    const quint32 option = quint32(value);
-    switch (id) {
-    case ExpenseIDs::ID_PET: expenses.updatePetExpensesById(option, future); break;
-    case ExpenseIDs::ID_VACATION:
-        expenses.updateVacationExpenses(option, familyId(false), familyId(true), future);
-        break;
-    case ExpenseIDs::ID_HOUSING: expenses.updateHousingExpenses(option, familyId(false), familyId(true), future); break;
-    case ExpenseIDs::ID_FAMILY:
-        // Household pricing sets today's cost and its projection together;
-        // today's replay has done it. Doing it again for the pension start
-        // would overwrite a family cost typed for today.
-        if (!future)
-            expenses.updateFamilyExpensesById(familyId(false), familyId(true));
-        break;
-    case ExpenseIDs::ID_TRANSPORT: expenses.updateTransportExpensesById(option, future); break;
-    default: break;
-    }
-}
-
-// --- recording -------------------------------------------------------------
-
-bool QuorbService::isChosenForFuture(int id) const
-{
-    const auto flag = _selectedExpenses.find(id);
-    return flag != _selectedExpenses.end() && flag->second;
-}
-
-void QuorbService::setUsedIds(int expenseId, qint32 expenseIdValue, bool future)
-{
-    if (future) {
-        _selectedExpenses[expenseId] = true;
-        _usedIdsFuture[expenseId] = expenseIdValue;
-        return;
-    }
-    _usedIds[expenseId] = expenseIdValue;
-    // Until something is recorded for the pension start, today's choice of
-    // an expense stands for it too.
-    if (expenseId >= ExpenseIDs::ID_PET && expenseId <= ExpenseIDs::ID_PARTNER_FEMALE && !isChosenForFuture(expenseId))
-        _usedIdsFuture[expenseId] = expenseIdValue;
-}
-
-void QuorbService::overWriteValue(int expenseId, double value, bool future)
-{
-    setUsedIds(expenseId, ExpenseIDs::NULL_ID, future);
-    (future ? _overWriteValuesFuture : _overWriteValues)[expenseId] = value;
-}
-
-void QuorbService::overWriteIncome(int incomeId, double value, bool future)
-{
-    // An income is one amount whatever the mode, and the replay runs today's
-    // records before those of the pension start and ids in ascending order.
-    // Keeping only the last typed value of the amount lets the replay end on
-    // it, as the session did. Ids 10 and 16 both set the first claim.
-    forgetTypedValue(incomeId, !future);
-    const int sibling = incomeId == ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION
-        ? ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM
-        : incomeId == ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM ? ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION
-                                                                            : ExpenseIDs::NULL_ID;
-    if (sibling != ExpenseIDs::NULL_ID) {
-        forgetTypedValue(sibling, false);
-        forgetTypedValue(sibling, true);
-    }
-    overWriteValue(incomeId, value, future);
-}
-
-void QuorbService::forgetTypedValue(int id, bool future)
-{
-    (future ? _usedIdsFuture : _usedIds).erase(id);
-    (future ? _overWriteValuesFuture : _overWriteValues).erase(id);
 }
 
 void QuorbService::send(const QString& type)
@@ -666,16 +466,13 @@ int QuorbService::minimumDCAmount() const
 
 int QuorbService::getSelectionForId(int id, bool future) const
 {
-    const auto& selections = future ? _usedIdsFuture : _usedIds;
-    const auto entry = selections.find(id);
-    return entry == selections.end() ? ExpenseIDs::NULL_ID : entry->second;
+    return _records.selection(id, future).value_or(ExpenseIDs::NULL_ID);
 }
 
 int QuorbService::getManualValueForId(int id, bool future) const
 {
-    const auto& typed = future ? _overWriteValuesFuture : _overWriteValues;
-    const auto entry = typed.find(id);
-    return entry == typed.end() ? 0 : FormatHelper::cutToInt(entry->second);
+    // cutToInt gives 0 for NaN as well.
+    return FormatHelper::cutToInt(_records.typedValue(id, future).value_or(0));
 }
 
 // --- expense setters -------------------------------------------------------
@@ -684,77 +481,77 @@ int QuorbService::getManualValueForId(int id, bool future) const
 void QuorbService::setPetExpenseById(quint32 petID, bool future)
 {
     employee().expenses().updatePetExpensesById(petID, future);
-    setUsedIds(ExpenseIDs::ID_PET, qint32(petID), future);
+    _records.recordSelection(ExpenseIDs::ID_PET, qint32(petID), future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setPetExpense(double value, bool future)
 {
     employee().expenses().updatePetExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_PET, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_PET, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setVacationExpenseById(quint32 budgetID, bool future)
 {
-    employee().expenses().updateVacationExpenses(budgetID, familyId(false), familyId(true), future);
-    setUsedIds(ExpenseIDs::ID_VACATION, qint32(budgetID), future);
+    employee().expenses().updateVacationExpenses(budgetID, _families.familyId(false), _families.familyId(true), future);
+    _records.recordSelection(ExpenseIDs::ID_VACATION, qint32(budgetID), future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setVacationExpense(double value, bool future)
 {
     employee().expenses().updateVacationExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_VACATION, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_VACATION, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setHousingExpenseById(quint32 housingID, bool future)
 {
-    employee().expenses().updateHousingExpenses(housingID, familyId(false), familyId(true), future);
-    setUsedIds(ExpenseIDs::ID_HOUSING, qint32(housingID), future);
+    employee().expenses().updateHousingExpenses(housingID, _families.familyId(false), _families.familyId(true), future);
+    _records.recordSelection(ExpenseIDs::ID_HOUSING, qint32(housingID), future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setHousingExpense(double value, bool future)
 {
     employee().expenses().updateHousingExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_HOUSING, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_HOUSING, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setFamilyExpense(double value, bool future)
 {
     employee().expenses().updateFamilyExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_FAMILY, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_FAMILY, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setTransportExpenseById(quint32 transportID, bool future)
 {
     employee().expenses().updateTransportExpensesById(transportID, future);
-    setUsedIds(ExpenseIDs::ID_TRANSPORT, qint32(transportID), future);
+    _records.recordSelection(ExpenseIDs::ID_TRANSPORT, qint32(transportID), future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setTransportExpense(double value, bool future)
 {
     employee().expenses().updateTransportExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_TRANSPORT, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_TRANSPORT, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setPartnerExpenses(double value, bool future)
 {
     employee().expenses().updateFamilyExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_PARTNER, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_PARTNER, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
 void QuorbService::setChildrenExpenses(double value, bool future)
 {
     employee().expenses().updateFamilyExpensesByValue(value, future);
-    overWriteValue(ExpenseIDs::ID_CHILDREN, value, future);
+    _records.recordTypedValue(ExpenseIDs::ID_CHILDREN, value, future);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
@@ -763,63 +560,63 @@ void QuorbService::setChildrenExpenses(double value, bool future)
 void QuorbService::setSalary(double value)
 {
     employee().salary().setSalary(value);
-    _salary = value;
+    _records.recordSalary(value);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setAdditionalIncome(double value, bool future)
 {
     employee().salary().setAdditionalIncome(value);
-    overWriteIncome(ExpenseIDs::ID_ADDITIONAL_INCOME, value, future);
+    _records.recordIncome(ExpenseIDs::ID_ADDITIONAL_INCOME, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setSvPension(double value, bool future)
 {
     employee().pensions().setSvPension(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_STATUTORY_PENSION, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_STATUTORY_PENSION, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setOccupationalPension(double value, bool future)
 {
     employee().pensions().setFirstClaimAmount(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setFirstClaimAmount(double value, bool future)
 {
     employee().pensions().setFirstClaimAmount(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_FIRST_CLAIM, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setSecondClaimAmount(double value, bool future)
 {
     employee().pensions().setSecClaimAmount(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setSecondClaimAmountTwo(double value, bool future)
 {
     employee().pensions().setSecClaimAmountTwo(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM_TWO, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_OCCUPATIONAL_PENSION_SECOND_CLAIM_TWO, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setAdditionalPensionMonthly(double value, bool future)
 {
     employee().pensions().setAdditionalPensionMonthly(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_ADDITIONAL_MONTHLY_PENSION, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_ADDITIONAL_MONTHLY_PENSION, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
 void QuorbService::setAdditionalInvestmentAsPension(double value, bool future)
 {
     employee().pensions().setAdditionalInvestmentAsPension(value);
-    overWriteIncome(ExpenseIDs::ID_INCOME_CAPTIAL_SERVICES, value, future);
+    _records.recordIncome(ExpenseIDs::ID_INCOME_CAPTIAL_SERVICES, value, future);
     send(QuorbEvent::INCOME_CHANGED);
 }
 
@@ -850,12 +647,12 @@ double QuorbService::calcExpensesById(int expenseId, bool future, quint32 option
         projected = scratch.getPetExpensesFuture();
         break;
     case ExpenseIDs::ID_VACATION:
-        scratch.updateVacationExpenses(option, familyId(false), familyId(true), false);
+        scratch.updateVacationExpenses(option, _families.familyId(false), _families.familyId(true), false);
         present = scratch.getVacationExpenses();
         projected = scratch.getVacationExpensesFuture();
         break;
     case ExpenseIDs::ID_HOUSING:
-        scratch.updateHousingExpenses(option, familyId(false), familyId(true), false);
+        scratch.updateHousingExpenses(option, _families.familyId(false), _families.familyId(true), false);
         present = scratch.getHousingExpenses();
         projected = scratch.getHousingExpenseFuture();
         break;
@@ -868,7 +665,7 @@ double QuorbService::calcExpensesById(int expenseId, bool future, quint32 option
     case ExpenseIDs::ID_PARTNER:
     case ExpenseIDs::ID_CHILDREN: {
         quint32 household = calcFamilyID(adults, children);
-        quint32 householdFuture = familyId(true);
+        quint32 householdFuture = _families.familyId(true);
         if (expenseId == ExpenseIDs::ID_PARTNER)
             household = householdFuture = calcFamilyID(option, 0);
         else if (expenseId == ExpenseIDs::ID_CHILDREN)
@@ -887,36 +684,27 @@ double QuorbService::calcExpensesById(int expenseId, bool future, quint32 option
 
 FamilyDAO& QuorbService::getFamily(bool future)
 {
-    return future ? _familyFuture : _family;
+    return _families.family(future);
 }
 
 const FamilyDAO& QuorbService::getFamily(bool future) const
 {
-    return future ? _familyFuture : _family;
+    return _families.family(future);
 }
 
 quint32 QuorbService::getNumAdults(bool future) const
 {
-    const auto& members = getFamily(future).vecFamilyMembers;
-    return std::any_of(members.begin(), members.end(), [](const auto& m) { return m.isPartner; }) ? 2 : 1;
+    return _families.numAdults(future);
 }
 
 quint32 QuorbService::getNumChildren(bool future) const
 {
-    // A partner is an adult of the household whatever the age says.
-    const auto& members = getFamily(future).vecFamilyMembers;
-    return quint32(
-        std::count_if(members.begin(), members.end(), [](const auto& m) { return !m.isPartner && !m.isAdult(); }));
+    return _families.numChildren(future);
 }
 
 quint32 QuorbService::calcFamilyID(quint32 numAdults, quint32 numChildren)
 {
-    return 10 * numAdults + std::min<quint32>(5, numChildren);
-}
-
-quint32 QuorbService::familyId(bool future) const
-{
-    return calcFamilyID(getNumAdults(future), getNumChildren(future));
+    return QuorbFamilies::calcFamilyID(numAdults, numChildren);
 }
 
 quint32 QuorbService::calcYearsTillPensionStart() const
@@ -924,13 +712,6 @@ quint32 QuorbService::calcYearsTillPensionStart() const
     // A start already past counts as now: no negative years, no wrap-around.
     const int years = employee().masterdata().regelRentenbeginnDumbDate().year - Today::today().year;
     return years > 0 ? quint32(years) : 0;
-}
-
-FamilyMemberDAO QuorbService::agedClone(const FamilyMemberDAO& member, quint32 years)
-{
-    FamilyMemberDAO clone = member.getClone();
-    clone.age += years;
-    return clone;
 }
 
 void QuorbService::refreshFamily()
@@ -941,73 +722,52 @@ void QuorbService::refreshFamily()
 
 void QuorbService::calcFamilyExpenses()
 {
-    const quint32 today = familyId(false);
-    const quint32 atStart = familyId(true);
+    const quint32 today = _families.familyId(false);
+    const quint32 atStart = _families.familyId(true);
     employee().expenses().updateFamilyExpensesById(today, atStart);
-    setUsedIds(ExpenseIDs::ID_FAMILY, qint32(today), false);
-    setUsedIds(ExpenseIDs::ID_FAMILY, qint32(atStart), true);
-    // Housing and vacation are priced by household: choices of today follow
-    // the family; a typed value (-1) stays.
-    auto repriceToday = [this](int id, quint32 defaultOption, void (QuorbService::*set)(quint32, bool)) {
-        const auto entry = _usedIds.find(id);
-        if (entry == _usedIds.end())
-            (this->*set)(defaultOption, false);
-        else if (entry->second != ExpenseIDs::NULL_ID)
-            (this->*set)(quint32(entry->second), false);
-    };
+    _records.recordSelection(ExpenseIDs::ID_FAMILY, qint32(today), false);
+    _records.recordSelection(ExpenseIDs::ID_FAMILY, qint32(atStart), true);
+    // Housing and vacation are priced by household.
     repriceToday(ExpenseIDs::ID_HOUSING, ExpenseIDs::HOUSING_FLAT_RENTED, &QuorbService::setHousingExpenseById);
     repriceToday(ExpenseIDs::ID_VACATION, ExpenseIDs::VACATION_LOW_BUDGET, &QuorbService::setVacationExpenseById);
     send(QuorbEvent::EXPENSES_CHANGED);
 }
 
+void QuorbService::repriceToday(int id, quint32 defaultOption, void (QuorbService::*set)(quint32, bool))
+{
+    const std::optional<qint32> recorded = _records.selection(id, false);
+    if (!recorded)
+        (this->*set)(defaultOption, false);
+    else if (*recorded != ExpenseIDs::NULL_ID)
+        (this->*set)(quint32(*recorded), false);
+}
+
 void QuorbService::syncPresentAndFutureFamily()
 {
-    const quint32 years = calcYearsTillPensionStart();
-    std::vector<FamilyMemberDAO> future;
-    for (const auto& member : _family.vecFamilyMembers) {
-        FamilyMemberDAO clone = agedClone(member, years);
-        if (clone.isPartner || clone.age < AGE_TRESHOLD)
-            future.push_back(std::move(clone));
-    }
-    _familyFuture.vecFamilyMembers = std::move(future);
+    _families.syncFuture(calcYearsTillPensionStart());
     refreshFamily();
 }
 
 void QuorbService::addChild(double age, int gender, bool future)
 {
-    if (gender < 1 || gender > 4)
-        throw std::invalid_argument("Unknown family member code " + std::to_string(gender));
-    FamilyMemberDAO member = FamilyMemberDAO::getUniqueInstance();
-    member.gender = (gender == 1 || gender == 3) ? QStringLiteral("m") : QStringLiteral("f");
-    member.isPartner = gender >= 3;
-    member.age = member.isPartner ? 31 : age;
-    if (future) {
-        _familyFuture.vecFamilyMembers.push_back(member);
-    } else {
-        FamilyMemberDAO clone = agedClone(member, calcYearsTillPensionStart());
-        _family.vecFamilyMembers.push_back(member);
-        if (clone.isPartner || clone.age < AGE_TRESHOLD)
-            _familyFuture.vecFamilyMembers.push_back(std::move(clone));
-    }
-    calcFamilyExpenses();
-    send(QuorbEvent::FAMILY_CHANGED);
+    _families.add(age, gender, future, calcYearsTillPensionStart());
+    familyChanged();
 }
 
 void QuorbService::removeChild(int index, bool future)
 {
-    FamilyDAO& family = getFamily(future);
-    const auto position = memberAt(family, index);
-    const QString uid = position->uid;
-    family.vecFamilyMembers.erase(position);
-    if (!future && !uid.isNull())
-        std::erase_if(_familyFuture.vecFamilyMembers, [&uid](const auto& m) { return m.uid == uid; });
-    calcFamilyExpenses();
-    send(QuorbEvent::FAMILY_CHANGED);
+    _families.remove(index, future);
+    familyChanged();
 }
 
 void QuorbService::editChildAge(int index, double age, bool future)
 {
-    memberAt(getFamily(future), index)->age = age;
+    _families.editAge(index, age, future);
+    familyChanged();
+}
+
+void QuorbService::familyChanged()
+{
     calcFamilyExpenses();
     send(QuorbEvent::FAMILY_CHANGED);
 }

@@ -2,12 +2,12 @@
 
 #include "platform/EventDispatcher.h"
 #include "services/FamilyDAO.h"
-#include "services/ProgressText.h"
+#include "services/ProgressRecords.h"
+#include "services/QuorbFamilies.h"
 
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <memory>
 
 class Employee;
@@ -24,12 +24,14 @@ class VersorgungVO;
 // Every change goes to the library at once and is announced with a
 // QuorbEvent dispatched synchronously on the service itself, after the model
 // and the records hold the new value. Reads compute afresh through the
-// library; money comes back rounded to whole euros, halves upward.
+// library; money comes back rounded to whole euros, halves upward. What is
+// recorded for the progress is kept by ProgressRecords, replayed at set-up by
+// ProgressReplay; the two families are kept by QuorbFamilies.
 class QuorbService : public EventDispatcher
 {
 public:
     // A child is in the family at the pension start only while younger.
-    static constexpr double AGE_TRESHOLD = 18;
+    static constexpr double AGE_TRESHOLD = QuorbFamilies::AGE_TRESHOLD;
 
     QuorbService();
     ~QuorbService() override;
@@ -38,8 +40,8 @@ public:
 
     // Builds the model from the decrypted record (JSON text), then restores
     // the progress text when one is given (null or empty: none). A record
-    // that is no JSON object, or a configuration error of the library,
-    // throws before anything has changed. A progress text that cannot be
+    // that is no JSON object or holds what no person's record can (RecordError),
+    // or a configuration error of the library, throws before anything has changed. A progress text that cannot be
     // read is logged and leaves the state the record alone gives.
     void setup(const QString& json, const QString& saveData = QString());
     // The progress text; changes nothing.
@@ -186,40 +188,22 @@ public:
     static quint32 calcFamilyID(quint32 numAdults, quint32 numChildren);
 
 private:
-    using Replay = void (QuorbService::*)(double, bool);
-
-    void init();
-    void initFunctionMapping();
     void buildFromRecord(const QJsonObject& record);
-    void initFamily();
     // False when the text could not be read; nothing of it is then taken.
     bool loadData(const QString& saveData);
-    // False when the replay failed part-way.
-    void initSelections();
-    void replaySelection(int id, qint32 value, bool future);
-    void setSelection(int id, qint32 value, bool future);
-    bool isChosenForFuture(int id) const;
-    void setUsedIds(int expenseId, qint32 expenseIdValue, bool future);
-    void overWriteValue(int expenseId, double value, bool future);
-    void overWriteIncome(int incomeId, double value, bool future);
-    void forgetTypedValue(int id, bool future);
     void calcFamilyExpenses();
+    // Prices today's housing or vacation anew for the households in force:
+    // the recorded option, else the default one; a typed value stays.
+    void repriceToday(int id, quint32 defaultOption, void (QuorbService::*set)(quint32, bool));
+    // Re-prices after a change of the members and announces it.
+    void familyChanged();
     quint32 calcYearsTillPensionStart() const;
-    quint32 familyId(bool future) const;
-    static FamilyMemberDAO agedClone(const FamilyMemberDAO& member, quint32 years);
     void send(const QString& type);
     Employee& employee() const;
 
     QJsonObject _coreData;
     bool _hasCoreData = false;
-    ProgressText::Selections _usedIds;
-    ProgressText::Selections _usedIdsFuture;
-    ProgressText::Values _overWriteValues;
-    ProgressText::Values _overWriteValuesFuture;
-    FamilyDAO _family;
-    FamilyDAO _familyFuture;
-    double _salary = -1;
-    std::map<int, Replay> _functionMapping;
+    ProgressRecords _records;
+    QuorbFamilies _families;
     std::unique_ptr<Employee> _employee;
-    ProgressText::Flags _selectedExpenses;
 };

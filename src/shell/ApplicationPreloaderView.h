@@ -3,6 +3,9 @@
 #include "platform/DisplayObject.h"
 #include "platform/ListenerScope.h"
 
+#include <QFutureWatcher>
+#include <QImage>
+#include <QSizeF>
 #include <QString>
 
 class ResourceBitmap;
@@ -10,8 +13,12 @@ class ResourceBitmap;
 // The splash picture shown from the app's construction until the boot has
 // completed. It is shown before the brand's resources have loaded, so its
 // pictures are packaged with the app (below the asset folder, outside the
-// brand's resource sets) and it makes no resource lookups. The picture is
-// stretched to the stage on each axis, so it always fills the screen.
+// brand's resource sets) and it makes no resource lookups. Of the build's
+// pictures it shows the one whose shape is nearest the stage's and scales it
+// evenly to cover the stage, centred: it fills the screen and the logo keeps
+// its shape. The picture is decoded on a worker thread, at the size it is
+// shown, so the boot goes on meanwhile; its place and size are known from
+// the file's header at once.
 class ApplicationPreloaderView : public DisplayObject
 {
     Q_OBJECT
@@ -30,21 +37,31 @@ public:
     // The owner is the container it was created for (the app object), whose
     // stage gives the size. smartphone chooses the phone build's pictures.
     explicit ApplicationPreloaderView(DisplayObject* owner, bool smartphone = defaultSmartphone());
+    ~ApplicationPreloaderView() override;
 
-    // The picture for the build and a stage of that height in pixels.
-    static QString pictureFor(bool smartphone, qreal stageHeight);
+    // The picture for the build and a stage of that size in pixels: on
+    // phones the one made for the stage's height, else the one whose aspect
+    // ratio is nearest the stage's.
+    static QString pictureFor(bool smartphone, QSizeF stageSize);
     static QString picturePath(const QString& picture);
 
     const QString& shownPicture() const { return _shownPicture; }
+    // Waits for the decoding picture and shows it (tools that draw the splash).
+    void waitForPicture();
+    bool isPictureShown() const;
 
 private:
     static bool defaultSmartphone();
     void onAddedToStage();
     void fitToStage();
+    void showDecoded();
 
     DisplayObject* _owner;
     bool _smartphone;
     ListenerScope _listeners;
     ResourceBitmap* _picture = nullptr;
     QString _shownPicture;
+    QSize _pictureSize;
+    bool _pictureShown = false;
+    QFutureWatcher<QImage> _decoding;
 };

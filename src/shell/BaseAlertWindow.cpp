@@ -1,8 +1,10 @@
 #include "shell/BaseAlertWindow.h"
 
+#include "platform/Graphics.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "platform/TextField.h"
+#include "shell/DeviceUtil.h"
 #include "shell/DimensionsUtil.h"
 #include "shell/ShapeUtil.h"
 #include "shell/TextFieldUtil.h"
@@ -11,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <limits>
 
 BaseAlertWindow::BaseAlertWindow(const QString& title, const QString& message)
 {
@@ -21,7 +24,11 @@ BaseAlertWindow::BaseAlertWindow(const QString& title, const QString& message)
     _message->setPos(0, _title->height());
 }
 
-BaseAlertWindow::~BaseAlertWindow() = default;
+BaseAlertWindow::~BaseAlertWindow()
+{
+    if (_backdrop)
+        _backdrop->deleteLater();
+}
 
 std::unique_ptr<TextField> BaseAlertWindow::makeText(const QString& text, const QString& styleId) const
 {
@@ -50,9 +57,14 @@ void BaseAlertWindow::layoutDialog(DisplayObject& buttons, QSizeF buttonsSize)
     _message->setPos((boxWidth - _message->width()) / 2, _title->height() + UI_PADDING);
     buttons.setPos((boxWidth - buttonsWidth) / 2, _message->y() + _message->height() + UI_PADDING);
     const qreal boxHeight = buttons.y() + buttonsSize.height();
-    ShapeUtil::drawRoundRect(*_background, 0, boxWidth + 2 * UI_BOX_PADDING_HORIZONTAL,
-                             boxHeight + 2 * UI_BOX_PADDING_VERTICAL, getColor(QStringLiteral("@colors/loginBoxColor")),
-                             1);
+    const qreal width = boxWidth + 2 * UI_BOX_PADDING_HORIZONTAL;
+    const qreal height = boxHeight + 2 * UI_BOX_PADDING_VERTICAL;
+    ShapeUtil::drawRoundRect(*_background, 0, width, height, getColor(QStringLiteral("@colors/loginBoxColor")), 1);
+    // The border lies inside the background, so the window's size stays the dialog's.
+    Graphics& border = _background->graphics();
+    border.lineStyle(BORDER_WIDTH, getColor(QStringLiteral("@colors/defaultLoginTextColor")), 1);
+    border.drawRect(BORDER_WIDTH / 2.0, BORDER_WIDTH / 2.0, width - BORDER_WIDTH, height - BORDER_WIDTH);
+    border.lineStyle();
     _contentBox->setPos(UI_BOX_PADDING_HORIZONTAL, UI_BOX_PADDING_VERTICAL);
     setUniformScale(DimensionsUtil::instance().getFactor());
 }
@@ -63,10 +75,23 @@ QPoint BaseAlertWindow::windowPosition(QPoint mainWindowPos, QSizeF mainStageSiz
                   int(mainWindowPos.y() + mainStageSize.height() / 2 - dialogSize.height() / 2));
 }
 
+double BaseAlertWindow::dialogScale(double densityFactor, bool desktop, bool phoneBuild, QSizeF mainStageSize)
+{
+    if (!desktop || mainStageSize.isEmpty())
+        return densityFactor;
+    const double designWidth = phoneBuild ? DimensionsUtil::DESIGN_WIDTH_PORTRAIT : DimensionsUtil::DESIGN_WIDTH_LANDSCAPE;
+    return std::max(densityFactor, mainStageSize.width() / designWidth);
+}
+
 void BaseAlertWindow::show(Stage* mainStage)
 {
-    if (!_window)
+    if (!_window) {
+        setUniformScale(dialogScale(DimensionsUtil::instance().getFactor(), DeviceUtil::isDesktop(),
+                                    DimensionsUtil::isPhoneBuild(), mainStage ? mainStage->stageSize() : QSizeF()));
         openWindow(mainStage);
+        if (mainStage)
+            addBackdrop(*mainStage);
+    }
     _window->show();
     _window->raise();
     _window->activateWindow();
@@ -101,6 +126,18 @@ void BaseAlertWindow::openWindow(Stage* mainStage)
 
     dialogStage->setRoot(this); // the window's stage owns the dialog from now on
     _window = view.release();   // deleted when it closes
+}
+
+void BaseAlertWindow::addBackdrop(Stage& mainStage)
+{
+    // A square of the stage's longer side still covers it after a phone turns.
+    const qreal side = std::max(mainStage.stageWidth(), mainStage.stageHeight());
+    std::unique_ptr<DisplayObject> veil = ShapeUtil::drawRect(side, side, BACKDROP_COLOR, BACKDROP_ALPHA);
+    // Clicks go through: the drawn dialog is not modal.
+    veil->setMouseEnabled(false);
+    veil->setZValue(std::numeric_limits<qreal>::max());
+    _backdrop = veil.get();
+    mainStage.addItem(veil.release()); // the stage owns it; the dialog's end deletes it
 }
 
 void BaseAlertWindow::close()

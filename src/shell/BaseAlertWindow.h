@@ -14,6 +14,11 @@ class TextField;
 // opens the dialog in a borderless window of its own, centred over the app's
 // window and not modal; from then on that window owns the dialog, and a
 // button that closes the window ends both.
+//
+// On desktop systems the density factor alone draws the text smaller than
+// the forms draw theirs, so there the dialog is scaled at least as the forms
+// are (stage width over their design width); a border and a dimmed backdrop
+// over the main stage, while the dialog is open, set it off from the screen.
 class BaseAlertWindow : public ResourceSprite
 {
     Q_OBJECT
@@ -23,6 +28,9 @@ public:
     static constexpr int UI_BOX_PADDING_HORIZONTAL = 50;
     static constexpr int UI_PADDING = 30;
     static constexpr int MAX_WIDTH = 500;
+    static constexpr int BORDER_WIDTH = 3;
+    static constexpr quint32 BACKDROP_COLOR = 0x000000;
+    static constexpr double BACKDROP_ALPHA = 0.45;
 
     ~BaseAlertWindow() override;
 
@@ -34,8 +42,13 @@ public:
 
     // Where the window goes: centred on the main stage's area of the main window.
     static QPoint windowPosition(QPoint mainWindowPos, QSizeF mainStageSize, QSizeF dialogSize);
+    // The dialog's scale: the density factor, on desktops at least the scale
+    // at which the forms of the build lay out a stage of that size.
+    static double dialogScale(double densityFactor, bool desktop, bool phoneBuild, QSizeF mainStageSize);
 
     DisplayObject* background() const { return _background; }
+    // The veil over the main stage while the dialog is open; null before and after.
+    DisplayObject* backdrop() const { return _backdrop; }
     DisplayObject* contentBox() const { return _contentBox; }
     TextField* titleField() const { return _title; }
     TextField* messageField() const { return _message; }
@@ -54,10 +67,12 @@ protected:
 private:
     std::unique_ptr<TextField> makeText(const QString& text, const QString& styleId) const;
     void openWindow(Stage* mainStage);
+    void addBackdrop(Stage& mainStage);
 
     DisplayObject* _background;
     DisplayObject* _contentBox;
     TextField* _title;
     TextField* _message;
     QPointer<StageView> _window;
+    QPointer<DisplayObject> _backdrop;
 };

@@ -1,26 +1,14 @@
 #include "shell/DimensionsUtil.h"
 
 #include "shell/ApplicationError.h"
+#include "shell/DeviceUtil.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSysInfo>
 #include <cmath>
 #include <limits>
 
 namespace {
-// The name the operating system goes by, in the form the density rule tests
-// ("Windows 10", "Mac OS 13.4", "Debian GNU/Linux 12 (bookworm)").
-QString operatingSystemName()
-{
-    const QString type = QSysInfo::productType();
-    if (type == QLatin1String("windows"))
-        return QStringLiteral("Windows ") + QSysInfo::productVersion();
-    if (type == QLatin1String("macos") || type == QLatin1String("osx"))
-        return QStringLiteral("Mac OS ") + QSysInfo::productVersion();
-    return QSysInfo::prettyProductName();
-}
-
 // Dots per inch in stage pixels: Qt lays out in device-independent pixels,
 // so a screen with a pixel ratio of 2 shows half as many of them per inch.
 double screenDpi()
@@ -65,12 +53,11 @@ std::optional<DimensionsUtil> DimensionsUtil::replaceInstance(std::optional<Dime
 
 DimensionsUtil DimensionsUtil::measure()
 {
-    return DimensionsUtil(reportedDpiFor(operatingSystemName(), screenDpi()), isPhoneBuild());
+    return DimensionsUtil(reportedDpiFor(DeviceUtil::isDesktop(), screenDpi()), isPhoneBuild());
 }
 
-double DimensionsUtil::reportedDpiFor(const QString& osName, double screenDpi)
+double DimensionsUtil::reportedDpiFor(bool desktop, double screenDpi)
 {
-    const bool desktop = osName.contains(QLatin1String("Windows")) || osName.contains(QLatin1String("Mac"));
     return desktop ? DEFAULT_DPI : screenDpi;
 }
 

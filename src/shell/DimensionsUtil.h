@@ -14,6 +14,10 @@ public:
     static constexpr double DEFAULT_DPI = 132;
     static constexpr double BASELINE_MOBILE_DPI = 326;
     static constexpr double BASELINE_DPI = 264;
+    // The stage widths the forms are designed for, in portrait (phone build)
+    // and landscape (tablet build); they scale by the stage's width over it.
+    static constexpr int DESIGN_WIDTH_PORTRAIT = 640;
+    static constexpr int DESIGN_WIDTH_LANDSCAPE = 2048;
     static inline const QString PATTERN_DP = QStringLiteral("dp");
     static inline const QString PATTERN_PX = QStringLiteral("px");
 
@@ -26,8 +30,9 @@ public:
 
     DimensionsUtil(double reportedDpi, bool phoneBuild);
 
-    // 132 on Windows and Mac desktops, whatever the screen has; else the screen's dpi.
-    static double reportedDpiFor(const QString& osName, double screenDpi);
+    // 132 on desktop systems (Windows, Mac, Linux: DeviceUtil::isDesktop()),
+    // whatever the screen has; else the screen's dpi.
+    static double reportedDpiFor(bool desktop, double screenDpi);
     // Whether this binary is the phone build (its baseline is 326 dpi).
     static bool isPhoneBuild();
 

@@ -13,8 +13,9 @@ void InitializeQuorbServiceCommand::execute()
     try {
         quorbService.setup(userDataModel.decryptedData(), userDataModel.decryptedProgressData());
     } catch (...) {
-        // The reporter's handler writes the log line and shows the "Error" alert.
-        ErrorReporter::report(ErrorReporter::textOf(std::current_exception()));
+        // Logged only: the post-login sequence that this step fails tells
+        // the user, in one alert, that their data could not be prepared.
+        Debug::error(this, ErrorReporter::textOf(std::current_exception()));
         complete(false);
         return;
     }

@@ -21,7 +21,7 @@ public:
         PDF_ACCESS,
     };
 
-    static inline const QString FAILURE_MESSAGE_ID = QStringLiteral("@strings/pendingEncryptionDialogHintText");
+    static inline const QString FAILURE_MESSAGE_ID = QStringLiteral("@strings/postLoginSetupErrorText");
 
 protected:
     void prepare() override;

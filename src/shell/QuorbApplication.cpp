@@ -8,6 +8,7 @@
 #include "shell/DeviceUtil.h"
 #include "shell/DialogUtil.h"
 #include "shell/StatisticsOverlay.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
 
 namespace {
 // Stage sizes of the desktop window, in pixels: the proportions of a common
@@ -59,6 +60,10 @@ Stage& QuorbApplication::appStage() const
 void QuorbApplication::handleUncaughtError(const QString& text)
 {
     Debug::error(this, text);
+    if (WhiteLabelContext::instance().hasFailed()) {
+        Q_EMIT bootStopped(text);
+        return;
+    }
     _showAlert(ERROR_TITLE, text);
 }
 

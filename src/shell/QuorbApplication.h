@@ -43,7 +43,13 @@ public:
     StatisticsOverlay* statisticsOverlay() const { return _statistics; }
 
     // The uncaught-error handling: log at level "error", then the alert.
+    // An error that stopped the brand's resources from loading stops the
+    // boot instead: no screen can be shown without them, so rather than a
+    // splash that never ends, bootStopped() tells the app's owner.
     void handleUncaughtError(const QString& text);
+
+Q_SIGNALS:
+    void bootStopped(const QString& message);
 
 private:
     void installErrorHandler();

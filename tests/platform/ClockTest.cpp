@@ -3,6 +3,8 @@
 #include "platform/Easing.h"
 #include "platform/Tween.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 class ClockTest : public ::testing::Test
@@ -98,4 +100,34 @@ TEST_F(ClockTest, KilledTweenStopsWhereItStandsAndDestroyedTargetEndsSilently)
     doomed.reset();
     clock.advance(200);
     EXPECT_TRUE(handle.isNull());
+}
+
+// The real-time timer sleeps while nothing waits and wakes for the next call;
+// the clock keeps the wall time across the sleep, so a call made after an
+// idle spell still waits its full delay.
+TEST_F(ClockTest, RealTimeTimerSleepsWhileIdleAndWakesForTheNextCall)
+{
+    clock.startRealTime();
+    EXPECT_TRUE(clock.isRealTime());
+    EXPECT_FALSE(clock.isTicking());
+
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 40)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 before = clock.now();
+    EXPECT_GE(before, 40);
+
+    qint64 ranAt = -1;
+    clock.delayedCall(30, [&] { ranAt = clock.now(); });
+    EXPECT_TRUE(clock.isTicking());
+    QElapsedTimer deadline;
+    deadline.start();
+    while (ranAt < 0 && deadline.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_GE(ranAt, before + 30);
+    EXPECT_FALSE(clock.isTicking());
+
+    clock.stopRealTime();
+    EXPECT_FALSE(clock.isRealTime());
 }

@@ -1,5 +1,6 @@
 #include "ServiceTestSupport.h"
 
+#include "quorbmath/errors/RecordError.h"
 #include "services/ExpenseIDs.h"
 
 #include <QDate>
@@ -129,6 +130,24 @@ TEST_F(SetupTest, RecordThatIsNoJsonObjectChangesNothing)
     for (const QString& bad : {QStringLiteral("{no json"), QStringLiteral("[1, 2]"), QString()}) {
         EXPECT_THROW(service.setup(bad), std::runtime_error) << bad.toStdString();
         EXPECT_EQ(service.progressData(), progress);
+    }
+    EXPECT_TRUE(log.take().isEmpty());
+}
+
+// A record no person can have is refused like one that is no JSON: the
+// service keeps what it had, no event is sent, no figure is computed.
+TEST_F(SetupTest, RecordThatCannotBeAPersonsChangesNothing)
+{
+    service.setup(text(singleRecord()));
+    const QJsonObject before = figures(service);
+    EventLog log(service);
+    QJsonObject futureBirth = singleRecord();
+    futureBirth["DateOfBirth"] = "02.07.2025";
+    QJsonObject negativeClaim = singleRecord();
+    negativeClaim["PensBenefits"] = -310;
+    for (const QJsonObject& refused : {futureBirth, negativeClaim}) {
+        EXPECT_THROW(service.setup(text(refused)), RecordError);
+        EXPECT_EQ(figures(service), before);
     }
     EXPECT_TRUE(log.take().isEmpty());
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Event.h"
 #include "platform/ListenerScope.h"
-#include "quorbmath/helpers/FigureReport.h"
+#include "services/FigureReport.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/QuorbEvent.h"
 #include "services/QuorbService.h"

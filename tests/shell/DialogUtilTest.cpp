@@ -115,11 +115,75 @@ TEST_F(DialogUtilTest, WindowIsTheScaledDialogCentredOverTheMainStage)
     DialogUtil::showAlert(QStringLiteral("Hinweis"), QStringLiteral("Kurz."));
     DimensionsUtil::replaceInstance(previous);
     const AlertWindow& dialog = *openDialogs<AlertWindow>().first();
-    EXPECT_DOUBLE_EQ(dialog.scaleX(), 0.5);
+    const double scale = BaseAlertWindow::dialogScale(0.5, true, DimensionsUtil::isPhoneBuild(), stage->stageSize());
+    EXPECT_DOUBLE_EQ(dialog.scaleX(), scale);
+    EXPECT_DOUBLE_EQ(dialog.scaleY(), scale);
     const QSize window = dialog.window()->size();
-    EXPECT_EQ(window.width(), int(std::ceil(dialog.background()->width() * 0.5)));
-    EXPECT_EQ(window.height(), int(std::ceil(dialog.background()->height() * 0.5)));
+    EXPECT_EQ(window.width(), int(std::ceil(dialog.background()->width() * scale)));
+    EXPECT_EQ(window.height(), int(std::ceil(dialog.background()->height() * scale)));
     EXPECT_TRUE(dialog.window()->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// On desktops the density factor (132 dpi over the build's baseline) would
+// draw dialog text at a third of the forms' size; the dialog scales at least
+// as the forms do at that stage width. Elsewhere the density factor holds.
+TEST(DialogScale, DesktopDialogsScaleAtLeastAsTheForms)
+{
+    struct Case
+    {
+        const char* what;
+        double factor;
+        bool desktop;
+        bool phone;
+        QSizeF stage;
+        double scale;
+    } cases[] = {
+        {"desktop phone window", 132.0 / 326, true, true, {390, 844}, 390.0 / 640},
+        {"desktop tablet window", 0.5, true, false, {1180, 820}, 1180.0 / 2048},
+        {"desktop, forms smaller than the density", 0.5, true, false, {800, 600}, 0.5},
+        {"phone device", 1.0, false, true, {390, 844}, 1.0},
+        {"desktop without a stage", 0.5, true, true, {}, 0.5},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(BaseAlertWindow::dialogScale(c.factor, c.desktop, c.phone, c.stage), c.scale) << c.what;
+}
+
+// At the default desktop window the dialog's message is drawn at least as
+// large as the forms' body text (the same paragraph style at the forms' scale).
+TEST_F(DialogUtilTest, DesktopDialogTextIsAsLargeAsTheFormsBodyText)
+{
+    stage->setStageSize(DimensionsUtil::isPhoneBuild() ? QSizeF(390, 844) : QSizeF(1180, 820));
+    const auto previous = DimensionsUtil::replaceInstance(DimensionsUtil(132, DimensionsUtil::isPhoneBuild()));
+    DialogUtil::showAlert(QStringLiteral("Hinweis"), QStringLiteral("Kurz."));
+    DimensionsUtil::replaceInstance(previous);
+    const AlertWindow& dialog = *openDialogs<AlertWindow>().first();
+    const double formScale = stage->stageWidth()
+        / (DimensionsUtil::isPhoneBuild() ? DimensionsUtil::DESIGN_WIDTH_PORTRAIT : DimensionsUtil::DESIGN_WIDTH_LANDSCAPE);
+    const double bodyPixels = *WhiteLabelContext::instance().getStyle(QStringLiteral("@styles/loginParagraphStyle")).size;
+    EXPECT_GE(dialog.messageField()->textFormat().font.pixelSize() * dialog.scaleY(), bodyPixels * formScale - 1e-9);
+}
+
+// While a drawn dialog is open a dark veil lies over the main stage, above
+// everything and letting clicks through; it goes with the dialog.
+TEST_F(DialogUtilTest, OpenDialogDimsTheMainStageUntilItCloses)
+{
+    DialogUtil::showAlert(QStringLiteral("Hinweis"), QStringLiteral("Kurz."));
+    AlertWindow* dialog = openDialogs<AlertWindow>().first();
+    const QPointer<DisplayObject> veil = dialog->backdrop();
+    ASSERT_FALSE(veil.isNull());
+    EXPECT_EQ(veil->scene(), stage.get());
+    EXPECT_EQ(veil->acceptedMouseButtons(), Qt::NoButton);
+    EXPECT_GE(veil->width(), stage->stageWidth());
+    EXPECT_GE(veil->height(), stage->stageHeight());
+    for (QGraphicsItem* item : stage->items()) {
+        if (item != veil && !item->parentItem()) {
+            EXPECT_LT(item->zValue(), veil->zValue());
+        }
+    }
+    press(*dialog->button());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(veil.isNull());
 }
 
 TEST_F(DialogUtilTest, CancelOnlyClosesWhileOkCallsBackAndCloses)

@@ -1,4 +1,5 @@
 #include "shell/ApplicationError.h"
+#include "shell/DeviceUtil.h"
 #include "shell/DimensionsUtil.h"
 
 #include <cmath>
@@ -8,26 +9,37 @@ TEST(DimensionsUtil, FactorByBuildAndReportedDpi)
 {
     struct Case
     {
-        const char* os;
+        const char* what;
+        bool desktop;
         double screenDpi;
         bool phone;
         double dpi;
         double factor;
     };
     const std::vector<Case> cases = {
-        {"iPhone OS 16.1", 326, true, 326, 1.0},
-        {"Android 13", 264, false, 264, 1.0},
-        {"Android 13", 480, true, 480, 480.0 / 326},
-        {"Windows 10", 96, false, 132, 0.5},
-        {"Mac OS 13.4", 220, false, 132, 0.5},
-        {"Mac OS 13.4", 220, true, 132, 132.0 / 326},
-        {"Debian GNU/Linux 12 (bookworm)", 96, true, 96, 96.0 / 326}, // Linux reports its screen
+        {"iPhone", false, 326, true, 326, 1.0},
+        {"Android tablet", false, 264, false, 264, 1.0},
+        {"Android phone", false, 480, true, 480, 480.0 / 326},
+        {"Windows tablet build", true, 96, false, 132, 0.5},
+        {"Mac tablet build", true, 220, false, 132, 0.5},
+        {"Mac phone build", true, 220, true, 132, 132.0 / 326},
+        {"Linux phone build", true, 100, true, 132, 132.0 / 326},
     };
     for (const Case& c : cases) {
-        const DimensionsUtil util(DimensionsUtil::reportedDpiFor(QString::fromUtf8(c.os), c.screenDpi), c.phone);
-        EXPECT_DOUBLE_EQ(util.getDpi(), c.dpi) << c.os;
-        EXPECT_DOUBLE_EQ(util.getFactor(), c.factor) << c.os;
+        const DimensionsUtil util(DimensionsUtil::reportedDpiFor(c.desktop, c.screenDpi), c.phone);
+        EXPECT_DOUBLE_EQ(util.getDpi(), c.dpi) << c.what;
+        EXPECT_DOUBLE_EQ(util.getFactor(), c.factor) << c.what;
     }
+}
+
+// Linux is a desktop system as DeviceUtil names it: the measured density is
+// the desktop's, whatever the screen reports.
+TEST(DimensionsUtil, LinuxDesktopMeasuresAsADesktop)
+{
+    ASSERT_TRUE(DeviceUtil::isLinux());
+    const auto saved = DimensionsUtil::replaceInstance(std::nullopt);
+    EXPECT_DOUBLE_EQ(DimensionsUtil::instance().getDpi(), DimensionsUtil::DEFAULT_DPI);
+    DimensionsUtil::replaceInstance(saved);
 }
 
 TEST(DimensionsUtil, DpAndPixelsConvertBothWays)

@@ -3,6 +3,8 @@
 #include "platform/ErrorReporter.h"
 #include "platform/EventBus.h"
 #include "platform/Injector.h"
+#include "shell/ApplicationModel.h"
+#include "shell/Debug.h"
 #include "shell/InitializeQuorbServiceCommand.h"
 #include "shell/UserDataModel.h"
 
@@ -57,12 +59,20 @@ TEST_F(InitializeQuorbServiceCommandTest, SetsTheServiceUpFromTheDecryptedRecord
     EXPECT_TRUE(reported.isEmpty());
 }
 
-TEST_F(InitializeQuorbServiceCommandTest, FailedSetupCompletesWithFailureAndReportsTheError)
+// The error is logged, not raised as an "Error" alert: the failed post-login
+// sequence gives the user its own single alert.
+TEST_F(InitializeQuorbServiceCommandTest, FailedSetupCompletesWithFailureAndLogsTheError)
 {
+    ApplicationModel::DebugLoggingEnabled = true;
+    Debug::reset(0); // nothing listens on port 0: lines stay in the buffer
     userData->setDecryptedData(QStringLiteral("{broken"));
     EXPECT_EQ(run(), std::optional<bool>(false));
-    ASSERT_EQ(reported.size(), 1);
-    EXPECT_TRUE(reported[0].contains("no JSON")) << reported[0].toStdString();
+    const QStringList lines = Debug::bufferedLines();
+    ApplicationModel::DebugLoggingEnabled = false;
+    Debug::reset();
+    EXPECT_TRUE(reported.isEmpty()) << reported.join("\n").toStdString();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().contains("no JSON")) << lines.last().toStdString();
     EXPECT_THROW(quorbService->coreData(), std::runtime_error);
 }
 } // namespace

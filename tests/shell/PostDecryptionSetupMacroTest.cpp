@@ -132,6 +132,7 @@ TEST_F(PostLogin, FailedMenuStepWithholdsSetupCompleteAndAlertsTheUser)
     const auto* alert = shell->heard.back()->as<ApplicationMessageEvent>();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), WhiteLabelContext::instance().getString(PostDecryptionSetupMacro::FAILURE_MESSAGE_ID));
+    EXPECT_NE(alert->message(), WhiteLabelContext::instance().getString(QStringLiteral("@strings/pendingEncryptionDialogHintText")));
 }
 
 TEST_F(PostLogin, RecordThatCannotBeSetUpEndsTheSequenceWithoutSetupComplete)
@@ -140,9 +141,12 @@ TEST_F(PostLogin, RecordThatCannotBeSetUpEndsTheSequenceWithoutSetupComplete)
     shell->get<UserDataModel>().setDecryptedData(QStringLiteral("not a record"));
     login();
     EXPECT_EQ(shell->count(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE), 0);
-    EXPECT_EQ(shell->count(ApplicationMessageEvent::SHOW_ALERT), 1);
+    ASSERT_EQ(shell->count(ApplicationMessageEvent::SHOW_ALERT), 1);
     EXPECT_EQ(shell->count(AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED), 1);
-    EXPECT_EQ(errors.size(), 1) << errors.join("\n").toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << "no second alert: " << errors.join("\n").toStdString();
+    const auto* alert = shell->heard.back()->as<ApplicationMessageEvent>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), WhiteLabelContext::instance().getString(QStringLiteral("@strings/postLoginSetupErrorText")));
 }
 
 } // namespace

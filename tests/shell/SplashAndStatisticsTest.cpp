@@ -22,20 +22,25 @@ protected:
     }
 };
 
-TEST_F(SplashAndStatisticsTest, PhoneSplashIsChosenByTheStageHeight)
+// The heights the phone pictures are made for take them; any other stage
+// takes the picture of the nearest shape (the desktop's 390 x 844 window is
+// as tall for its width as the 2436-pixel picture).
+TEST_F(SplashAndStatisticsTest, PhoneSplashIsChosenByHeightElseByNearestShape)
 {
     struct Case
     {
-        qreal height;
+        QSizeF stage;
         QString picture;
-    } cases[] = {{2436, ApplicationPreloaderView::PreloaderIX},
-                 {2208, ApplicationPreloaderView::Preloader6S},
-                 {1334, ApplicationPreloaderView::ImgMobile},
-                 {1792, ApplicationPreloaderView::ImgMobile}};
+    } cases[] = {{{1125, 2436}, ApplicationPreloaderView::PreloaderIX},
+                 {{1242, 2208}, ApplicationPreloaderView::Preloader6S},
+                 {{750, 1334}, ApplicationPreloaderView::ImgMobile},
+                 {{828, 1792}, ApplicationPreloaderView::PreloaderIX},
+                 {{390, 844}, ApplicationPreloaderView::PreloaderIX},
+                 {{375, 667}, ApplicationPreloaderView::ImgMobile}};
     for (const Case& c : cases)
-        EXPECT_EQ(ApplicationPreloaderView::pictureFor(true, c.height), c.picture) << c.height;
-    for (qreal height : {2436.0, 2208.0, 768.0, 1536.0})
-        EXPECT_EQ(ApplicationPreloaderView::pictureFor(false, height), ApplicationPreloaderView::Img) << height;
+        EXPECT_EQ(ApplicationPreloaderView::pictureFor(true, c.stage), c.picture) << c.stage.height();
+    for (QSizeF stage : {QSizeF(1125, 2436), QSizeF(1242, 2208), QSizeF(1180, 820), QSizeF(2048, 1536)})
+        EXPECT_EQ(ApplicationPreloaderView::pictureFor(false, stage), ApplicationPreloaderView::Img) << stage.height();
 }
 
 TEST_F(SplashAndStatisticsTest, EveryPackagedSplashPictureExists)
@@ -45,7 +50,7 @@ TEST_F(SplashAndStatisticsTest, EveryPackagedSplashPictureExists)
         EXPECT_TRUE(QFileInfo::exists(ApplicationPreloaderView::picturePath(picture))) << picture.toStdString();
 }
 
-TEST_F(SplashAndStatisticsTest, SplashStretchesToTheStageTenMillisecondsAfterEntering)
+TEST_F(SplashAndStatisticsTest, SplashFitsTheStageTenMillisecondsAfterEntering)
 {
     ApplicationPreloaderView* splash = splashOn(QSizeF(1125, 2436), true);
     EXPECT_EQ(splash->shownPicture(), ApplicationPreloaderView::PreloaderIX);
@@ -58,13 +63,44 @@ TEST_F(SplashAndStatisticsTest, SplashStretchesToTheStageTenMillisecondsAfterEnt
     EXPECT_EQ(root->getChildAt(0), splash);
 }
 
-TEST_F(SplashAndStatisticsTest, SplashIsDistortedRatherThanLetterboxed)
+// On a stage of another shape the picture is scaled evenly to cover it,
+// centred, so the round logo stays round: at the tablet window (1180 x 820)
+// the 4:3 picture overhangs above and below, never at the sides.
+TEST_F(SplashAndStatisticsTest, SplashCoversAStageOfAnotherShapeWithoutDistortion)
 {
-    ApplicationPreloaderView* splash = splashOn(QSizeF(1000, 1000), false);
+    struct Case
+    {
+        QSizeF stage;
+        bool smartphone;
+    } cases[] = {{{1180, 820}, false}, {{1000, 1000}, false}, {{390, 844}, true}, {{600, 844}, true}};
+    for (const Case& c : cases) {
+        ApplicationPreloaderView* splash = splashOn(c.stage, c.smartphone);
+        Clock::instance().advance(ApplicationPreloaderView::FIT_DELAY);
+        EXPECT_DOUBLE_EQ(splash->scaleX(), splash->scaleY()) << c.stage.width();
+        EXPECT_GE(splash->width(), c.stage.width() - 1e-9) << c.stage.width();
+        EXPECT_GE(splash->height(), c.stage.height() - 1e-9) << c.stage.width();
+        EXPECT_TRUE(std::abs(splash->width() - c.stage.width()) < 1e-9
+                    || std::abs(splash->height() - c.stage.height()) < 1e-9) << c.stage.width();
+        EXPECT_NEAR(splash->x() + splash->width() / 2, c.stage.width() / 2, 1e-9) << c.stage.width();
+        EXPECT_NEAR(splash->y() + splash->height() / 2, c.stage.height() / 2, 1e-9) << c.stage.width();
+        root->removeChildren();
+    }
+}
+
+// The picture decodes off the UI thread at the size it is shown; the
+// splash's place and size do not change when its pixels arrive.
+TEST_F(SplashAndStatisticsTest, DecodedPictureTakesThePlaceKnownFromTheFileHeader)
+{
+    ApplicationPreloaderView* splash = splashOn(QSizeF(390, 844), true);
     Clock::instance().advance(ApplicationPreloaderView::FIT_DELAY);
-    EXPECT_NEAR(splash->width(), 1000, 1e-9);
-    EXPECT_NEAR(splash->height(), 1000, 1e-9);
-    EXPECT_NE(splash->scaleX(), splash->scaleY());
+    const QSizeF before(splash->width(), splash->height());
+    splash->waitForPicture();
+    ASSERT_TRUE(splash->isPictureShown());
+    EXPECT_NEAR(splash->width(), before.width(), 0.5);
+    EXPECT_NEAR(splash->height(), before.height(), 0.5);
+    const QImage drawn = splash->renderToImage(1.0);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_NE(drawn.pixel(drawn.width() / 2, 10), QColor(Qt::transparent).rgba()) << "the picture's pixels are drawn";
 }
 
 TEST_F(SplashAndStatisticsTest, StatisticsOverlayOnlyBehindItsSwitch)

@@ -330,4 +330,79 @@ TEST_F(PasswordFormTest, IndicatorStandsIndentedAndCancelIsAsWideAsTheColumn)
                 UIInputTextField::BORDER_THICKNESS);
 }
 
+// --- keyboard focus ---------------------------------------------------------
+
+// Tab and Shift+Tab walk a form's inputs and enabled buttons top to bottom
+// and round again, as on any desktop form; Enter on a focused button presses it.
+class TabOrderTest : public LoginFormFixture
+{
+protected:
+    void tab() { pressKey(Qt::Key_Tab); }
+    void backTab() { pressKey(Qt::Key_Backtab, Qt::ShiftModifier); }
+    bool focused(const DisplayObject& control) const { return stage->focusItem() == &control; }
+    bool focused(const LoginInputField& input) const { return focused(*input.textField()); }
+};
+
+TEST_F(TabOrderTest, InviteCodeFormTabsFromNameToCodeToNext)
+{
+    auto* form = show(std::make_unique<AuthUserView>(true));
+    record(*form, {AuthUserViewEvent::AUTH_USER_CLICK});
+    typeInto(*form->loginNameInput(), "nwdemo");
+    tab();
+    EXPECT_TRUE(focused(*form->inviteCodeInput()));
+    typeText("NwDemo-815");
+    EXPECT_EQ(form->loginNameInput()->text(), "nwdemo") << "the code goes into its own field";
+    EXPECT_EQ(form->inviteCodeInput()->text(), "NwDemo-815");
+
+    tab();
+    EXPECT_TRUE(focused(*form->nextButton()));
+    pressKey(Qt::Key_Return);
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded.front()->as<AuthUserViewEvent>()->apiKey(), "NwDemo-815");
+
+    backTab();
+    EXPECT_TRUE(focused(*form->inviteCodeInput()));
+    backTab();
+    EXPECT_TRUE(focused(*form->loginNameInput()));
+    backTab();
+    EXPECT_TRUE(focused(*form->nextButton())) << "Shift+Tab goes round from the top";
+}
+
+TEST_F(TabOrderTest, LoginFormSkipsTheDisabledButtonAndEnterStillSubmits)
+{
+    auto* form = show(std::make_unique<LoginView>(true));
+    record(*form, {LoginViewEvent::LOGIN_CLICK});
+    typeInto(*form->loginNameInput(), "nwdemo");
+    tab();
+    EXPECT_TRUE(focused(*form->passwordInput()));
+    tab();
+    EXPECT_TRUE(focused(*form->loginNameInput())) << "the login button is disabled: round to the top";
+    tab();
+    typeText(GOOD);
+    tab();
+    EXPECT_TRUE(focused(*form->loginButton()));
+    backTab();
+    EXPECT_TRUE(focused(*form->passwordInput()));
+
+    pressKey(Qt::Key_Return);
+    Clock::instance().advance(LoginView::ENTER_SUBMIT_DELAY_MS);
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded.front()->as<LoginViewEvent>()->password(), GOOD);
+}
+
+TEST_F(TabOrderTest, SetPasswordFormTabsFromPasswordToConfirmationToNext)
+{
+    auto* form = show(std::make_unique<SetPasswordView>(true));
+    typeInto(*form->newPasswordInput(), GOOD);
+    tab();
+    EXPECT_TRUE(focused(*form->confirmationInput()));
+    typeText(GOOD);
+    EXPECT_EQ(form->newPasswordInput()->text(), GOOD);
+    EXPECT_EQ(form->confirmationInput()->text(), GOOD);
+    tab();
+    EXPECT_TRUE(focused(*form->nextButton()));
+    tab();
+    EXPECT_TRUE(focused(*form->newPasswordInput()));
+}
+
 } // namespace

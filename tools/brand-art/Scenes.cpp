@@ -90,6 +90,23 @@ void logo(QPainter& p, const QSize& size, const QColor& ink, const QColor& accen
                QStringLiteral("velmora"));
 }
 
+// The login forms' logo: the logo on a white plate, so that it reads on the
+// tablet forms' dark picture as well as on the phone forms' white box. The
+// plate leaves a clear tenth on the right: the tablet forms set the logo
+// that close to the stage's edge.
+void plateLogo(QPainter& p, const QSize& size)
+{
+    const double margin = size.height() * 0.1;
+    const QSizeF plate(size.width() * 0.9, size.height());
+    p.setPen(Qt::NoPen);
+    p.setBrush(white);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), plate), size.height() * 0.18, size.height() * 0.18);
+    p.save();
+    p.translate(margin * 1.2, margin);
+    logo(p, QSize(int(plate.width() - 2.4 * margin), int(plate.height() - 2 * margin)), darkBlue, yellow);
+    p.restore();
+}
+
 // Rows of grey bars standing in for text in mockups.
 void textLines(QPainter& p, QRectF area, int lines, double lineHeight, const QColor& color)
 {
@@ -211,7 +228,7 @@ std::vector<Scene> mainPictures()
     std::vector<Scene> scenes = {
         {"Logo_RGB.png", QSize(320, 96), [](QPainter& p, const QSize& s) { logo(p, s, darkBlue, yellow); }},
         {"Logo_RGB_Video.png", QSize(320, 96), [](QPainter& p, const QSize& s) { logo(p, s, white, yellow); }},
-        {"Logo_Login.png", QSize(480, 144), [](QPainter& p, const QSize& s) { logo(p, s, darkBlue, yellow); }},
+        {"Logo_Login.png", QSize(480, 144), [](QPainter& p, const QSize& s) { plateLogo(p, s); }},
         {"201704tolvaneAuskunft.jpg", QSize(900, 1200), [](QPainter& p, const QSize& s) {
              p.fillRect(QRect(QPoint(0, 0), s), paper);
              const QRectF sheet(60, 60, s.width() - 120, s.height() - 120);

@@ -3,8 +3,10 @@
 // replayed, so that anyone can check a figure without the app. The figures
 // come from the pension service itself, set up as at a login. Exit status 0
 // on success, 1 when the record or the progress cannot be read or the
-// calculation fails, 2 for wrong arguments.
-#include "quorbmath/helpers/FigureReport.h"
+// calculation fails (a record that cannot be a person's is refused with the
+// broken rule), 2 for wrong arguments.
+#include "services/FigureReport.h"
+#include "quorbmath/errors/RecordError.h"
 #include "quorbmath/helpers/FormatHelper.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/ProgressText.h"
@@ -143,6 +145,9 @@ int main(int argc, char** argv)
         service.setup(*record, progress.value_or(QString()));
         const QByteArray text = QJsonDocument(FigureReport::collect(service)).toJson(QJsonDocument::Indented);
         std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+    } catch (const RecordError& refusal) {
+        return fail(EXIT_UNREADABLE, QStringLiteral("the record %1 cannot be computed: %2")
+                                         .arg(parser.positionalArguments().first(), refusal.what()));
     } catch (const std::exception& exception) {
         return fail(EXIT_UNREADABLE, QStringLiteral("the calculation failed: %1").arg(exception.what()));
     }

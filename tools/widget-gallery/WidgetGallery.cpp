@@ -359,8 +359,10 @@ void splash(const QDir& out)
     };
     for (const Screen& screen : screens) {
         Shot shot(screen.size);
-        shot.root()->addChildAt(std::make_unique<ApplicationPreloaderView>(shot.root(), screen.phone).release(), 0);
+        auto* splash = static_cast<ApplicationPreloaderView*>(
+            shot.root()->addChildAt(std::make_unique<ApplicationPreloaderView>(shot.root(), screen.phone).release(), 0));
         shot.advance(ApplicationPreloaderView::FIT_DELAY);
+        splash->waitForPicture();
         shot.save(out, QString::fromLatin1(screen.name), Qt::black, 0.25, true);
     }
 }

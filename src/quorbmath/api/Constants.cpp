@@ -1,5 +1,7 @@
 #include "quorbmath/api/Constants.h"
 
+#include "quorbmath/api/RuleTables.h"
+
 #include "quorbmath/errors/ConfigError.h"
 #include "quorbmath/helpers/FormatHelper.h"
 #include "quorbmath/helpers/Today.h"
@@ -479,20 +481,6 @@ void checkRanges()
                Constants::VERSORGUNGSFREIBETRAG_XMAX);
 }
 
-template<typename Table>
-auto nearest(const Table& table, int key) -> typename Table::const_iterator
-{
-    auto above = table.lower_bound(key);
-    if (above == table.end()) {
-        return table.empty() ? above : std::prev(above);
-    }
-    if (above->first == key || above == table.begin()) {
-        return above;
-    }
-    auto below = std::prev(above);
-    return (key - below->first <= above->first - key) ? below : above;
-}
-
 } // namespace
 
 void Constants::loadDefaults()
@@ -524,6 +512,7 @@ void Constants::init(const QJsonObject& jsondata)
     checkExpenses(expenses);
     statistics = sections[KEY_STATISTICS];
     checkStatistics(statistics);
+    RuleTables::resolve();
     initialized = true;
 }
 
@@ -544,14 +533,12 @@ double Constants::getKvSatz(int type)
 
 double Constants::getVerrentungsfaktorVO2004(int alter)
 {
-    const int age = std::clamp(alter, VO2004_VERRENTUNGSFAKTOR_XMIN, VO2004_VERRENTUNGSFAKTOR_XMAX);
-    return vo2004_verrentungsfaktor.at(age);
+    return RuleTables::current().vo2004Verrentungsfaktor.at(alter);
 }
 
 double Constants::getVerrentungsfaktorVO2002(int alter)
 {
-    const int age = std::clamp(alter, VO2002_VERRENTUNGSFAKTOR_XMIN, VO2002_VERRENTUNGSFAKTOR_XMAX);
-    return vo2002_verrentungsfaktor.at(age);
+    return RuleTables::current().vo2002Verrentungsfaktor.at(alter);
 }
 
 double Constants::nvgdForYear(int year)
@@ -568,12 +555,13 @@ double Constants::nvgdForYear(int year)
 
 double Constants::nearestEntry(const NumberTable& table, int key)
 {
-    const auto it = nearest(table, key);
+    const auto it = IndexedTable<double>::nearest(table, key);
     return it == table.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
 }
 
-Constants::Record Constants::nearestEntry(const RecordTable& table, int key)
+const Constants::Record& Constants::nearestEntry(const RecordTable& table, int key)
 {
-    const auto it = nearest(table, key);
-    return it == table.end() ? Record() : it->second;
+    static const Record none;
+    const auto it = IndexedTable<double>::nearest(table, key);
+    return it == table.end() ? none : it->second;
 }

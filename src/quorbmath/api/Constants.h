@@ -41,7 +41,9 @@ public:
     static inline const QString KEY_STATISTICS = QStringLiteral("statistics");
     static const QStringList SECTIONS;
 
-    // The four built-in JSON texts; no other configuration is ever loaded.
+    // The four built-in JSON texts, embedded by the build from the rule files
+    // in quorbmath/rules (each entry there with the year it holds for and its
+    // source); no other configuration is ever loaded.
     static const QString DEFAULT_GLOBAL;
     static const QString DEFAULT_COMPANY;
     static const QString DEFAULT_EXPENSES;
@@ -225,5 +227,5 @@ public:
     // The entry for key, or that of the nearest key the table holds (the
     // lower one on a tie). NaN / an empty record for an empty table.
     static double nearestEntry(const NumberTable& table, int key);
-    static Record nearestEntry(const RecordTable& table, int key);
+    static const Record& nearestEntry(const RecordTable& table, int key);
 };

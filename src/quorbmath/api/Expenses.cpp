@@ -1,9 +1,8 @@
 #include "quorbmath/api/Expenses.h"
 
 #include "quorbmath/api/Constants.h"
+#include "quorbmath/api/RuleTables.h"
 #include "quorbmath/helpers/Today.h"
-
-#include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
@@ -21,14 +20,42 @@ QString keyOf(int id, const std::initializer_list<std::pair<int, const char*>>& 
     throw std::runtime_error(error);
 }
 
-double price(const QString& category, const QString& key)
+// Option ids as indexes of the resolved price tables; an id outside the
+// tables throws the category's error.
+size_t optionIndex(int id, int count, const char* error)
 {
-    return Constants::expenses.value(category).toObject().value(key).toDouble();
+    if (id < 0 || id >= count) {
+        throw std::runtime_error(error);
+    }
+    return size_t(id);
 }
 
-double price(const QString& category, const QString& familyKey, const QString& key)
+// Ids written as 10 x major + minor (major from 1, minor from 0) as the
+// index of their row: family ids are 10 x adults + children, housing ids
+// 10 x size + 1 when owned.
+size_t tensIndex(int id, int majors, int minors, const char* error)
 {
-    return Constants::expenses.value(category).toObject().value(familyKey).toObject().value(key).toDouble();
+    const int major = id / 10;
+    const int minor = id % 10;
+    if (id < 0 || major < 1 || major > majors || minor >= minors) {
+        throw std::runtime_error(error);
+    }
+    return size_t(minors * (major - 1) + minor);
+}
+
+size_t householdIndex(int familyId)
+{
+    return tensIndex(familyId, 2, 6, "Unknown Family ID");
+}
+
+size_t housingIndex(int houseId)
+{
+    return tensIndex(houseId, 3, 2, "Unknown Housing ID");
+}
+
+const RuleTables::Prices& prices()
+{
+    return RuleTables::current().prices;
 }
 
 } // namespace
@@ -55,20 +82,19 @@ Expenses::Expenses(const DumbDate& regelRentenbeginn)
 {
 }
 
-double Expenses::calculateFuture(const QString& expenseName, double presentCosts) const
+double Expenses::calculateFuture(int category, double presentCosts) const
 {
-    const QJsonObject rates = Constants::statistics.value(expenseName).toObject();
+    // Years past the table keep its last rate; years before it (a clock
+    // before 2022) take its first.
+    const IndexedTable<double>& factors = RuleTables::current().priceFactor[size_t(category)];
     double costs = presentCosts;
     for (int year = Today::today().year + 1; year <= _regelRentenbeginn.year; ++year) {
-        // Years past the table keep its last rate; years before it (a clock
-        // before 2022) take its first.
-        const int tableYear = std::clamp(year, Constants::STATISTICS_MIN_YEAR, Constants::STATISTICS_MAX_YEAR);
-        costs *= 1 + rates.value(QString::number(tableYear)).toDouble() / 100;
+        costs *= factors.at(year);
     }
     return costs;
 }
 
-void Expenses::updateByValue(Expense& expense, const QString& category, double value, bool future)
+void Expenses::updateByValue(Expense& expense, int category, double value, bool future)
 {
     if (future) {
         expense.setFuture(value);
@@ -77,8 +103,7 @@ void Expenses::updateByValue(Expense& expense, const QString& category, double v
     }
 }
 
-void Expenses::updateByPrice(Expense& expense, const QString& category, double present, double futurePrice,
-                             bool future)
+void Expenses::updateByPrice(Expense& expense, int category, double present, double futurePrice, bool future)
 {
     if (future) {
         expense.setFuture(futurePrice);
@@ -89,72 +114,73 @@ void Expenses::updateByPrice(Expense& expense, const QString& category, double p
 
 void Expenses::updateTransportExpensesByValue(double value, bool future)
 {
-    updateByValue(_transport, Constants::KEY_TRANSPORT, value, future);
+    updateByValue(_transport, RuleTables::TRANSPORT, value, future);
 }
 
 void Expenses::updatePetExpensesByValue(double value, bool future)
 {
-    updateByValue(_pet, Constants::KEY_PET, value, future);
+    updateByValue(_pet, RuleTables::PET, value, future);
 }
 
 void Expenses::updateHousingExpensesByValue(double value, bool future)
 {
-    updateByValue(_housing, Constants::KEY_HOUSING, value, future);
+    updateByValue(_housing, RuleTables::HOUSING, value, future);
 }
 
 void Expenses::updateVacationExpensesByValue(double value, bool future)
 {
-    updateByValue(_vacation, Constants::KEY_VACATION, value, future);
+    updateByValue(_vacation, RuleTables::VACATION, value, future);
 }
 
 void Expenses::updateFamilyExpensesByValue(double value, bool future)
 {
-    updateByValue(_family, Constants::KEY_FAMILY, value, future);
+    updateByValue(_family, RuleTables::FAMILY, value, future);
 }
 
 void Expenses::updateAdditionalExpenses(double expenses, bool future)
 {
-    updateByValue(_additional, Constants::KEY_ADDITIONAL, expenses, future);
+    updateByValue(_additional, RuleTables::ADDITIONAL, expenses, future);
 }
 
 void Expenses::updateTransportExpensesById(int transportId, bool future)
 {
-    const double p = price(Constants::KEY_TRANSPORT, transportIdToString(transportId));
-    updateByPrice(_transport, Constants::KEY_TRANSPORT, p, p, future);
+    const double p =
+        prices().transport[optionIndex(transportId, RuleTables::TRANSPORT_OPTIONS, "Unknown Transport ID")];
+    updateByPrice(_transport, RuleTables::TRANSPORT, p, p, future);
 }
 
 void Expenses::updatePetExpensesById(int petId, bool future)
 {
-    const double p = std::trunc(price(Constants::KEY_PET, petIdToString(petId)));
-    updateByPrice(_pet, Constants::KEY_PET, p, p, future);
+    const double p = std::trunc(prices().pet[optionIndex(petId, RuleTables::PET_OPTIONS, "Unknown Pet ID")]);
+    updateByPrice(_pet, RuleTables::PET, p, p, future);
 }
 
 void Expenses::updateHousingExpenses(int houseId, int familyId, int familyIdFuture, bool future)
 {
-    const QString house = housingIdToString(houseId);
-    const double present = price(Constants::KEY_HOUSING, familyIdToString(familyId), house);
-    const double atStart = price(Constants::KEY_HOUSING, familyIdToString(familyIdFuture), house);
-    updateByPrice(_housing, Constants::KEY_HOUSING, present, atStart, future);
+    const size_t house = housingIndex(houseId);
+    const double present = prices().housing[householdIndex(familyId)][house];
+    const double atStart = prices().housing[householdIndex(familyIdFuture)][house];
+    updateByPrice(_housing, RuleTables::HOUSING, present, atStart, future);
 }
 
 void Expenses::updateVacationExpenses(int vacationId, int familyId, int familyIdFuture, bool future)
 {
-    const QString vacation = vacationIdToString(vacationId);
-    const double present = std::trunc(price(Constants::KEY_VACATION, familyIdToString(familyId), vacation));
-    const double atStart = std::trunc(price(Constants::KEY_VACATION, familyIdToString(familyIdFuture), vacation));
-    updateByPrice(_vacation, Constants::KEY_VACATION, present, atStart, future);
+    const size_t vacation = optionIndex(vacationId, RuleTables::VACATION_OPTIONS, "Unknown Vacation ID");
+    const double present = std::trunc(prices().vacation[householdIndex(familyId)][vacation]);
+    const double atStart = std::trunc(prices().vacation[householdIndex(familyIdFuture)][vacation]);
+    updateByPrice(_vacation, RuleTables::VACATION, present, atStart, future);
 }
 
 void Expenses::updateFamilyExpensesById(int familyIdPresent, int familyIdFuture)
 {
-    const double present = price(Constants::KEY_FAMILY, familyIdToString(familyIdPresent));
-    const double atStart = price(Constants::KEY_FAMILY, familyIdToString(familyIdFuture));
-    _family.update(present, calculateFuture(Constants::KEY_FAMILY, atStart));
+    const double present = prices().family[householdIndex(familyIdPresent)];
+    const double atStart = prices().family[householdIndex(familyIdFuture)];
+    _family.update(present, calculateFuture(RuleTables::FAMILY, atStart));
 }
 
 void Expenses::updateFamilyExpensesFutureById(int familyIdPresent)
 {
-    _family.setFuture(price(Constants::KEY_FAMILY, familyIdToString(familyIdPresent)));
+    _family.setFuture(prices().family[householdIndex(familyIdPresent)]);
 }
 
 double Expenses::presentExpenses() const

@@ -81,9 +81,10 @@ private:
 
     // Today's amount multiplied by each year's price increase up to the
     // pension start year.
-    double calculateFuture(const QString& expenseName, double presentCosts) const;
-    void updateByValue(Expense& expense, const QString& category, double value, bool future);
-    void updateByPrice(Expense& expense, const QString& category, double present, double futurePrice, bool future);
+    // `category` is a RuleTables::Category.
+    double calculateFuture(int category, double presentCosts) const;
+    void updateByValue(Expense& expense, int category, double value, bool future);
+    void updateByPrice(Expense& expense, int category, double present, double futurePrice, bool future);
 
     DumbDate _regelRentenbeginn;
     Expense _transport;

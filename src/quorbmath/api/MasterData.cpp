@@ -1,6 +1,7 @@
 #include "quorbmath/api/MasterData.h"
 
 #include "quorbmath/api/Constants.h"
+#include "quorbmath/errors/RecordError.h"
 #include "quorbmath/helpers/FormatHelper.h"
 #include "quorbmath/helpers/Today.h"
 
@@ -8,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+
+#include <cmath>
 
 namespace {
 
@@ -22,6 +25,11 @@ QStringList helpKeys(const QString& name)
 {
     return {QStringLiteral("dcHelpDc%1Income").arg(name), QStringLiteral("dcHelpDc%1Slider").arg(name),
             QStringLiteral("dcHelpDc%1Notice").arg(name)};
+}
+
+[[noreturn]] void refuse(QStringView key, const char* rule)
+{
+    throw RecordError("Employee record refused: " + key.toString().toStdString() + " " + rule);
 }
 
 } // namespace
@@ -41,6 +49,38 @@ MasterData::MasterData(const QJsonObject& rawData)
     readMarriagePartnerAge(rawData);
     _marriagePartnerSex = FormatHelper::parseSex(rawData.value(u"mpSex"), FormatHelper::inverseSex(_sex));
     readRemainingMembers(rawData);
+    refuseImpossibleValues();
+}
+
+void MasterData::refuseImpossibleValues() const
+{
+    if (_birthday.isLaterThan(Today::today())) {
+        refuse(u"DateOfBirth", "lies after today");
+    }
+    const std::pair<QStringView, double> amounts[] = {
+        {u"dcBenefits", _dcBenefits},
+        {u"CurDcAmount", _dcAmount},
+        {u"CurPensionBenefits", _curPensionBenefits},
+        {u"approxMethod", _approxMethod},
+        {u"RV_EINKOMMEN", _rvPflichtigesEinkommen},
+        {u"BeforeTax", _beforeTax},
+        {u"GARK", _kapitalAusBisherigerWandlung},
+        {u"PensBenefits", _firstClaimAmountInitial},
+        {u"SecClaim1-Amount", _secClaimAmountInitial},
+        {u"SecClaim2-Amount", _secClaimAmountTwoInitial},
+        {u"RDEIN", _ruhegeldfaehigesEinkommen},
+    };
+    for (const auto& [key, amount] : amounts) {
+        if (!std::isfinite(amount)) {
+            refuse(key, "is no finite number");
+        }
+        if (amount < 0) {
+            refuse(key, "is negative");
+        }
+        if (amount > MAX_RECORD_AMOUNT) {
+            refuse(key, "is above the bound of ten million euros");
+        }
+    }
 }
 
 void MasterData::readRuleset(const QJsonObject& rawData)
@@ -49,17 +89,22 @@ void MasterData::readRuleset(const QJsonObject& rawData)
     const QString dcName = FormatHelper::parseString(rawData.value(u"dcName"));
     const bool orderGroup = subgroup == u"21" || subgroup == u"31" || subgroup == u"32" || subgroup == u"33";
     if (orderGroup && dcName.contains(u"2004")) {
+        _ruleset = Ruleset::VO2004;
         _dcRuleset = DC_VO2004;
     } else if (orderGroup && dcName.contains(u"ZEM")) {
+        _ruleset = Ruleset::VO2002;
         _dcRuleset = DC_VO2002;
     } else if (subgroup == u"11") {
+        _ruleset = Ruleset::ZORIZAD;
         _dcRuleset = DC_ZORIZAD;
     } else if (subgroup == u"01") {
+        _ruleset = Ruleset::MANAGER;
         _dcRuleset = DC_MANAGER;
     } else {
+        _ruleset = Ruleset::NONE;
         _dcRuleset = DC_NONE;
     }
-    isKapitalWandler = _dcRuleset == DC_ZORIZAD || _dcRuleset == DC_MANAGER;
+    isKapitalWandler = _ruleset == Ruleset::ZORIZAD || _ruleset == Ruleset::MANAGER;
 }
 
 void MasterData::readChildren(const QJsonObject& rawData)

@@ -17,9 +17,21 @@ class QJsonObject;
 // contribution rates. The record is read once at construction, each member
 // with its default; derived values are computed afresh at every read against
 // today's date and the loaded constants (which must be loaded first).
+//
+// A record that cannot be a person's is refused with a RecordError, so that
+// nothing is computed from it: a birth date after today, and any of its euro
+// amounts ("dcBenefits", "CurDcAmount", "CurPensionBenefits", "approxMethod",
+// "RV_EINKOMMEN", "BeforeTax", "GARK", "PensBenefits", "SecClaim1-Amount",
+// "SecClaim2-Amount", "RDEIN") negative, not finite or above MAX_RECORD_AMOUNT.
 class MasterData
 {
 public:
+    // Ten million euros: far above any monthly salary, yearly pensionable
+    // income or built-up capital of an employee, and small enough that the
+    // yearly sums of the tax and pension formulas stay finite and exact to
+    // the cent. A larger amount is a fault of the record.
+    static constexpr double MAX_RECORD_AMOUNT = 1e7;
+
     static constexpr int FAMILY_STATUS_LEDIG = 0;
     static constexpr int FAMILY_STATUS_VERHEIRATET = 1;
     static constexpr int FAMILY_STATUS_VERWITWET = 2;
@@ -33,6 +45,8 @@ public:
     static inline const QString DC_ZORIZAD = QStringLiteral("ZORIZAD");
     static inline const QString DC_MANAGER = QStringLiteral("MANAGER");
     static inline const QString DC_NONE = QStringLiteral("NONE");
+    // The ruleset as a value for the calculations, resolved once from the text.
+    enum class Ruleset { VO2004, VO2002, ZORIZAD, MANAGER, NONE };
 
     explicit MasterData(const QJsonObject& rawData);
 
@@ -90,6 +104,7 @@ public:
     bool bornAfter1961() const;
     bool bornBefore1962() const;
     QString dcRuleset() const { return _dcRuleset; }
+    Ruleset ruleset() const { return _ruleset; }
     // Help-text keys of the ruleset: income, slider, notice.
     const QStringList& dcHelpLayerKeys() const;
 
@@ -128,6 +143,8 @@ private:
     void readRegelrentenalter();
     void readMarriagePartnerAge(const QJsonObject& rawData);
     void readRemainingMembers(const QJsonObject& rawData);
+    // Throws RecordError for values no person's record holds.
+    void refuseImpossibleValues() const;
     // The pension-start rule: day 1, plus the age, plus a month unless born on the 1st.
     DumbDate startAtAge(int years, int months) const;
 
@@ -136,6 +153,7 @@ private:
     QString _sex;
     bool _isKnappschaftsversichert = false;
     QString _dcRuleset;
+    Ruleset _ruleset = Ruleset::NONE;
     DumbDate _birthday;
     std::vector<ChildVO> _children;
     int _familyStatus = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quorbmath/api/Income.h"
+#include "quorbmath/api/RuleTables.h"
 
 class DumbDate;
 class QString;
@@ -15,7 +16,8 @@ class QString;
 // regular pension start, except the onward conversion amount of the capital
 // rulesets ("ZORIZAD", "MANAGER"), which is a yearly capital sum. Nothing is
 // cached and nothing is rounded: every read computes from the fields, the
-// record, the constants and today's date.
+// record, the constants and today's date; the plan of the first claim is
+// resolved from its policy code once.
 class Pensions : public Income
 {
 public:
@@ -47,7 +49,6 @@ public:
     // Sum of the three claims.
     double betriebsrente() const;
     double previousDcBenefits() const;
-    // Throws std::runtime_error "Unknown DC Ruleset" for a ruleset outside the five.
     double onwardDcBenefits() const;
     double onwardKapitalWandlungAsPension() const;
     double gesamtBrutto() const;
@@ -97,12 +98,17 @@ public:
     double vo2003() const;
 
 private:
+    // The company plans computed by policy code.
+    enum class Plan { OTHER, VL_19_12_89, VL_09_02_89, GEAENDERT, NEU, VO2003, VO2000, UNTRENDED };
+    static Plan planOf(const QString& code);
+
     // Monthly payment of a 240-month annuity bought by a capital.
     static double getPensionFromInvestment(double capital);
     void recalculateBetriebsrente();
     bool quorbDependsOnSvPension() const;
     double nachverzinse(double amount) const;
-    double getVerrentungsfaktor(int alter) const;
+    // The annuity factors of the conversion ruleset; throws for the capital rulesets.
+    const IndexedTable<double>& verrentungsfaktoren() const;
     double addEinkommenstrend(double value) const;
     double removeEinkommenstrend(double value) const;
     int yearsTillPension() const;
@@ -112,10 +118,12 @@ private:
     double ruhegeldSatz() const;
     double sumup(const DumbDate& from, const DumbDate& to, double amount) const;
 
-    double allowanceValue(bool relief, const QString& label) const;
+    // The old-age relief (relief) or pension allowance row of the start year.
+    RuleTables::Allowance allowance(bool relief) const;
     // The yearly company pensions before the allowance, today's value.
     double versorgungsbezuege() const;
 
+    Plan _plan;
     double _svPension = 0;
     double _firstClaimAmount = 0;
     double _secClaimAmount = 0;

@@ -35,7 +35,7 @@ public:
     double getRVBeitrag() const;
 
 private:
-    double yearlyBrutto() const { return 12 * gesamtBrutto(); }
+    double yearlyBrutto() const;
 
     double _salary;
     double _additionalIncome = 0;

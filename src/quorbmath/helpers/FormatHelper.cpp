@@ -43,9 +43,11 @@ bool FormatHelper::readDecimal(const QString& text, double& result)
     if (!decimal.match(trimmed).hasMatch()) {
         return false;
     }
-    bool ok = false;
-    result = QLocale::c().toDouble(trimmed, &ok);
-    return ok;
+    // A well-formed number beyond the range of a double reads as the
+    // infinity (or the zero) it overflows (underflows) to: it is a number,
+    // and the record reader refuses it, instead of a default taking its place.
+    result = QLocale::c().toDouble(trimmed);
+    return true;
 }
 
 double FormatHelper::parseNumber(const QJsonValue& obj, double defaultValue)

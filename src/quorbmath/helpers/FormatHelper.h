@@ -45,7 +45,8 @@ public:
     // without a fraction (21 gives "21", 0.5 gives "0.5").
     static QString numberToText(double value);
     // Reads a text as a decimal number (optional sign, digits, point,
-    // exponent; blanks around it ignored, blanks only give 0). Returns false
-    // when the text holds no such number.
+    // exponent; blanks around it ignored, blanks only give 0); one beyond the
+    // range of a double gives the infinity or zero it rounds to. Returns
+    // false when the text holds no such number.
     static bool readDecimal(const QString& text, double& result);
 };

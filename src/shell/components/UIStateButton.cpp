@@ -1,7 +1,10 @@
 #include "shell/components/UIStateButton.h"
 
+#include "platform/PointerEvent.h"
 #include "platform/TextField.h"
+
 #include <QCursor>
+#include <QKeyEvent>
 #include "shell/ShapeUtil.h"
 #include "shell/TextFieldUtil.h"
 #include "shell/components/ButtonRipple.h"
@@ -22,6 +25,7 @@ UIStateButton::UIStateButton(int width, const QString& title)
     _label = addChild(TextFieldUtil::getSingleLineTextField());
     _label->setMouseEnabled(false);
     _rippleHandler = std::make_unique<ButtonRipple>(*_background, *_ripple);
+    setFlag(ItemIsFocusable);
     setText(title);
     redraw();
 }
@@ -96,6 +100,11 @@ void UIStateButton::redraw()
     outline.clear();
     outline.lineStyle(getDimension(QStringLiteral("@dimens/uiButtonBorderThickness")), _colors.border, 1);
     outline.drawRoundRect(0, 0, _width, _height, _rounding);
+    if (hasFocus()) {
+        outline.lineStyle(FOCUS_RING_WIDTH, _colors.border, 1);
+        outline.drawRoundRect(-FOCUS_RING_GAP, -FOCUS_RING_GAP, _width + 2 * FOCUS_RING_GAP,
+                              _height + 2 * FOCUS_RING_GAP, _rounding + 2 * FOCUS_RING_GAP);
+    }
     outline.lineStyle();
     centreLabel();
 }
@@ -103,4 +112,27 @@ void UIStateButton::redraw()
 void UIStateButton::centreLabel()
 {
     _label->setPos((_width - _label->width()) / 2, (_height - _label->height()) / 2);
+}
+
+void UIStateButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
+        event->ignore();
+        return;
+    }
+    if (_enabled)
+        dispatchEvent(PointerEvent(PointerEvent::CLICK, scenePos(), QPointF()));
+}
+
+void UIStateButton::focusInEvent(QFocusEvent* event)
+{
+    DisplayObject::focusInEvent(event);
+    redraw();
+}
+
+void UIStateButton::focusOutEvent(QFocusEvent* event)
+{
+    DisplayObject::focusOutEvent(event);
+    redraw();
 }

@@ -19,6 +19,8 @@ class UIStateButton : public ResourceSprite
     Q_OBJECT
 
 public:
+    static constexpr int FOCUS_RING_WIDTH = 3;
+    static constexpr int FOCUS_RING_GAP = 5;
     explicit UIStateButton(int width, const QString& title = QString());
     ~UIStateButton() override;
 
@@ -43,6 +45,9 @@ public:
     QString text() const;
 
     bool isPressed() const;
+    // Takes the keyboard focus (Tab); while focused, Enter or Space clicks it
+    // as a press would, and a ring around it shows the focus.
+    bool hasKeyFocus() const { return hasFocus(); }
     DisplayObject* background() const { return _background; }
     DisplayObject* ripple() const { return _ripple; }
     DisplayObject* outline() const { return _outline; }
@@ -51,6 +56,11 @@ public:
     quint32 tapColor() const { return _colors.tap; }
     quint32 borderColor() const { return _colors.border; }
     const TextStyle& labelStyle() const { return _colors.label; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct ColorSet

@@ -164,9 +164,7 @@ QVariant AbstractResourceLoader::resolveReferences(const QVariant& value)
 
 QVariant AbstractResourceLoader::resolve(const QString& reference)
 {
-    QVariant found = _context.getResource(reference, ResourceConfig::RES_INDEX_MAIN);
-    if (auto* picture = found.value<DisplayObject*>())
-        picture->setParent(&_adopted);
+    const QVariant found = _context.getResource(reference, ResourceConfig::RES_INDEX_MAIN);
     Debug::info(this, QStringLiteral("Resolve reference ") + reference + QStringLiteral(": ") + found.toString());
     return found;
 }

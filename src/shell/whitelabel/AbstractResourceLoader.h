@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
-#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -74,6 +73,4 @@ private:
     QJsonObject _config;
     int _entryCounter = 0;
     std::array<QHash<QString, QVariant>, ResourceConfig::SET_COUNT> _maps;
-    // Owner of pictures that a reference brought into a value of another kind.
-    QObject _adopted;
 };

@@ -3,20 +3,12 @@
 #include "shell/ApplicationError.h"
 #include "shell/DimensionsUtil.h"
 #include "shell/components/DelayedDispayObject.h"
-#include "shell/whitelabel/ResourceBitmap.h"
+#include "shell/whitelabel/Drawable.h"
+#include "shell/whitelabel/LazyBitmap.h"
 #include "shell/Debug.h"
 #include "shell/whitelabel/VectorPicture.h"
 
-#include <QPainter>
 #include <memory>
-
-namespace {
-// The stored form of a vector picture: the prototype holder, scaled for the
-// density, of which every lookup gets a clone.
-using VectorPrototype = std::shared_ptr<DelayedDispayObject>;
-} // namespace
-
-Q_DECLARE_METATYPE(VectorPrototype)
 
 DrawableLoader::DrawableLoader(WhiteLabelContext& context)
     : AbstractResourceLoader(context, QStringLiteral("drawables.json"), QStringLiteral("drawables")),
@@ -100,42 +92,29 @@ void DrawableLoader::onLoadResourceComplete(const QByteArray& bytes, const QStri
         ? 1.0
         : double(CLASS_DPI[_currentClass]) / CLASS_DPI[_densityClass];
     if (isBitmapFile(_fileName)) {
-        QImage image = QImage::fromData(bytes);
-        if (image.isNull()) {
+        const QSize size = LazyBitmap::headerSize(bytes);
+        if (size.isEmpty()) {
             tryNextClass(); // not loadable here: as if it were not there
             return;
         }
-        save(_name, _currentClass == DPI_CLASS_INDEX_NO_DPI ? image : rescaled(image, scale));
+        save(_name, QVariant::fromValue(Drawable(sharedBitmap(path, bytes, size, scale))));
     } else {
+        // The vector holder, scaled for the density, of which every lookup gets a clone.
         const QSizeF size = VectorPicture::drawnSize(bytes);
         auto prototype = std::make_shared<DelayedDispayObject>(size.width(), size.height(), bytes);
         prototype->setUniformScale(scale);
-        save(_name, QVariant::fromValue(VectorPrototype(std::move(prototype))));
+        save(_name, QVariant::fromValue(Drawable(std::shared_ptr<const DelayedDispayObject>(std::move(prototype)))));
     }
     Debug::info(this, QStringLiteral("Loaded '") + _name + QStringLiteral("' with: ") + path);
     nextValueObject();
 }
 
-QImage DrawableLoader::rescaled(const QImage& image, double scale) const
+std::shared_ptr<LazyBitmap> DrawableLoader::sharedBitmap(const QString& path, const QByteArray& bytes, QSize size,
+                                                          double scale)
 {
-    if (scale == 1.0)
-        return image;
-    // Redrawn onto a transparent picture, so transparent parts stay so.
-    QImage result(int(image.width() * scale), int(image.height() * scale), QImage::Format_ARGB32_Premultiplied);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.scale(scale, scale);
-    painter.drawImage(0, 0, image);
-    return result;
-}
-
-QVariant DrawableLoader::getResource(const QString& name, unsigned resourceIndex) const
-{
-    const QVariant stored = AbstractResourceLoader::getResource(name, resourceIndex);
-    if (stored.typeId() == QMetaType::QImage)
-        return QVariant::fromValue<DisplayObject*>(new ResourceBitmap(stored.value<QImage>()));
-    if (stored.metaType() == QMetaType::fromType<VectorPrototype>())
-        return QVariant::fromValue<DisplayObject*>(stored.value<VectorPrototype>()->clone().release());
-    return stored;
+    const QString key = path + QLatin1Char('@') + QString::number(scale, 'g', 17);
+    std::shared_ptr<LazyBitmap>& shared = _bitmaps[key];
+    if (!shared)
+        shared = std::make_shared<LazyBitmap>(bytes, size, scale);
+    return shared;
 }

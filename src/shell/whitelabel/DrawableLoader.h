@@ -2,8 +2,10 @@
 
 #include "shell/whitelabel/AbstractResourceLoader.h"
 
-#include <QImage>
+#include <QHash>
+#include <QSize>
 #include <array>
+#include <memory>
 #include <vector>
 
 // Pictures: each entry names a picture file that is searched for in the set
@@ -12,6 +14,13 @@
 // JPEG files are bitmaps; every other file is a vector picture (SVG).
 // A picture found in a density folder is scaled by that folder's dpi divided
 // by the device class's dpi; one found in "drawable" is used as it is.
+//
+// Loading checks that each bitmap file is there and reads as a picture (its
+// header gives the size); the pixels are decoded only when a lookup's
+// drawable is first made into a display object. Entries naming the same
+// file at the same scale share one picture.
+class LazyBitmap;
+
 class DrawableLoader : public AbstractResourceLoader
 {
 public:
@@ -39,10 +48,6 @@ public:
     int densityClass() const { return _densityClass; }
     const std::vector<int>& searchOrder() const { return _searchOrder; }
 
-    // A new display object per lookup: a bitmap over the stored pixels or a
-    // clone of the stored vector picture holder.
-    QVariant getResource(const QString& name, unsigned resourceIndex) const override;
-
 protected:
     bool onValueObject(const QString& name, const QVariant& value) override;
     void onLoadResourceComplete(const QByteArray& bytes, const QString& path) override;
@@ -52,7 +57,7 @@ private:
     void tryNextClass();
     QString candidatePath() const;
     static bool isBitmapFile(const QString& fileName);
-    QImage rescaled(const QImage& image, double scale) const;
+    std::shared_ptr<LazyBitmap> sharedBitmap(const QString& path, const QByteArray& bytes, QSize size, double scale);
 
     int _densityClass;
     std::vector<int> _searchOrder;
@@ -60,4 +65,6 @@ private:
     QString _fileName;
     std::vector<int> _classesToTry;
     int _currentClass = 0;
+    // By file path and scale: one picture for every entry naming that file.
+    QHash<QString, std::shared_ptr<LazyBitmap>> _bitmaps;
 };

@@ -91,7 +91,12 @@ bool FontLoader::onValueObject(const QString& name, const QVariant& value)
         throw ApplicationError(QStringLiteral("Missing field 'fontName'."), ApplicationError::ERROR_MISSING_FIELD);
     const QString fontClass = entry.value(QStringLiteral("fontClass")).toString();
     const QString fontName = entry.value(QStringLiteral("fontName")).toString();
+    const QString file = _library.value(fontClass).file;
     const std::optional<QFont> font = face(fontClass);
+    if (!font && !file.isEmpty())
+        throw ApplicationError(QStringLiteral("Couldn't load font ") + fontClass + QStringLiteral(" from ") + file
+                                   + QStringLiteral(": the file holds no usable font"),
+                               ApplicationError::ERROR_MISSING_FONT);
     if (!font) {
         QString library = _library.value(fontClass).libraryPath;
         if (library.isEmpty())

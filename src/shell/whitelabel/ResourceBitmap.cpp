@@ -9,6 +9,14 @@ ResourceBitmap::ResourceBitmap(QImage image, DisplayObject* parent)
     geometryChanged();
 }
 
+void ResourceBitmap::setImage(QImage image)
+{
+    prepareGeometryChange();
+    _image = std::move(image);
+    geometryChanged();
+    update();
+}
+
 QRectF ResourceBitmap::boundingRect() const
 {
     return QRectF(QPointF(0, 0), _image.size()).united(DisplayObject::boundingRect());

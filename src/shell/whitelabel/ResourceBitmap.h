@@ -15,6 +15,8 @@ public:
     explicit ResourceBitmap(QImage image, DisplayObject* parent = nullptr);
 
     const QImage& image() const { return _image; }
+    // Shows other pixels (a picture decoded later, in its place).
+    void setImage(QImage image);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

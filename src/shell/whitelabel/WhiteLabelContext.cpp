@@ -9,6 +9,7 @@
 #include "shell/whitelabel/OptionLoader.h"
 #include "shell/whitelabel/ResourceId.h"
 #include "shell/Debug.h"
+#include "shell/whitelabel/Drawable.h"
 #include "shell/whitelabel/SingletonInstantiationError.h"
 #include "shell/whitelabel/StringLoader.h"
 #include "shell/whitelabel/StyleLoader.h"
@@ -72,11 +73,21 @@ WhiteLabelContext::~WhiteLabelContext() = default;
 
 void WhiteLabelContext::schedule(std::function<void()> work) const
 {
+    // The error still goes on to whoever runs the work; the context only
+    // remembers that its load has stopped.
+    auto guarded = [this, work = std::move(work)] {
+        try {
+            work();
+        } catch (...) {
+            _failed = true;
+            throw;
+        }
+    };
     if (_scheduler) {
-        _scheduler(std::move(work));
+        _scheduler(std::move(guarded));
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(guarded), Qt::QueuedConnection);
 }
 
 void WhiteLabelContext::loadNow()
@@ -173,5 +184,5 @@ QString WhiteLabelContext::getString(const QString& id, unsigned resourceIndex) 
 
 std::unique_ptr<DisplayObject> WhiteLabelContext::getDrawable(const QString& id, unsigned resourceIndex) const
 {
-    return std::unique_ptr<DisplayObject>(getResource(id, resourceIndex).value<DisplayObject*>());
+    return getResource(id, resourceIndex).value<Drawable>().create();
 }

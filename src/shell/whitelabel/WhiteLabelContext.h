@@ -23,9 +23,9 @@ class AbstractResourceLoader;
 //   "@colors/"    quint32 0xRRGGBB
 //   "@dimens/"    double, pixels
 //   "@styles/"    TextStyle
-//   "@drawables/" DisplayObject*, a new object without parent that the caller
-//                 owns (a ResourceBitmap, or a DelayedDispayObject for vector
-//                 pictures); getDrawable() hands it out as a unique_ptr
+//   "@drawables/" Drawable, a value that makes display objects of the picture
+//                 (a ResourceBitmap, or a DelayedDispayObject for vector
+//                 pictures); getDrawable() makes one and hands it out
 //   "@options/"   the JSON value: bool, QString or double
 //   "@strings/"   QString
 // Lookups throw ApplicationError: code 3 before init(), 4 for a prefix that
@@ -70,6 +70,8 @@ public:
     void loadNow();
     bool isInitialized() const { return _initialized; }
     bool isLoaded() const { return _loaded; }
+    // Whether an error stopped the load: the brand cannot be shown then.
+    bool hasFailed() const { return _failed; }
 
     QVariant getResource(const QString& id, unsigned resourceIndex = ResourceConfig::RES_INDEX_MAIN) const;
 
@@ -92,6 +94,7 @@ private:
     Scheduler _scheduler;
     bool _initialized = false;
     bool _loaded = false;
+    mutable bool _failed = false; // set from the scheduled work
     std::vector<std::unique_ptr<AbstractResourceLoader>> _loaders;
     std::vector<AbstractResourceLoader*> _queue;
 };

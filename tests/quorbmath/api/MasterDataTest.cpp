@@ -1,6 +1,7 @@
 #include "quorbmath/api/MasterData.h"
 
 #include "quorbmath/QuorbMathTesting.h"
+#include "quorbmath/errors/RecordError.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -302,5 +303,58 @@ TEST_F(MasterDataTest, AgeFollowsTheCalendar)
     Today::setToday(DumbDate(2025, 5, 16));
     EXPECT_EQ(data.age(), 45);
 }
+
+} // namespace
+
+namespace {
+
+struct Refusal
+{
+    const char* name;
+    const char* record;
+    const char* message; // empty: the record is read
+};
+
+class MasterDataRefusalTest : public QuorbMathTest, public ::testing::WithParamInterface<Refusal>
+{
+};
+
+TEST_P(MasterDataRefusalTest, RecordsNoPersonCanHaveAreRefused)
+{
+    const Refusal& c = GetParam();
+    const QJsonObject raw = record(c.record);
+    if (std::string(c.message).empty()) {
+        EXPECT_NO_THROW(MasterData{raw});
+        return;
+    }
+    try {
+        MasterData data(raw);
+        FAIL() << "not refused";
+    } catch (const RecordError& error) {
+        EXPECT_STREQ(error.what(), c.message);
+    }
+}
+
+// Today is 15 May 2025; the bound is ten million euros.
+const Refusal REFUSALS[] = {
+    {"BirthTomorrow", R"({"DateOfBirth": "16.05.2025"})", "Employee record refused: DateOfBirth lies after today"},
+    {"BirthToday", R"({"DateOfBirth": "15.05.2025"})", ""},
+    {"UnreadableBirthTakesTheDefault", R"({"DateOfBirth": "16.05.2099x"})", ""},
+    {"NegativeSalary", R"({"BeforeTax": -1})", "Employee record refused: BeforeTax is negative"},
+    {"NegativeTextClaim", R"({"SecClaim2-Amount": "-0.5"})",
+     "Employee record refused: SecClaim2-Amount is negative"},
+    {"OverflowingText", R"({"RDEIN": "1e999"})", "Employee record refused: RDEIN is no finite number"},
+    {"NegativeOverflow", R"({"GARK": "-1e999"})", "Employee record refused: GARK is no finite number"},
+    {"AboveTheBound", R"({"RV_EINKOMMEN": 1e12})",
+     "Employee record refused: RV_EINKOMMEN is above the bound of ten million euros"},
+    {"NearTheLargestDouble", R"({"approxMethod": 1e308})",
+     "Employee record refused: approxMethod is above the bound of ten million euros"},
+    {"AtTheBound", R"({"CurDcAmount": 10000000})", ""},
+    // Percentages and codes are no amounts.
+    {"LargeDegreeOfEmployment", R"({"BSGRD": 250})", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, MasterDataRefusalTest, ::testing::ValuesIn(REFUSALS),
+                         [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 } // namespace

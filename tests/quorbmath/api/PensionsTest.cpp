@@ -2,6 +2,7 @@
 #include "quorbmath/api/Pensions.h"
 
 #include "quorbmath/QuorbMathTesting.h"
+#include "quorbmath/errors/RecordError.h"
 
 #include <cmath>
 
@@ -61,7 +62,8 @@ TEST_F(PensionsTest, StatutoryEstimateFromEarningsPoints)
     const MasterData halfTime(record(R"({"DateOfBirth": "01.01.1990", "RV_EINKOMMEN": 100986, "BSGRD": 50})"));
     EXPECT_NEAR(Pensions(halfTime).approximatedSvPension(), Pensions(average).approximatedSvPension(), 1e-9);
 
-    EXPECT_EQ(Model(record(R"({"RV_EINKOMMEN": "-100"})")).pensions.svPension(), 0);
+    // A negative income is no estimate's input: the record reader refuses it.
+    EXPECT_THROW(Model(record(R"({"RV_EINKOMMEN": "-100"})")), RecordError);
     EXPECT_EQ(Model(QJsonObject()).pensions.svPension(), 0);
 }
 

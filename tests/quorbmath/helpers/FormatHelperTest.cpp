@@ -68,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseNumberTest,
                                            NumberCase{QJsonValue("abc"), -7}, NumberCase{QJsonValue(true), 1},
                                            NumberCase{QJsonValue(false), -7}, NumberCase{QJsonValue(12.25), 12.25},
                                            NumberCase{QJsonValue(QJsonValue::Null), -7},
-                                           NumberCase{QJsonValue(QJsonValue::Undefined), -7}));
+                                           NumberCase{QJsonValue(QJsonValue::Undefined), -7},
+                                           // Beyond the range of a double: the value it rounds to,
+                                           // so the record reader sees it, not the default.
+                                           NumberCase{QJsonValue("1e999"), std::numeric_limits<double>::infinity()},
+                                           NumberCase{QJsonValue("-1e999"), -std::numeric_limits<double>::infinity()},
+                                           NumberCase{QJsonValue("1e-999"), 0}));
 
 TEST(FormatHelperTest, ParseBooleanKnowsOnlyItsWords)
 {

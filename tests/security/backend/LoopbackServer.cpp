@@ -116,7 +116,11 @@ void LoopbackServer::handle(const QHttpServerRequest& request, QHttpServerRespon
 
 void LoopbackServer::answer(QHttpServerResponder& responder, const Reply& reply)
 {
-    responder.write(reply.body, reply.contentType, static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
+    if (reply.location.isEmpty())
+        responder.write(reply.body, reply.contentType, status);
+    else
+        responder.write(reply.body, {{"Content-Type", reply.contentType}, {"Location", reply.location}}, status);
 }
 
 void LoopbackServer::releaseHeld()

@@ -40,6 +40,8 @@ public:
         QByteArray body;
         QByteArray contentType = "application/json";
         bool hold = false;
+        // Sent as the "Location" header when not empty (redirects).
+        QByteArray location = {};
     };
 
     using Handler = std::function<Reply(const Request&)>;

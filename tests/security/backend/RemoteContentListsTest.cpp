@@ -97,6 +97,32 @@ TEST(RemoteContentListsTest, UnreachableCmsGivesAnEmptyList)
     EXPECT_EQ(f.stored("wikiPaths"), QJsonArray());
 }
 
+// Redirects stay on the CMS's own origin: one to another port of the same
+// host is another server and is refused, so its list is never stored.
+TEST(RemoteContentListsTest, RedirectIsFollowedOnlyWithinTheSameOrigin)
+{
+    const QByteArray list = R"([{"title":"Altersrente","url":"https://cms.example.test/a"}])";
+    LoopbackServer other;
+    other.route("GET", "/wp-json/api/cats", {200, list});
+    struct Case { const char* what; bool sameOrigin; QJsonValue expected; };
+    const Case cases[] = {
+        {"same origin", true, QJsonDocument::fromJson(list).array()},
+        {"other port", false, QJsonArray()},
+    };
+    for (const auto& c : cases) {
+        ListFixture f;
+        f.server.route("GET", "/moved/cats", {200, list});
+        const QString target = c.sameOrigin ? f.server.baseUrl() + "/moved/cats" : other.baseUrl() + "/wp-json/api/cats";
+        f.server.route("GET", "/wp-json/api/cats", {302, {}, "text/plain", false, target.toUtf8()});
+        const auto result = f.run<LocateWikiPathsCommand>();
+
+        ASSERT_TRUE(waitUntil([&] { return result->has_value(); })) << c.what;
+        EXPECT_EQ(*result, true) << c.what;
+        EXPECT_EQ(f.stored("wikiPaths"), c.expected) << c.what;
+    }
+    EXPECT_EQ(other.count("GET", "/wp-json/api/cats"), 0);
+}
+
 TEST(RemoteContentListsTest, LateAnswerReplacesTheListStoredAtTheTimeOut)
 {
     ListFixture f;

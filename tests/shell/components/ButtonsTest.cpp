@@ -122,3 +122,28 @@ TEST_F(ButtonsTest, UIButtonRippleGrowsToTenTimesHundredDp)
     Clock::instance().advance(600);
     EXPECT_DOUBLE_EQ(button->ripple()->width(), 2 * UIButton::RIPPLE_RADIUS * 100);
 }
+
+// A state button takes the keyboard focus; focused, Enter and Space press it
+// and a ring stands around it. Other keys go on to whoever handles them.
+TEST_F(ButtonsTest, FocusedStateButtonIsPressedByEnterOrSpaceAndShowsARing)
+{
+    QEvent activate(QEvent::WindowActivate); // the stage has the keyboard
+    QApplication::sendEvent(stage.get(), &activate);
+    auto* button = stateButton(300);
+    const QRectF unfocused = button->outline()->boundingRect();
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasKeyFocus());
+    EXPECT_GT(button->outline()->boundingRect().width(), unfocused.width() + UIStateButton::FOCUS_RING_GAP);
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)})
+        pressKey(key);
+    EXPECT_EQ(clicks, 3);
+    pressKey(Qt::Key_A);
+    EXPECT_EQ(clicks, 3);
+
+    button->setEnabled(false);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(clicks, 3) << "a disabled button is not pressed from the keyboard";
+
+    stage->clearFocus();
+    EXPECT_DOUBLE_EQ(button->outline()->boundingRect().width(), unfocused.width());
+}

@@ -37,9 +37,9 @@ protected:
             QApplication::sendEvent(stage.get(), &key);
         }
     }
-    void pressKey(int key)
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(stage.get(), &event);
     }
 

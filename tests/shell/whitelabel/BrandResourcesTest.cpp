@@ -1,10 +1,13 @@
 #include "ContextHarness.h"
 #include "shell/ApplicationError.h"
 #include "shell/components/DelayedDispayObject.h"
+#include "shell/whitelabel/Drawable.h"
 #include "shell/whitelabel/FontRegistry.h"
+#include "shell/whitelabel/LazyBitmap.h"
 #include "shell/whitelabel/R.h"
 #include "shell/whitelabel/ResourceBitmap.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,14 +37,15 @@ TEST_F(Brand, EveryCatalogueIdResolvesInTheMainSet)
         for (const QString& id : catalogue->ids()) {
             QVariant value;
             EXPECT_NO_THROW(value = context().getResource(id)) << id.toStdString();
-            if (auto* picture = value.value<DisplayObject*>()) {
+            if (value.canConvert<Drawable>()) {
+                const std::unique_ptr<DisplayObject> picture = value.value<Drawable>().create();
+                ASSERT_NE(picture, nullptr) << id.toStdString();
                 EXPECT_GT(picture->width(), 0) << id.toStdString();
-                delete picture;
             }
             ++ids;
         }
     }
-    EXPECT_EQ(ids, 7 + 74 + 23 + 78 + 96 + 10 + 255);
+    EXPECT_EQ(ids, 7 + 74 + 23 + 78 + 96 + 10 + 257);
 }
 
 TEST_F(Brand, CatalogueFollowsTheMainFilesInOrder)
@@ -145,5 +149,51 @@ TEST_F(Brand, VectorIconsDecodeIntoTheirBox)
         ASSERT_TRUE(holder) << id.toStdString();
         deliverPostedWork();
         EXPECT_TRUE(holder->isDecoded()) << id.toStdString();
+    }
+}
+
+// Loading reads and checks every picture file but decodes none: the pixels
+// come when a screen first asks for the picture, and entries naming the same
+// file share one decoded picture.
+TEST_F(Brand, PicturesDecodeWhenFirstAskedForAndSameFilesDecodeOnce)
+{
+    QHash<QString, QList<QString>> idsByFile;
+    QList<QString> bitmaps;
+    for (const QString& id : R::drawables.ids()) {
+        const Drawable drawable = context().getResource(id).value<Drawable>();
+        ASSERT_FALSE(drawable.isNull()) << id.toStdString();
+        if (drawable.bitmap()) {
+            EXPECT_FALSE(drawable.bitmap()->isDecoded()) << id.toStdString();
+            EXPECT_FALSE(drawable.bitmap()->size().isEmpty()) << id.toStdString();
+            bitmaps << id;
+        }
+    }
+    ASSERT_FALSE(bitmaps.isEmpty());
+
+    QFile file(QStringLiteral(QUORB_SOURCE_ASSET_DIR "/velmora/res/drawables.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QJsonValue entry : QJsonDocument::fromJson(file.readAll()).object().value("drawables").toArray()) {
+        if (entry["value"].isString())
+            idsByFile[entry["value"].toString()] << QStringLiteral("@drawables/") + entry["name"].toString();
+    }
+    int shared = 0;
+    for (const QList<QString>& ids : idsByFile) {
+        for (const QString& id : ids.mid(1)) {
+            EXPECT_EQ(context().getResource(id).value<Drawable>().bitmap(),
+                      context().getResource(ids.first()).value<Drawable>().bitmap()) << id.toStdString();
+            ++shared;
+        }
+    }
+    EXPECT_GT(shared, 0) << "the brand names some files more than once";
+
+    const Drawable first = context().getResource(bitmaps.first()).value<Drawable>();
+    const std::unique_ptr<DisplayObject> shown = context().getDrawable(bitmaps.first());
+    EXPECT_TRUE(first.bitmap()->isDecoded());
+    EXPECT_EQ(QSizeF(shown->width(), shown->height()), QSizeF(first.bitmap()->size()));
+    for (const QString& id : bitmaps.mid(1)) {
+        const auto bitmap = context().getResource(id).value<Drawable>().bitmap();
+        if (bitmap != first.bitmap()) {
+            EXPECT_FALSE(bitmap->isDecoded()) << id.toStdString();
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "views/components/login/LoginViewBase.h"
 
+#include "platform/Event.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "shell/TextFieldUtil.h"
@@ -101,6 +102,13 @@ void LoginViewBase::setUp()
         throw std::logic_error("LoginViewBase: one gap per element expected");
     for (auto& element : elements)
         _elements.push_back(column->addChild(std::move(element)));
+    for (DisplayObject* element : _elements) {
+        if (auto* input = dynamic_cast<UIInputTextField*>(element))
+            _tabOrder.push_back(input->textField());
+        else if (dynamic_cast<UIStateButton*>(element))
+            _tabOrder.push_back(element);
+    }
+    _listeners.listen(*this, Stage::KEY_FOCUS_CHANGE, [this](const Event& e) { onKeyFocusChange(e); });
 
     _column = box->addChild(std::move(column));
     _box = addChild(std::move(box));
@@ -318,6 +326,33 @@ double LoginViewBase::columnHeight() const
     for (const DisplayObject* element : _elements)
         bottom = std::max(bottom, element->y() + elementHeight(*element));
     return bottom * _column->scaleY();
+}
+
+bool LoginViewBase::takesTabFocus(const DisplayObject& control)
+{
+    if (!control.isVisible())
+        return false;
+    const auto* button = dynamic_cast<const UIStateButton*>(&control);
+    return !button || button->enabled();
+}
+
+void LoginViewBase::onKeyFocusChange(const Event& event)
+{
+    const auto current = std::find(_tabOrder.begin(), _tabOrder.end(), event.target());
+    if (current == _tabOrder.end())
+        return;
+    const bool forwards = event.data().toBool();
+    const auto count = std::ptrdiff_t(_tabOrder.size());
+    std::ptrdiff_t index = current - _tabOrder.begin();
+    // Round the form, skipping what cannot take the focus now.
+    for (std::ptrdiff_t step = 1; step < count; ++step) {
+        index = (index + (forwards ? 1 : count - 1)) % count;
+        if (takesTabFocus(*_tabOrder[size_t(index)])) {
+            _tabOrder[size_t(index)]->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    event.preventDefault();
 }
 
 void LoginViewBase::setUpScrolling()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ListenerScope.h"
+#include "shell/DimensionsUtil.h"
 #include "shell/components/ResourceSprite.h"
 
 #include <QList>
@@ -32,8 +33,8 @@ class LoginViewBase : public ResourceSprite
     Q_OBJECT
 
 public:
-    static constexpr int BASE_WIDTH_PORTRAIT = 640;
-    static constexpr int BASE_WIDTH_LANDSCAPE = 2048;
+    static constexpr int BASE_WIDTH_PORTRAIT = DimensionsUtil::DESIGN_WIDTH_PORTRAIT;
+    static constexpr int BASE_WIDTH_LANDSCAPE = DimensionsUtil::DESIGN_WIDTH_LANDSCAPE;
     static constexpr int BORDER_WIDTH = 17;
     static constexpr int LOGO_X_OFFSET_LANDSCAPE = 462;
     static constexpr int LOGO_Y_OFFSET_LANDSCAPE = 133;
@@ -74,6 +75,9 @@ public:
     ScrollableList* scroller() const { return _scroller; }
     DisplayObject* backdrop() const { return _backdrop; }
     const std::vector<DisplayObject*>& elements() const { return _elements; }
+    // What Tab and Shift+Tab move the focus through, top to bottom: the text
+    // fields of the inputs and the buttons (disabled ones are skipped).
+    const std::vector<DisplayObject*>& tabOrder() const { return _tabOrder; }
 
 protected:
     using Elements = std::vector<std::unique_ptr<DisplayObject>>;
@@ -127,12 +131,15 @@ private:
     void tearDownScrolling();
     void onAddedToStage();
     void onRemovedFromStage();
+    void onKeyFocusChange(const Event& event);
+    static bool takesTabFocus(const DisplayObject& control);
     double stageWidth() const;
     double stageHeight() const;
 
     bool _smartphone;
     bool _setUp = false;
     std::vector<DisplayObject*> _elements;
+    std::vector<DisplayObject*> _tabOrder;
     QList<int> _padding;
     DisplayObject* _box = nullptr;
     DisplayObject* _column = nullptr;

@@ -1,0 +1,14 @@
+#include "shell/whitelabel/Drawable.h"
+
+#include "shell/components/DelayedDispayObject.h"
+#include "shell/whitelabel/LazyBitmap.h"
+#include "shell/whitelabel/ResourceBitmap.h"
+
+std::unique_ptr<DisplayObject> Drawable::create() const
+{
+    if (_bitmap)
+        return std::make_unique<ResourceBitmap>(_bitmap->image());
+    if (_vector)
+        return _vector->clone();
+    return nullptr;
+}

@@ -1,0 +1,53 @@
+#include "shell/whitelabel/LazyBitmap.h"
+
+#include "shell/Debug.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+
+LazyBitmap::LazyBitmap(QByteArray bytes, QSize fileSize, double scale)
+    : _bytes(std::move(bytes)), _scale(scale),
+      _size(scale == 1.0 ? fileSize : QSize(int(fileSize.width() * scale), int(fileSize.height() * scale)))
+{
+}
+
+QSize LazyBitmap::headerSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.canRead() ? reader.size() : QSize();
+}
+
+const QImage& LazyBitmap::image()
+{
+    if (_decoded)
+        return _image;
+    _decoded = true;
+    const QImage decoded = QImage::fromData(_bytes);
+    if (decoded.isNull())
+        Debug::warning(this, QStringLiteral("A brand picture of %1x%2 pixels does not decode")
+                                 .arg(_size.width())
+                                 .arg(_size.height()));
+    else
+        _image = rescaled(decoded);
+    // The pixels are all that is needed from now on.
+    _bytes = QByteArray();
+    return _image;
+}
+
+QImage LazyBitmap::rescaled(const QImage& image) const
+{
+    if (_scale == 1.0)
+        return image;
+    // Redrawn onto a transparent picture, so transparent parts stay so.
+    QImage result(_size, QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(_scale, _scale);
+    painter.drawImage(0, 0, image);
+    return result;
+}
