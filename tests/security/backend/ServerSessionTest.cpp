@@ -121,7 +121,7 @@ TEST_F(ServerSessionTest, PasswordAgeByServerTime)
 {
     struct Case { qint64 age; bool expired; };
     const qint64 registeredAt = backend.serverTime;
-    for (const Case c : {Case{1, false}, Case{7775999, false}, Case{7776000, true}}) {
+    for (const Case& c : {Case{1, false}, Case{7775999, false}, Case{7776000, true}}) {
         SessionTestContext fresh(backend.baseUrl());
         backend.serverTime = registeredAt;
         fresh.registerUser(USER, INVITE, PASSWORD);
@@ -195,7 +195,7 @@ TEST_F(ServerSessionTest, FailedRegistrationAlertFollowsTheResponse)
 TEST_F(ServerSessionTest, ReRegistrationDropsWhatTheNewKeysCannotRead)
 {
     struct Case { QString password; bool progressKept; };
-    for (const Case c : {Case{NEW_PASSWORD, false}, Case{PASSWORD, true}}) {
+    for (const Case& c : {Case{NEW_PASSWORD, false}, Case{PASSWORD, true}}) {
         SessionTestContext fresh(backend.baseUrl());
         fresh.registerUser(USER, INVITE, PASSWORD);
         ASSERT_EQ(fresh.awaitResponse(PERSIST), SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE);
