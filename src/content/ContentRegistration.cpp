@@ -2,6 +2,7 @@
 
 #include "content/AssetSyncEvent.h"
 #include "content/AssetsResourcesDataModel.h"
+#include "content/ClearVideoModelCommand.h"
 #include "content/CreateReplacementMapCommand.h"
 #include "content/EvaluateVideoAccessCommand.h"
 #include "content/EvaluateWizardAccessCommand.h"
@@ -27,6 +28,7 @@
 #include "shell/NavigationEvent.h"
 #include "shell/PostDecryptionSetupMacro.h"
 #include "shell/ScreenTable.h"
+#include "shell/SecurityEvent.h"
 #include "shell/SequenceSteps.h"
 #include "shell/StartList.h"
 
@@ -39,6 +41,7 @@ void mapCommands(CommandMap& commandMap)
     commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::VIDEO_VERSION_MISMATCH);
     commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::STOP_VIDEO_ASSET_SYNC);
     commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::VIDEO_SYNC_COMPLETE);
+    commandMap.mapEvent<ClearVideoModelCommand>(SecurityEvent::LOGOUT_RESPONSE);
 }
 
 void mapMediators(MediatorMap& mediatorMap)

@@ -3,6 +3,7 @@
 #include "content/DecisionView.h"
 #include "content/HSlider.h"
 #include "content/OverlayView.h"
+#include "content/PlayPauseButton.h"
 #include "content/StopText.h"
 #include "content/VideoSkipEvent.h"
 #include "content/VideoSurface.h"
@@ -13,6 +14,7 @@
 #include "shell/NavigationEvent.h"
 #include "shell/components/CloseButton.h"
 #include "shell/components/SliderEvent.h"
+#include "shell/components/ToggleEvent.h"
 
 #include <QMediaPlayer>
 #include <QUrl>
@@ -25,17 +27,16 @@ namespace {
 constexpr qint64 STOP_FADE_MS = 200;
 constexpr qreal SLIDER_MARGIN = 40;
 
-QString timeText(double seconds)
+Tween::Options eased(const QString& curve)
 {
-    const int whole = std::isfinite(seconds) ? std::max(0, int(seconds)) : 0;
-    return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    Tween::Options options;
+    options.ease = curve;
+    return options;
 }
 
 Tween::Options sineIn()
 {
-    Tween::Options options;
-    options.ease = QStringLiteral("sineIn");
-    return options;
+    return eased(QStringLiteral("sineIn"));
 }
 
 template <class List> void sortByTime(List& list)
@@ -45,13 +46,32 @@ template <class List> void sortByTime(List& list)
 
 } // namespace
 
+QString VideoPlayerView::timeText(double seconds)
+{
+    const qint64 whole = std::isfinite(seconds) ? std::max<qint64>(0, qint64(seconds)) : 0;
+    return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
 VideoPlayerView::VideoPlayerView(bool desktopMode)
-    : _desktopMode(desktopMode), _progressSlider(addChild(GenericSlider::create<HSlider>(100.0))),
-      _subtitleBox(addChild(std::make_unique<DisplayObject>())), _subtitle(_subtitleBox->addChild(StopText::make(26))),
-      _timeText(addChild(StopText::make(20))), _closeButton(addChild(std::make_unique<CloseButton>())),
+    : _desktopMode(desktopMode), _subtitleBox(addChild(std::make_unique<DisplayObject>())),
+      _subtitle(_subtitleBox->addChild(StopText::make(26))), _closeButton(addChild(std::make_unique<CloseButton>())),
+      _controls(addChild(std::make_unique<DisplayObject>())),
+      _progressSlider(_controls->addChild(GenericSlider::create<HSlider>(100.0))),
+      _playPause(_controls->addChild(std::make_unique<PlayPauseButton>())),
+      _timeText(_controls->addChild(StopText::make(20))), _totalText(_controls->addChild(StopText::make(20))),
       _decisionView(addChild(std::make_unique<DecisionView>())), _overlayView(addChild(std::make_unique<OverlayView>()))
 {
     _subtitleBox->setVisible(false);
+    _controls->setVisible(false);
+    _controls->setAlpha(0);
+    for (TextField* text : {_timeText, _totalText}) {
+        text->setWordWrap(false);
+        text->setMultiline(false);
+        text->setAutoSize(TextField::AutoSize::Left);
+    }
+    _listeners.listen(*_playPause, ToggleEvent::TOGGLED, [this](const Event&) { onPlayPauseToggled(); });
+    _listeners.listen(*this, PointerEvent::MOUSE_DOWN, [this](const Event& e) { onPress(e); });
+    _listeners.listen(*this, PointerEvent::MOUSE_UP, [this](const Event& e) { onRelease(e); });
     _listeners.listen(*this, ADDED_TO_STAGE, [this](const Event&) { onAddedToStage(); });
     _listeners.listen(*this, REMOVED_FROM_STAGE, [this](const Event&) { onRemovedFromStage(); });
     _listeners.listen(*_progressSlider, SliderEvent::CUE_POINT_HIT,
@@ -78,16 +98,21 @@ void VideoPlayerView::onAddedToStage()
     const auto queued = Qt::QueuedConnection;
     connect(_stream.get(), &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
         _playing = state == QMediaPlayer::PlayingState;
+        _playPause->setToggled(_playing);
     });
     connect(_stream.get(), &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
         if (ms == 0)
             return;
         _duration = ms / 1000.0;
         _progressSlider->setMax(_duration);
+        _totalText->setText(timeText(_duration));
+        placeControls();
     });
     connect(
         _stream.get(), &QMediaPlayer::mediaStatusChanged, this,
         [this](QMediaPlayer::MediaStatus status) {
+            if (status != QMediaPlayer::LoadingMedia && status != QMediaPlayer::InvalidMedia)
+                Clock::instance().cancel(std::exchange(_loadTimeout, 0));
             if (status == QMediaPlayer::EndOfMedia)
                 onEndOfMedia();
             else if (status == QMediaPlayer::InvalidMedia)
@@ -118,6 +143,10 @@ void VideoPlayerView::onRemovedFromStage()
     _stayListeners.clear();
     Clock::instance().removeFrameListener(std::exchange(_frameListener, 0));
     Clock::instance().cancel(std::exchange(_subtitleHide, 0));
+    Clock::instance().cancel(std::exchange(_controlsHide, 0));
+    Clock::instance().cancel(std::exchange(_loadTimeout, 0));
+    Tween::killTweensOf(_controls);
+    Tween::killTweensOf(this);
     if (_surface)
         takeChild(std::exchange(_surface, nullptr));
     if (_stream) {
@@ -140,6 +169,8 @@ void VideoPlayerView::startStream()
 {
     if (!_stream || _requestedPath.isEmpty())
         return;
+    Clock::instance().cancel(_loadTimeout);
+    _loadTimeout = Clock::instance().delayedCall(LOAD_TIMEOUT_MS, [this] { onFailure(); }, this);
     _stream->setSource(QUrl::fromLocalFile(_requestedPath));
     _stream->setPosition(0);
     _stream->play();
@@ -250,7 +281,8 @@ void VideoPlayerView::onFrame()
 void VideoPlayerView::handleProgress(double p, bool slided)
 {
     const double previous = _progress;
-    _timeText->setText(timeText(p) + QStringLiteral(" / ") + timeText(_duration));
+    _timeText->setText(timeText(p));
+    placeControls();
     if (_hasPending && p >= _timeline[_pendingIndex].time()) {
         const auto entry = _timeline[_pendingIndex];
         _hasPending = false;
@@ -280,7 +312,7 @@ void VideoPlayerView::showSubTitle(const SubTitleModel& subTitle)
 {
     _subtitle->setText(subTitle.text);
     _subtitleBox->setVisible(true);
-    layout();
+    placeControls();
     const qint64 shownMs = std::max(qint64(std::floor(subTitle.duration)) * 1000, MIN_SUBTITLE_MS);
     Clock::instance().cancel(_subtitleHide);
     _subtitleHide = Clock::instance().delayedCall(shownMs, [this] { _subtitleBox->setVisible(false); }, this);
@@ -304,6 +336,7 @@ void VideoPlayerView::onCuePointHit(double time)
         showStop(*_overlayView);
     }
     _stopShown = true;
+    hideControls();
 }
 
 void VideoPlayerView::showStop(DisplayObject& view)
@@ -376,30 +409,115 @@ void VideoPlayerView::onEndOfMedia()
     dispatchEvent(Event(VIDEO_COMPLETE, true));
 }
 
+bool VideoPlayerView::controlsShown() const
+{
+    return _controls->isVisible();
+}
+
+void VideoPlayerView::showControls()
+{
+    Tween::killTweensOf(_controls);
+    Tween::killTweensOf(this);
+    _controls->setVisible(true);
+    Tween::to(_controls, CONTROL_ANIMATION_DURATION, {{"alpha", 1.0}}, eased(QStringLiteral("elasticInOut")));
+    Tween::to(this, CONTROL_ANIMATION_DURATION, {{"uiOffset", 1.0}}, eased(QStringLiteral("cubicOut")));
+    _progressSlider->setMouseEnabled(stage() != nullptr);
+}
+
+void VideoPlayerView::hideControls()
+{
+    Tween::killTweensOf(_controls);
+    Tween::killTweensOf(this);
+    Tween::to(_controls, CONTROL_ANIMATION_DURATION, {{"autoAlpha", 0.0}}, eased(QStringLiteral("cubicOut")));
+    Tween::to(this, CONTROL_ANIMATION_DURATION, {{"uiOffset", 0.0}}, eased(QStringLiteral("cubicOut")));
+    if (stage())
+        _progressSlider->setMouseEnabled(false);
+}
+
+void VideoPlayerView::setUiOffset(qreal offset)
+{
+    _uiOffset = offset;
+    placeControls();
+}
+
+// The picture counts as the stage: a press there toggles the controls.
+void VideoPlayerView::onPress(const Event& event)
+{
+    Clock::instance().cancel(std::exchange(_controlsHide, 0));
+    if (event.target() != this && event.target() != _surface)
+        return;
+    if (controlsShown())
+        hideControls();
+    else
+        showControls();
+}
+
+void VideoPlayerView::onRelease(const Event& event)
+{
+    Clock::instance().cancel(std::exchange(_controlsHide, 0));
+    if (event.target() == this || event.target() == _surface)
+        _controlsHide = Clock::instance().delayedCall(CONTROL_HIDE_DELAY, [this] { hideControls(); }, this);
+}
+
+void VideoPlayerView::onPlayPauseToggled()
+{
+    if (_playing)
+        pause();
+    else
+        resume();
+}
+
 void VideoPlayerView::layout()
 {
     if (!stage())
         return;
     const qreal w = stage()->stageWidth();
     const qreal h = stage()->stageHeight();
+    const qreal dp = _playPause->scaleX();
     graphics().clear();
     graphics().beginFill(0x000000, 1);
     graphics().drawRect(0, 0, w, h);
     graphics().endFill();
     if (_surface)
         _surface->resize(int(w), int(h));
-    _progressSlider->resize(std::max(0.0, (w - 2 * SLIDER_MARGIN) / _progressSlider->scaleX() - 30));
-    _progressSlider->setPos(SLIDER_MARGIN, h - SLIDER_MARGIN - _progressSlider->height());
-    _timeText->setWidth(200);
-    _timeText->setPos(w - SLIDER_MARGIN - 200, h - SLIDER_MARGIN - _progressSlider->height() - 30);
-    _subtitle->setWidth(w * 0.7);
-    _subtitle->setPos(16, 10);
-    _subtitleBox->graphics().clear();
-    _subtitleBox->graphics().beginFill(0x000000, 0.6);
-    _subtitleBox->graphics().drawRoundRect(0, 0, w * 0.7 + 32, _subtitle->height() + 20, 12);
-    _subtitleBox->graphics().endFill();
-    _subtitleBox->setPos(w * 0.15 - 16, h - 4 * SLIDER_MARGIN - _subtitle->height());
-    _closeButton->setPos(w - SLIDER_MARGIN - _closeButton->width(), SLIDER_MARGIN);
+    _progressSlider->resize(w * VIDEO_SLIDER_WIDTH_PERCENTAGE / _progressSlider->scaleX());
+    _subtitle->setWidth(_progressSlider->width() - 2 * 15 * dp - 32);
+    _closeButton->setPos(std::floor(std::min(CLOSE_BUTTON_X * dp, CLOSE_BUTTON_X * w / BASE_WIDTH)),
+                         std::floor(std::min(CLOSE_BUTTON_Y * dp, CLOSE_BUTTON_Y * h / BASE_HEIGHT)));
     _decisionView->layout(w, h);
     _overlayView->layout(w, h);
+    placeControls();
+}
+
+// Everything that moves with the controls layer.
+void VideoPlayerView::placeControls()
+{
+    if (!stage())
+        return;
+    const qreal w = stage()->stageWidth();
+    const qreal h = stage()->stageHeight();
+    const qreal dp = _playPause->scaleX();
+    const qreal r = 15 * dp;
+    const qreal sliderWidth = _progressSlider->width();
+    const qreal gap = std::min(h * CONTROL_SPACER_H_PERCENTAGE, (w - sliderWidth) / 2 - _playPause->width());
+    const qreal sliderX = std::floor(w / 2 - sliderWidth / 2);
+    _progressSlider->setPos(sliderX, std::floor(_playPause->height() / 2 - _progressSlider->height() / 2));
+    _playPause->setPos(std::floor(sliderX - gap - _playPause->width()), 0);
+    _totalText->setPos(std::floor(sliderX + sliderWidth + std::min(h * CONTROL_SPACER_H_PERCENTAGE, gap)),
+                       std::floor(_playPause->height() / 2 - _totalText->height() / 2));
+    const double v = _progressSlider->value();
+    const double share = _duration > 0 ? v / _duration : 0;
+    _timeText->setPos(std::floor(sliderX + (sliderWidth - 2 * r) * share + r - _timeText->width() / 2),
+                      std::floor(_progressSlider->y() - CURRENT_TIME_SPACER * dp));
+    const qreal controlsHeight = _playPause->height() + std::min(CONTROL_SPACER_HEIGHT * dp,
+                                                                 CONTROL_SPACER_HEIGHT * h / BASE_HEIGHT);
+    _controls->setPos(0, h - controlsHeight * _uiOffset);
+    _subtitleBox->graphics().clear();
+    _subtitleBox->graphics().beginFill(0x000000, 0.6);
+    _subtitleBox->graphics().drawRoundRect(0, 0, _subtitle->width() + 32, _subtitle->height() + 20, 12);
+    _subtitleBox->graphics().endFill();
+    _subtitle->setPos(16, 10);
+    const qreal timeY = _controls->y() + _timeText->y();
+    _subtitleBox->setPos(sliderX + r, timeY - std::min(TEXT_OVERLAY_SPACER_HEIGHT * dp,
+                                                       TEXT_OVERLAY_SPACER_HEIGHT * h / BASE_HEIGHT) - _subtitle->height());
 }

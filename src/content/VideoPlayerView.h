@@ -18,6 +18,7 @@
 class DecisionView;
 class HSlider;
 class OverlayView;
+class PlayPauseButton;
 class QMediaPlayer;
 class TextField;
 class VideoSurface;
@@ -30,6 +31,7 @@ class VideoSurface;
 class VideoPlayerView : public ResourceSprite
 {
     Q_OBJECT
+    Q_PROPERTY(qreal uiOffset READ uiOffset WRITE setUiOffset)
 
 public:
     static inline const QString VIDEO_COMPLETE = QStringLiteral("VideoProgressEvent.complete");
@@ -37,6 +39,23 @@ public:
     static inline const QString PLAYBACK_FAILED = QStringLiteral("VideoProgressEvent.failed");
     // A subtitle shorter than a second still shows for one.
     static constexpr qint64 MIN_SUBTITLE_MS = 1000;
+    // A file that has not opened by then counts as broken: a damaged file
+    // can leave the pipeline loading for ever.
+    static constexpr qint64 LOAD_TIMEOUT_MS = 10000;
+    static constexpr qreal BASE_WIDTH = 2048;
+    static constexpr qreal BASE_HEIGHT = 1536;
+    static constexpr qreal VIDEO_SLIDER_WIDTH_PERCENTAGE = 0.548828125;
+    static constexpr qreal TEXT_OVERLAY_SPACER_HEIGHT = 194;
+    static constexpr qreal CONTROL_SPACER_HEIGHT = 101;
+    static constexpr qreal CONTROL_SPACER_H_PERCENTAGE = 0.02294921875;
+    static constexpr qreal CLOSE_BUTTON_X = 103;
+    static constexpr qreal CLOSE_BUTTON_Y = 93;
+    static constexpr qreal CURRENT_TIME_SPACER = 51;
+    static constexpr qint64 CONTROL_ANIMATION_DURATION = 1000;
+    static constexpr qint64 CONTROL_HIDE_DELAY = 3000;
+
+    // "mm:ss" of whole minutes and seconds; not a number gives 00:00.
+    static QString timeText(double seconds);
 
     using TimelineEntry = TimeCodeContainerModel<std::variant<SubTitleModel, OptionalModel>>;
 
@@ -68,6 +87,12 @@ public:
     VideoSurface* surface() const { return _surface; }
     HSlider& progressSlider() const { return *_progressSlider; }
     DecisionView& decisionView() const { return *_decisionView; }
+    bool controlsShown() const;
+    void showControls();
+    void hideControls();
+    // 0: the controls layer just below the bottom edge, 1: in place.
+    qreal uiOffset() const { return _uiOffset; }
+    void setUiOffset(qreal offset);
     OverlayView& overlayView() const { return *_overlayView; }
 
 private:
@@ -86,6 +111,10 @@ private:
     void onEndOfMedia();
     void onFailure();
     void layout();
+    void placeControls();
+    void onPress(const Event& event);
+    void onRelease(const Event& event);
+    void onPlayPauseToggled();
 
     bool _desktopMode;
     std::unique_ptr<QMediaPlayer> _stream;
@@ -106,15 +135,21 @@ private:
     QMap<double, std::variant<DecisionModel, OverlayModel>> _stops;
     int _pendingIndex = -1;
     bool _hasPending = false;
-    HSlider* _progressSlider;
     DisplayObject* _subtitleBox;
     TextField* _subtitle;
-    TextField* _timeText;
     DisplayObject* _closeButton;
+    DisplayObject* _controls;
+    HSlider* _progressSlider;
+    PlayPauseButton* _playPause;
+    TextField* _timeText;
+    TextField* _totalText;
     DecisionView* _decisionView;
     OverlayView* _overlayView;
     Clock::CallId _frameListener = 0;
     Clock::CallId _subtitleHide = 0;
+    Clock::CallId _controlsHide = 0;
+    Clock::CallId _loadTimeout = 0;
+    qreal _uiOffset = 0;
     ListenerScope _listeners;
     ListenerScope _stayListeners;
 };

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QMediaPlayer>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -41,14 +42,31 @@ bool makeClip(const QString& fileName, int seconds)
     const QString folder = VideosResourcesDataModel().folderPath();
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(fileName);
-    if (QFile::exists(path))
-        return true;
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
                             QStringLiteral("testsrc=size=96x54:rate=4:duration=%1").arg(seconds), "-c:v", "libx264",
                             "-preset", "ultrafast", "-g", "4", "-pix_fmt", "yuv420p", path});
     return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0;
 }
+
+// Test processes run side by side: each gets a storage folder of its own, so
+// no other process's clip or clean-up meets this one's.
+class OwnStorage
+{
+public:
+    OwnStorage() : _name(QCoreApplication::applicationName())
+    {
+        QCoreApplication::setApplicationName(_name + QStringLiteral("-video-%1").arg(QCoreApplication::applicationPid()));
+    }
+    ~OwnStorage()
+    {
+        QDir(VideosResourcesDataModel().folderPath()).removeRecursively();
+        QCoreApplication::setApplicationName(_name);
+    }
+
+private:
+    QString _name;
+};
 
 // A user aged 30, whose values the packaged description takes in.
 QHash<QString, QString> userAged30()
@@ -106,14 +124,22 @@ protected:
 
     bool near(double time) { return std::abs(player().position() - time) < 0.6; }
 
+    // A seek that the pipeline dropped while it was still settling is asked again.
     void seekTo(double time)
     {
-        player().seek(time);
-        ASSERT_TRUE(runUntil([&] { return near(time); })) << "at " << player().position() << " instead of " << time;
+        for (int attempt = 0; attempt < 5 && !near(time); ++attempt) {
+            player().seek(time);
+            runUntil([&] { return near(time); }, 1500);
+        }
+        ASSERT_TRUE(near(time)) << "at " << player().position() << " instead of " << time;
     }
 
-    bool playing() { return player().isPlaying() && player().surface() && player().surface()->hasFrame(); }
+    bool playing()
+    {
+        return player().isPlaying() && player().stream()->isSeekable() && player().surface()->hasFrame();
+    }
 
+    OwnStorage storage;
     ShellHarness shell{QSizeF(1180, 820)};
     ListenerScope alerts;
     int alertCount = 0;
@@ -127,7 +153,8 @@ TEST_F(VideoPlayback, ConsultationVideoShowsItsContentStopsAndSkipsAtTheirTimes)
 
     // Subtitles at their time codes, with the user's own values.
     seekTo(17.6);
-    ASSERT_TRUE(runUntil([&] { return player().subtitleText().contains("Regelaltersgrenze"); }));
+    ASSERT_TRUE(runUntil([&] { return player().subtitleText().contains("Regelaltersgrenze"); }))
+;
     EXPECT_EQ(player().subtitleText(), "Ihre Regelaltersgrenze liegt bei 67 Jahre und 0 Monaten.");
     seekTo(52.6);
     ASSERT_TRUE(runUntil([&] { return player().subtitleText() == "Sie können auch früher in Rente gehen."; }));
@@ -179,10 +206,11 @@ TEST_F(VideoPlayback, TheEndOfTheFirstTwoVideosLeadsToTheWizard)
 {
     start(VideoModel::VIDEO_OLD_AGE_PENSION);
     ASSERT_TRUE(runUntil([&] { return playing(); }));
-    player().seek(539.0);
-    ASSERT_TRUE(runUntil([&] { return QFileInfo(player().requestedPath()).fileName() == "Versorgungsluecke_Main_C.mp4"; }));
+    seekTo(538.5);
+    ASSERT_TRUE(runUntil([&] { return QFileInfo(player().requestedPath()).fileName() == "Versorgungsluecke_Main_C.mp4"; }))
+;
     ASSERT_TRUE(runUntil([&] { return playing(); }));
-    player().seek(99.0);
+    seekTo(98.5);
     ASSERT_TRUE(runUntil([&] { return controller().currentView() == qint32(N::TARGET_WIZARD); }));
     EXPECT_EQ(alertCount, 0);
 }
@@ -197,7 +225,8 @@ TEST_F(VideoPlayback, ATruncatedFileEndsWithAnAlertOnTheDashboard)
     cut.write(whole.read(whole.size() / 3));
     cut.close();
     start(VideoModel::VIDEO_DISABILITY_PENSION);
-    ASSERT_TRUE(runUntil([&] { return controller().currentView() == qint32(N::TARGET_DASHBOARD); }));
+    // The pipeline either reports the damage or never finishes loading.
+    ASSERT_TRUE(runUntil([&] { return controller().currentView() == qint32(N::TARGET_DASHBOARD); }, 30000));
     EXPECT_EQ(alertCount, 1);
 }
 
