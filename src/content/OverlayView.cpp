@@ -22,6 +22,7 @@ void OverlayView::setOverlay(const OverlayModel& overlay)
 {
     _overlay = overlay;
     _text->setText(QStringList{overlay.text01, overlay.text02, overlay.text03, QString(), overlay.legend}.join('\n'));
+    layout(_size.width(), _size.height());
 }
 
 void OverlayView::close()
@@ -31,10 +32,11 @@ void OverlayView::close()
 
 void OverlayView::layout(qreal width, qreal height)
 {
+    _size = QSizeF(width, height);
     graphics().clear();
     graphics().beginFill(0x1E3246, 0.9);
-    graphics().drawRect(width * 0.15, height * 0.15, width * 0.7, height * 0.6);
-    graphics().endFill();
     _text->setWidth(width * 0.7 - 2 * MARGIN);
+    graphics().drawRect(width * 0.15, height * 0.15, width * 0.7, _text->height() + 2 * MARGIN);
+    graphics().endFill();
     _text->setPos(width * 0.15 + MARGIN, height * 0.15 + MARGIN);
 }

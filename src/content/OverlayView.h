@@ -3,6 +3,8 @@
 #include "content/OverlayModel.h"
 #include "shell/components/ResourceSprite.h"
 
+#include <QSizeF>
+
 class TextField;
 
 // The overlay stop: an information box; a tap on it answers with
@@ -22,4 +24,5 @@ public:
 private:
     OverlayModel _overlay;
     TextField* _text;
+    QSizeF _size;
 };

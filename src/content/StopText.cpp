@@ -16,6 +16,7 @@ std::unique_ptr<TextField> make(int pixelSize, bool bold)
     field->setTextFormat(format);
     field->setMultiline(true);
     field->setWordWrap(true);
+    field->setAutoSize(TextField::AutoSize::Left);
     field->setMouseEnabled(false);
     return field;
 }

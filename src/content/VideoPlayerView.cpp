@@ -503,7 +503,8 @@ void VideoPlayerView::placeControls()
     const qreal sliderX = std::floor(w / 2 - sliderWidth / 2);
     _progressSlider->setPos(sliderX, std::floor(_playPause->height() / 2 - _progressSlider->height() / 2));
     _playPause->setPos(std::floor(sliderX - gap - _playPause->width()), 0);
-    _totalText->setPos(std::floor(sliderX + sliderWidth + std::min(h * CONTROL_SPACER_H_PERCENTAGE, gap)),
+    _totalText->setPos(std::floor(sliderX + sliderWidth
+                                  + std::min(h * CONTROL_SPACER_H_PERCENTAGE, (w - sliderWidth) / 2 - _totalText->width())),
                        std::floor(_playPause->height() / 2 - _totalText->height() / 2));
     const double v = _progressSlider->value();
     const double share = _duration > 0 ? v / _duration : 0;
