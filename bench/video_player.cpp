@@ -8,7 +8,7 @@
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoSurface.h"
-#include "content/VideosResourcesDataModel.h"
+#include "content/ResourcesDataModel.h"
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
 #include "platform/GuardedApplication.h"
@@ -23,6 +23,7 @@
 #include "shell/ViewController.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMediaPlayer>
@@ -53,7 +54,8 @@ struct App
 {
     App()
     {
-        const QString path = VideosResourcesDataModel().folderPath() + "/Altersrente_Main_C.mp4";
+        const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                 .filePath(ResourcesDataModel::VIDEO_FILE_DIRECTORY + "Altersrente_Main_C.mp4");
         QDir().mkpath(QFileInfo(path).path());
         QProcess ffmpeg;
         ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25:duration=120",

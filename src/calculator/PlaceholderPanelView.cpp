@@ -32,5 +32,5 @@ void PlaceholderPanelView::slideTo(qreal x, Callback onComplete)
 {
     Tween::killTweensOf(this);
     Tween::to(this, SLIDE_MS, {{QStringLiteral("x"), x}},
-              {.ease = QStringLiteral("quadOut"), .onComplete = std::move(onComplete)});
+              Tween::Options::eased(QStringLiteral("quadOut"), std::move(onComplete)));
 }

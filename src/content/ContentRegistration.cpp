@@ -1,6 +1,5 @@
 #include "content/ContentRegistration.h"
 
-#include "content/AssetSyncEvent.h"
 #include "content/AssetsResourcesDataModel.h"
 #include "content/ClearVideoModelCommand.h"
 #include "content/CreateReplacementMapCommand.h"
@@ -12,6 +11,7 @@
 #include "content/LoadLocalVideoDataCommand.h"
 #include "content/LoadVideoPropertiesCommand.h"
 #include "content/ReplacementMapModel.h"
+#include "content/SyncCommandConfig.h"
 #include "content/VideoModel.h"
 #include "content/VideoOverviewView.h"
 #include "content/VideoOverviewViewMediator.h"
@@ -36,11 +36,7 @@ namespace {
 
 void mapCommands(CommandMap& commandMap)
 {
-    commandMap.mapEvent<EvaluateWizardAccessCommand>(AssetSyncEvent::VERSION_MISMATCH);
-    commandMap.mapEvent<EvaluateWizardAccessCommand>(AssetSyncEvent::ASSETS_SYNC_COMPLETE);
-    commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::VIDEO_VERSION_MISMATCH);
-    commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::STOP_VIDEO_ASSET_SYNC);
-    commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::VIDEO_SYNC_COMPLETE);
+    SyncCommandConfig::configure(commandMap);
     commandMap.mapEvent<ClearVideoModelCommand>(SecurityEvent::LOGOUT_RESPONSE);
 }
 

@@ -16,9 +16,9 @@
 namespace {
 
 // The file below the video folder, or nothing when the name would lead out of it.
-QString videoPath(const QString& fileName)
+QString videoPath(const QString& videoFolder, const QString& fileName)
 {
-    const QString folder = QDir::cleanPath(VideosResourcesDataModel().folderPath());
+    const QString folder = QDir::cleanPath(videoFolder);
     const QString path = QDir::cleanPath(QDir(folder).filePath(fileName));
     return !fileName.isEmpty() && path.startsWith(folder + QLatin1Char('/')) ? path : QString();
 }
@@ -63,7 +63,7 @@ void VideoPlayerViewMediator::playId(int id)
     auto& view = this->view<VideoPlayerView>();
     view.stop();
     setupVideoView(*video);
-    view.play(videoPath(video->fileName));
+    view.play(videoPath(inject<VideosResourcesDataModel>().folderPath(), video->fileName));
     _videoId = id;
 }
 

@@ -3,7 +3,9 @@
 #include "platform/PointerEvent.h"
 #include "platform/Stage.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsEffect>
+#include <QtMath>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -50,6 +52,38 @@ private:
 };
 
 void paintTree(QPainter* painter, const QGraphicsItem* item, qreal parentOpacity);
+void paintContent(QPainter* painter, const QGraphicsItem* item, qreal opacity);
+
+// A tinted object in a picture: its drawing at device resolution, then the
+// tint laid over it as the window's effect does.
+bool paintTinted(QPainter* painter, const QGraphicsItem* item, qreal opacity)
+{
+    const auto* object = dynamic_cast<const DisplayObject*>(item->toGraphicsObject());
+    if (!object || !object->tint().isValid() || object->tintAmount() <= 0)
+        return false;
+    const QRectF local = object->contentBounds();
+    const QRect device = painter->transform().mapRect(local).toAlignedRect();
+    if (device.isEmpty())
+        return true;
+    QImage layer(device.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHints(painter->renderHints());
+        p.setTransform(painter->transform() * QTransform::fromTranslate(-device.left(), -device.top()));
+        paintContent(&p, item, 1.0);
+        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        p.setOpacity(std::clamp(object->tintAmount(), 0.0, 1.0));
+        p.resetTransform();
+        p.fillRect(layer.rect(), object->tint());
+    }
+    const QTransform saved = painter->transform();
+    painter->resetTransform();
+    painter->setOpacity(opacity);
+    painter->drawImage(device.topLeft(), layer);
+    painter->setTransform(saved);
+    return true;
+}
 
 // The item's own drawing, then its children in stacking order.
 void paintContent(QPainter* painter, const QGraphicsItem* item, qreal opacity)
@@ -67,7 +101,9 @@ void paintContent(QPainter* painter, const QGraphicsItem* item, qreal opacity)
 // A visible item where its parent placed it, with its opacity and clipping.
 void paintTree(QPainter* painter, const QGraphicsItem* item, qreal parentOpacity)
 {
-    if (!item->isVisible())
+    // The item's own flag: a picture of a hidden view still shows its content.
+    const QGraphicsItem* parent = item->parentItem();
+    if (parent ? !item->isVisibleTo(parent) : !item->isVisible())
         return;
     const qreal opacity = parentOpacity * item->opacity();
     painter->save();
@@ -75,7 +111,8 @@ void paintTree(QPainter* painter, const QGraphicsItem* item, qreal parentOpacity
     painter->setOpacity(opacity);
     if (item->flags() & QGraphicsItem::ItemClipsChildrenToShape)
         painter->setClipPath(item->shape(), Qt::IntersectClip);
-    paintContent(painter, item, opacity);
+    if (!paintTinted(painter, item, opacity))
+        paintContent(painter, item, opacity);
     painter->restore();
 }
 
@@ -219,7 +256,8 @@ QRectF DisplayObject::contentBounds() const
 {
     QRectF r = boundingRect();
     for (QGraphicsItem* child : childItems()) {
-        if (!child->isVisible())
+        // The child's own flag: a hidden ancestor does not make the content empty.
+        if (!child->isVisibleTo(this))
             continue;
         QRectF childRect = child->boundingRect();
         if (auto* d = dynamic_cast<DisplayObject*>(child->toGraphicsObject()))
@@ -265,10 +303,44 @@ void DisplayObject::setTintAmount(qreal amount)
     updateTintEffect();
 }
 
+void DisplayObject::setSolidTint(quint32 rgb)
+{
+    _tint = QColor::fromRgb(rgb);
+    _tintAmount = 1;
+    updateTintEffect();
+}
+
+void DisplayObject::clearTint()
+{
+    _tint = QColor();
+    _tintAmount = 0;
+    updateTintEffect();
+}
+
+void DisplayObject::setDropShadow(std::optional<DropShadowFilter> filter)
+{
+    Q_ASSERT(!filter || !_tint.isValid() || _tintAmount <= 0);
+    _dropShadow = filter;
+    if (!filter) {
+        if (dynamic_cast<QGraphicsDropShadowEffect*>(graphicsEffect()))
+            setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = new QGraphicsDropShadowEffect; // owned by this item through setGraphicsEffect
+    const qreal radians = qDegreesToRadians(filter->angle);
+    effect->setOffset(filter->distance * std::cos(radians), filter->distance * std::sin(radians));
+    QColor color = QColor::fromRgb(filter->color);
+    color.setAlphaF(float(std::clamp(filter->alpha * filter->strength, 0.0, 1.0)));
+    effect->setColor(color);
+    effect->setBlurRadius(std::max(filter->blurX, filter->blurY));
+    setGraphicsEffect(effect);
+}
+
 void DisplayObject::updateTintEffect()
 {
     if (!_tint.isValid() || _tintAmount <= 0) {
-        setGraphicsEffect(nullptr);
+        if (dynamic_cast<TintEffect*>(graphicsEffect()))
+            setGraphicsEffect(nullptr);
         return;
     }
     auto* effect = dynamic_cast<TintEffect*>(graphicsEffect());
@@ -298,6 +370,14 @@ QImage DisplayObject::renderToImage(qreal scale, QColor background) const
     // Drawn as the root: without this object's own position, scale and alpha.
     paintContent(&painter, this, 1.0);
     return image;
+}
+
+void DisplayObject::drawInto(QImage& image, QPointF offset) const
+{
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.translate(offset);
+    paintContent(&painter, this, 1.0);
 }
 
 bool DisplayObject::dispatchEvent(const Event& event)

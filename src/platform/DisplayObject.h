@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DropShadowFilter.h"
 #include "platform/EventDispatcher.h"
 #include "platform/Graphics.h"
 
@@ -7,6 +8,7 @@
 #include <QGraphicsObject>
 #include <QImage>
 #include <memory>
+#include <optional>
 
 class Stage;
 
@@ -87,6 +89,14 @@ public:
     // Colours everything the object draws (and its children) toward the tint.
     void setTint(const QColor& color);
     void setTintAmount(qreal amount);
+    // A solid tint: every pixel takes the colour, alpha stays.
+    void setSolidTint(quint32 rgb);
+    void clearTint();
+
+    // A shadow under the object's drawing; nullopt removes it. An object has
+    // either a tint or a shadow (one effect per item): tint its children.
+    void setDropShadow(std::optional<DropShadowFilter> filter);
+    const std::optional<DropShadowFilter>& dropShadow() const { return _dropShadow; }
 
     void setMouseEnabled(bool enabled);
     bool mouseEnabled() const { return _mouseEnabled; }
@@ -96,6 +106,9 @@ public:
 
     // Draws this object and its children into a picture, at the given scale.
     QImage renderToImage(qreal scale = 1.0, QColor background = Qt::transparent) const;
+    // Draws this object and its children into the picture, shifted by the
+    // offset, without the object's own position, turn, scale and alpha.
+    void drawInto(QImage& image, QPointF offset = {}) const;
 
     // Sends an event to this object's listeners and, when it bubbles, to the
     // listeners of each parent up to the root.
@@ -128,4 +141,5 @@ private:
     QColor _tint;
     qreal _tintAmount = 0.0;
     bool _mouseEnabled = true;
+    std::optional<DropShadowFilter> _dropShadow;
 };

@@ -11,7 +11,7 @@
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoSurface.h"
-#include "content/VideosResourcesDataModel.h"
+#include "content/ResourcesDataModel.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/NavigationEvent.h"
 #include "shell/PackagedFiles.h"
@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QMediaPlayer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -36,10 +37,16 @@ namespace {
 
 using N = NavigationEvent;
 
+QString videoFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(ResourcesDataModel::VIDEO_FILE_DIRECTORY);
+}
+
 // A clip of the given length in the video folder; false when ffmpeg failed.
 bool makeClip(const QString& fileName, int seconds)
 {
-    const QString folder = VideosResourcesDataModel().folderPath();
+    const QString folder = videoFolder();
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(fileName);
     QProcess ffmpeg;
@@ -60,7 +67,7 @@ public:
     }
     ~OwnStorage()
     {
-        QDir(VideosResourcesDataModel().folderPath()).removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
         QCoreApplication::setApplicationName(_name);
     }
 
@@ -217,7 +224,7 @@ TEST_F(VideoPlayback, TheEndOfTheFirstTwoVideosLeadsToTheWizard)
 
 TEST_F(VideoPlayback, ATruncatedFileEndsWithAnAlertOnTheDashboard)
 {
-    const QString folder = VideosResourcesDataModel().folderPath();
+    const QString folder = videoFolder();
     QFile whole(QDir(folder).filePath("Versorgungsluecke_Main_C.mp4"));
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     QFile cut(QDir(folder).filePath("Invaliditaetsrente_Main_C.mp4"));

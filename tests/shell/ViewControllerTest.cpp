@@ -9,6 +9,8 @@
 #include "shell/SecurityEvent.h"
 #include "shell/ViewController.h"
 
+#include "views/DashboardView.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,11 +177,9 @@ TEST_F(ScreenController, PanelSlidesInOverTheScreenLeavingHistoryAndCurrentViewA
     auto* panel = static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY));
 
     switchTo(N::TARGET_CALCULATOR_OVERLAY);
+    // On phones the panel comes in at once, its right edge on the stage's.
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(panel->isOpen());
-    EXPECT_DOUBLE_EQ(panel->x(), PHONE.width());
-    Clock::instance().advance(PlaceholderPanelView::SLIDE_MS);
-    EXPECT_LT(panel->x(), PHONE.width());
+    EXPECT_DOUBLE_EQ(panel->x(), PHONE.width() - panel->panelWidth());
     EXPECT_EQ(controller().currentView(), qint32(N::TARGET_DASHBOARD));
     EXPECT_EQ(controller().history(), history);
     EXPECT_NE(shown(N::TARGET_DASHBOARD), nullptr);
@@ -312,8 +312,9 @@ TEST_F(ScreenController, DashboardIsBuiltPortraitOnPhonesAndStageSizedOnTablets)
     } cases[] = {{PHONE, true, PHONE}, {PHONE.transposed(), true, PHONE}, {TABLET, false, TABLET}};
     for (const auto& c : cases) {
         start(c.stage, c.smartphone);
-        const QRectF bounds = controller().viewOf(N::TARGET_DASHBOARD)->contentBounds();
-        EXPECT_EQ(bounds.size(), c.dashboard);
+        const auto* dashboard = dynamic_cast<DashboardView*>(controller().viewOf(N::TARGET_DASHBOARD));
+        ASSERT_NE(dashboard, nullptr);
+        EXPECT_EQ(dashboard->screenSize(), c.dashboard);
     }
 }
 

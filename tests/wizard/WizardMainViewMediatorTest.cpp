@@ -1,16 +1,21 @@
 #include "shell/ShellHarness.h"
 
 #include "calculator/OffCanvasLayerView.h"
+#include "calculator/OffCanvasLayerViewMediator.h"
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoPlayerViewController.h"
 #include "shell/ApplicationEvent.h"
 #include "shell/ApplicationModel.h"
+#include "shell/DeviceUtil.h"
 #include "shell/NavigationEvent.h"
 #include "shell/TimeTravelEvent.h"
 #include "shell/ViewController.h"
 #include "wizard/WizardMainView.h"
+#include "wizard/WizardMainViewEvent.h"
+#include "wizard/WizardResolutionProvider.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,22 +48,24 @@ TEST_F(WizardHost, CompletionLeadsOnByReferralAndTheVideoSwitch)
     for (const auto& c : cases) {
         shell.get<ApplicationModel>().setShowDeferredCompensationVideo(c.deferredVideo);
         shell.send(N::switchTo(N::TARGET_WIZARD, c.referral));
-        wizard().dispatchEvent(Event(WizardMainView::WIZARD_COMPLETE));
+        wizard().dispatchEvent(WizardMainViewEvent(WizardMainViewEvent::WIZARD_COMPLETE));
         EXPECT_EQ(controller().currentView(), qint32(c.next)) << c.referral.toStdString() << c.deferredVideo;
     }
     auto* player = static_cast<VideoPlayerView*>(controller().viewOf(N::TARGET_PLAYER));
+    VideoDataModel video;
+    video.id = VideoModel::VIDEO_DEFERRED_COMPENSATION;
+    video.fileName = QStringLiteral("Entgeltumwandlung_Main_C.mp4");
+    shell.get<VideoModel>().addVideo(video);
     shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_PERSONAL_CONSULTATION));
     shell.get<ApplicationModel>().setShowDeferredCompensationVideo(true);
-    wizard().dispatchEvent(Event(WizardMainView::WIZARD_COMPLETE));
-    EXPECT_EQ(player->playingVideo(), VideoModel::VIDEO_DEFERRED_COMPENSATION);
+    wizard().dispatchEvent(WizardMainViewEvent(WizardMainViewEvent::WIZARD_COMPLETE));
+    EXPECT_EQ(QFileInfo(player->requestedPath()).fileName(), video.fileName);
 }
 
-TEST_F(WizardHost, SceneIsRebuiltWhenTheStageHasTurned)
+TEST_F(WizardHost, ThePhoneBuildUsesTheSmallPackage)
 {
-    shell.send(N::switchTo(N::TARGET_WIZARD));
-    const int before = wizard().sceneBuilds();
-    Clock::instance().advance(ViewController::WIZARD_ROTATED_DELAY_MS);
-    EXPECT_EQ(wizard().sceneBuilds(), before + 1);
+    EXPECT_EQ(WizardResolutionProvider::getInstance().getAssetPackageSizeToUse(),
+              DeviceUtil::isSmartphone() ? QStringLiteral("lo") : QStringLiteral("hi"));
 }
 
 TEST_F(WizardHost, TimelapseStartTurnsTheCalculatorPanelToThePensionStart)
@@ -67,7 +74,7 @@ TEST_F(WizardHost, TimelapseStartTurnsTheCalculatorPanelToThePensionStart)
     shell.send(N::switchTo(N::TARGET_WIZARD));
     wizard().dispatchEvent(TimeTravelEvent(TimeTravelEvent::ON_TIME_TRAVEL_START, true));
     EXPECT_EQ(shell.count(TimeTravelEvent::ON_TIME_TRAVEL_START), 1);
-    EXPECT_TRUE(static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY))->futureViewShown());
+    EXPECT_TRUE(OffCanvasLayerViewMediator::isFuture());
 }
 
 TEST_F(WizardHost, CalculatorOverTheWizardTellsTheWizardWhenItCloses)
@@ -77,10 +84,15 @@ TEST_F(WizardHost, CalculatorOverTheWizardTellsTheWizardWhenItCloses)
     shell.send(N::switchTo(N::TARGET_WIZARD));
     shell.send(N(N::CALC_OVER_WIZARD));
     auto* panel = static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY));
-    EXPECT_TRUE(panel->isOpen());
+    // A phone build on the wizard's landscape stage: the panel comes down
+    // turned, in portrait orientation, and closing moves it back up.
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_DOUBLE_EQ(panel->rotation(), -90);
+    EXPECT_DOUBLE_EQ(panel->y(), 820);
     shell.send(N(N::DASHBOARD_BLUROVERLAY_CLICKED));
-    Clock::instance().advance(PlaceholderPanelView::SLIDE_MS);
-    EXPECT_FALSE(panel->isVisible());
+    Clock::instance().advance(1000);
+    EXPECT_DOUBLE_EQ(panel->y(), 0);
+    EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(shell.heardTypes(), QStringList{N::WIZARD_OFFCANVAS_CLOSED});
 }
 

@@ -4,7 +4,7 @@
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoSurface.h"
-#include "content/VideosResourcesDataModel.h"
+#include "content/ResourcesDataModel.h"
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
 #include "platform/GuardedApplication.h"
@@ -21,6 +21,7 @@
 #include "shell/ViewController.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -110,7 +111,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(out.path()) || !makeClip(VideosResourcesDataModel().folderPath() + "/Altersrente_Main_C.mp4"))
+    if (!QDir().mkpath(out.path()) || !makeClip(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                                    .filePath(ResourcesDataModel::VIDEO_FILE_DIRECTORY + "Altersrente_Main_C.mp4")))
         return 1;
     const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
 

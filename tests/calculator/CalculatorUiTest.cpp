@@ -1,0 +1,183 @@
+// The calculator panel in the real app window: a demo user logs in, opens
+// the calculator, raises the additional income with the stepper, adds a
+// child and raises the pet total, all by taps through the window. After
+// each edit the tabs and the total bar show quorb-calc's figures for the
+// same record, the service's progress and the same today.
+#include "support/AppWindowTest.h"
+
+#include "calculator/CalcCurrencyFormatter.h"
+#include "calculator/CalcHeader.h"
+#include "calculator/CalculatorModel.h"
+#include "platform/EventBus.h"
+#include "calculator/CalcHelp.h"
+#include "calculator/CalcSubNavigation.h"
+#include "calculator/CalcTabBar.h"
+#include "calculator/CalcTabBarButton.h"
+#include "calculator/CalcTotal.h"
+#include "calculator/OffCanvasLayerView.h"
+#include "calculator/OffCanvasLayerViewMediator.h"
+#include "calculator/renderer/CalcBreadCrumb.h"
+#include "calculator/renderer/CalcListBaseItemRenderer.h"
+#include "calculator/renderer/CalcListEditChildItemRenderer.h"
+#include "calculator/renderer/CalcNumericStepperForBaseItemRenderer.h"
+#include "calculator/renderer/IconButton.h"
+#include "quorbmath/helpers/Today.h"
+#include "services/ExpenseIDs.h"
+#include "services/QuorbService.h"
+#include "shell/ApplicationContext.h"
+#include "shell/components/UIButton.h"
+#include "shell/whitelabel/ResourceConfig.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+using N = NavigationEvent;
+using E = ExpenseIDs;
+
+class CalculatorUiTest : public apptest::AppWindowTest
+{
+protected:
+    QuorbService& service() const { return app->context().injector().get<QuorbService>(); }
+    OffCanvasLayerView& panel() const { return screen<OffCanvasLayerView>(N::TARGET_CALCULATOR_OVERLAY); }
+
+    // quorb-calc's figures for the demo user's record with the service's progress.
+    QJsonObject calcFigures() const
+    {
+        QFile users(ResourceConfig::defaultAssetRoot() + "/velmora/demo-users.json");
+        EXPECT_TRUE(users.open(QIODevice::ReadOnly));
+        const QJsonObject record = QJsonDocument::fromJson(users.readAll()).object().value("nwdemo").toObject();
+        const QString recordFile = storage.filePath("record.json");
+        const QString progressFile = storage.filePath("progress.txt");
+        QFile out(recordFile);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(record).toJson());
+        out.close();
+        QFile progress(progressFile);
+        EXPECT_TRUE(progress.open(QIODevice::WriteOnly));
+        progress.write(service().progressData().toLatin1());
+        progress.close();
+        QProcess calc;
+        calc.start(QStringLiteral(QUORB_CALC_TOOL),
+                   {"--today", Today::today().toDate().toString("dd.MM.yyyy"), "--progress", progressFile, recordFile});
+        EXPECT_TRUE(calc.waitForFinished(60000));
+        EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+        return QJsonDocument::fromJson(calc.readAllStandardOutput()).object();
+    }
+    // The tabs and the total bar show the figures of that mode.
+    void expectFigures(bool future, const char* after)
+    {
+        const QJsonObject figures = calcFigures();
+        const double income = figures.value(future ? "pensionsNetto" : "incomeNetto").toDouble();
+        const double expenses = figures.value(future ? "totalExpensesFuture" : "totalExpenses").toDouble();
+        EXPECT_EQ(panel().tabBar()->tab(0)->valueText(), CalcCurrencyFormatter::numberToEuro(income)) << after;
+        EXPECT_EQ(panel().tabBar()->tab(1)->valueText(), CalcCurrencyFormatter::numberToEuro(expenses)) << after;
+        EXPECT_EQ(panel().totalSum()->totalSumLabel()->text(), CalcCurrencyFormatter::numberToEuro(income - expenses))
+            << after;
+    }
+    template <class Row = CalcListBaseItemRenderer> Row* row(int expenseId, int kind = -1) const
+    {
+        for (CalcListRenderer* r : panel().currentListItems())
+            if (r->data()->expenseId == expenseId && (kind < 0 || r->data()->customRendererType == kind))
+                if (auto* typed = dynamic_cast<Row*>(r))
+                    return typed;
+        return nullptr;
+    }
+    CalcListBaseItemRenderer* rowLabelled(const QString& start) const
+    {
+        for (CalcListRenderer* r : panel().currentListItems())
+            if (r->data()->label.startsWith(start))
+                return dynamic_cast<CalcListBaseItemRenderer*>(r);
+        return nullptr;
+    }
+    void openCalculator()
+    {
+        // The dashboard's calculator tile is not built yet: its request.
+        app->context().bus().dispatchEvent(N::switchTo(N::TARGET_CALCULATOR_OVERLAY));
+        runFor(500);
+    }
+    void finishTour()
+    {
+        for (int i = 0; i < 5 && panel().help(); ++i)
+            tap(*panel().help());
+    }
+};
+
+TEST_F(CalculatorUiTest, EditsShowQuorbCalcsFiguresAndComeBackAfterTheNextLogin)
+{
+    registerDemoUser();
+    login(apptest::FIRST_PASSWORD);
+    ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
+    runFor(500);
+    openCalculator();
+    ASSERT_TRUE(panel().isVisible());
+    ASSERT_NE(panel().help(), nullptr) << "the first opening shows the tour";
+    finishTour();
+    ASSERT_EQ(panel().help(), nullptr);
+    expectFigures(false, "opening");
+
+    // The additional income, one step up.
+    CalcListBaseItemRenderer* income = row(E::ID_ADDITIONAL_INCOME);
+    ASSERT_TRUE(income && income->numStepper());
+    const double incomeBefore = service().additionalIncome();
+    tap(*income->numStepper()->plusButton());
+    EXPECT_EQ(service().additionalIncome(), incomeBefore + 10);
+    expectFigures(false, "the stepper");
+
+    // A daughter of two from the family's add-new row.
+    tap(*panel().tabBar()->tab(1));
+    ASSERT_NE(row(E::ID_FAMILY), nullptr);
+    tap(*row(E::ID_FAMILY));
+    const size_t members = service().getFamily(false).vecFamilyMembers.size();
+    CalcListBaseItemRenderer* addNew = rowLabelled(CalculatorModel::text("@strings/calcCategoryFamilyAddNew"));
+    ASSERT_NE(addNew, nullptr);
+    tap(*addNew);
+    CalcListBaseItemRenderer* girl = rowLabelled(CalculatorModel::text("@strings/calcChildGenderFemale"));
+    ASSERT_NE(girl, nullptr);
+    tap(*girl);
+    auto* editor = dynamic_cast<CalcListEditChildItemRenderer*>(panel().currentListItems().front());
+    ASSERT_NE(editor, nullptr);
+    tap(*editor->ageStepper()->plusButton());
+    tap(*editor->ageStepper()->plusButton());
+    ASSERT_EQ(service().getFamily(false).vecFamilyMembers.size(), members + 1);
+    EXPECT_EQ(service().getFamily(false).vecFamilyMembers.back().age, 2);
+    expectFigures(false, "the child");
+
+    // The pet total, raised by hand.
+    tap(*panel().breadCrumb());
+    tap(*panel().breadCrumb());
+    ASSERT_NE(row(E::ID_PET), nullptr);
+    tap(*row(E::ID_PET));
+    CalcListBaseItemRenderer* petTotal = row(E::ID_PET, CalcListDataVO::CUSTOM_RENDERER_TYPE_TOTAL_EDITABLE);
+    ASSERT_TRUE(petTotal && petTotal->numStepper());
+    const double petBefore = service().getPetExpense(false);
+    tap(*petTotal->numStepper()->plusButton());
+    EXPECT_EQ(service().getManualValueForId(E::ID_PET, false), int(petBefore) + 10);
+    expectFigures(false, "the pet total");
+
+    // The pension start.
+    tap(*panel().subNavigation()->futureBtn());
+    ASSERT_TRUE(OffCanvasLayerViewMediator::isFuture());
+    finishTour();
+    expectFigures(true, "the pension start");
+    tap(*panel().subNavigation()->presentBtn());
+
+    // Logout and a new login: all three edits are back.
+    tap(*panel().header()->closeButtonHitArea());
+    chooseFromMenu("Ausloggen");
+    ASSERT_TRUE(waitForScreen(N::TARGET_LOGIN));
+    ASSERT_TRUE(waitForTheNextSecond());
+    login(apptest::FIRST_PASSWORD);
+    ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
+    runFor(500);
+    openCalculator();
+    EXPECT_EQ(service().additionalIncome(), incomeBefore + 10);
+    EXPECT_EQ(service().getFamily(false).vecFamilyMembers.size(), members + 1);
+    EXPECT_EQ(service().getManualValueForId(E::ID_PET, false), int(petBefore) + 10);
+    expectFigures(false, "the next login");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
+}
+
+} // namespace
