@@ -2,7 +2,7 @@
 // phone's density (326 dpi, so the menu is taller than the window): the
 // dashboard with its carousel on the clock, the tiles, every menu entry and
 // the header's button on each screen.
-#include "AppWindowFixture.h"
+#include "support/AppWindowFixture.h"
 
 #include "platform/EventBus.h"
 #include "platform/ListenerScope.h"

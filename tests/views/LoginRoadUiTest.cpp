@@ -1,5 +1,5 @@
 // The login road of a new user through the real app's window.
-#include "AppWindowFixture.h"
+#include "support/AppWindowFixture.h"
 
 #include "shell/CredentialsModel.h"
 #include "shell/components/ValidationIndicator.h"

@@ -5,7 +5,7 @@
 // app's clock stepped by hand and the event loop running in between while
 // the key derivation works.
 #include "QuorbSubsystems.h"
-#include "WindowPointer.h"
+#include "support/WindowPointer.h"
 #include "shell/components/OpenDialogs.h"
 
 #include "platform/Clock.h"
