@@ -6,10 +6,13 @@
 #include "calculator/conversion/ConversionModel.h"
 #include "calculator/conversion/OffCanvasConversionLayerMediator.h"
 #include "calculator/conversion/OffCanvasConversionLayerView.h"
+#include "calculator/pdf/CreateAndSavePDFMacro.h"
 #include "calculator/pdf/OpenPDFView.h"
+#include "calculator/pdf/PDFCreationEvent.h"
 #include "calculator/pdf/OpenPDFViewMediator.h"
 #include "calculator/pdf/PDFDataModel.h"
 #include "calculator/pdf/PDFEvaluateAccessCommand.h"
+#include "platform/CommandMap.h"
 #include "platform/Injector.h"
 #include "platform/MediatorMap.h"
 #include "shell/ApplicationContext.h"
@@ -19,6 +22,11 @@
 #include "shell/SequenceSteps.h"
 
 namespace {
+
+void mapCommands(CommandMap& commandMap)
+{
+    commandMap.mapEvent<CreateAndSavePDFMacro>(PDFCreationEvent::START_CREATION);
+}
 
 void mapMediators(MediatorMap& mediatorMap)
 {
@@ -47,5 +55,5 @@ void addEntries(ApplicationContext& context)
 
 SubsystemRegistration calculatorRegistration()
 {
-    return {{}, mapMediators, mapSingletons, addEntries};
+    return {mapCommands, mapMediators, mapSingletons, addEntries};
 }
