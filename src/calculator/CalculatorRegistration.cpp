@@ -11,14 +11,18 @@
 #include "calculator/pdf/PDFCreationEvent.h"
 #include "calculator/pdf/OpenPDFViewMediator.h"
 #include "calculator/pdf/PDFDataModel.h"
+#include "calculator/pdf/PDFDeleteReportCommand.h"
 #include "calculator/pdf/PDFEvaluateAccessCommand.h"
+#include "calculator/pdf/PDFResetAccessCommand.h"
 #include "platform/CommandMap.h"
 #include "platform/Injector.h"
 #include "platform/MediatorMap.h"
+#include "security/BackendErrorEvent.h"
 #include "shell/ApplicationContext.h"
 #include "shell/NavigationEvent.h"
 #include "shell/PostDecryptionSetupMacro.h"
 #include "shell/ScreenTable.h"
+#include "shell/SecurityEvent.h"
 #include "shell/SequenceSteps.h"
 
 namespace {
@@ -26,6 +30,8 @@ namespace {
 void mapCommands(CommandMap& commandMap)
 {
     commandMap.mapEvent<CreateAndSavePDFMacro>(PDFCreationEvent::START_CREATION);
+    commandMap.mapEvent<PDFResetAccessCommand>(SecurityEvent::LOGOUT_RESPONSE);
+    commandMap.mapEvent<PDFDeleteReportCommand>(BackendErrorEvent::UNKNOWN_USER);
 }
 
 void mapMediators(MediatorMap& mediatorMap)

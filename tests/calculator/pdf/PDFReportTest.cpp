@@ -16,7 +16,9 @@
 #include "services/FigureReport.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/CommandConfig.h"
+#include "security/BackendErrorEvent.h"
 #include "shell/CredentialsModel.h"
+#include "shell/SecurityEvent.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,6 +249,18 @@ TEST_F(PDFReportTest, StartCreationWritesAnOwnerOnlyA4ReportBeforeItReturns)
     evaluateAccess();
     EXPECT_TRUE(model().pdfGenerated());
     EXPECT_EQ(model().file(), path);
+}
+
+TEST_F(PDFReportTest, LogoutForgetsTheReportAndAnUnknownUserLosesIt)
+{
+    login("eva", "single-vo2004-9104.json");
+    ASSERT_TRUE(create());
+    harness.shell->send(SecurityEvent(SecurityEvent::LOGOUT_RESPONSE, true));
+    EXPECT_FALSE(model().pdfGenerated());
+    EXPECT_TRUE(model().file().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(reportPath("eva"))) << "the report outlives the logout";
+    harness.shell->send(BackendErrorEvent(BackendErrorEvent::UNKNOWN_USER));
+    EXPECT_FALSE(QFileInfo::exists(reportPath("eva")));
 }
 
 TEST_F(PDFReportTest, RasterisedPageShowsTheBarsInTheirColoursAtTheirPlaces)
