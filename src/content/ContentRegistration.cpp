@@ -1,6 +1,5 @@
 #include "content/ContentRegistration.h"
 
-#include "content/AssetSyncEvent.h"
 #include "content/AssetsResourcesDataModel.h"
 #include "content/CreateReplacementMapCommand.h"
 #include "content/EvaluateVideoAccessCommand.h"
@@ -11,6 +10,7 @@
 #include "content/LoadLocalVideoDataCommand.h"
 #include "content/LoadVideoPropertiesCommand.h"
 #include "content/ReplacementMapModel.h"
+#include "content/SyncCommandConfig.h"
 #include "content/VideoModel.h"
 #include "content/VideoOverviewView.h"
 #include "content/VideoOverviewViewMediator.h"
@@ -34,11 +34,7 @@ namespace {
 
 void mapCommands(CommandMap& commandMap)
 {
-    commandMap.mapEvent<EvaluateWizardAccessCommand>(AssetSyncEvent::VERSION_MISMATCH);
-    commandMap.mapEvent<EvaluateWizardAccessCommand>(AssetSyncEvent::ASSETS_SYNC_COMPLETE);
-    commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::VIDEO_VERSION_MISMATCH);
-    commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::STOP_VIDEO_ASSET_SYNC);
-    commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::VIDEO_SYNC_COMPLETE);
+    SyncCommandConfig::configure(commandMap);
 }
 
 void mapMediators(MediatorMap& mediatorMap)

@@ -6,6 +6,6 @@
 void EvaluateVideoAccessCommand::execute()
 {
     const bool complete = inject<VideosResourcesDataModel>().assetsComplete();
-    dispatch(AssetSyncEvent(complete ? AssetSyncEvent::VIDEO_ASSETS_CHECK_SUCCESS
+    dispatch(AssetSyncEvent(complete ? AssetSyncEvent::VIDEO_SYNC_CHECK_SUCCESS
                                      : AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED));
 }

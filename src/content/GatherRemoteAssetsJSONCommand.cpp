@@ -1,18 +1,37 @@
 #include "content/GatherRemoteAssetsJSONCommand.h"
 
-#include "content/AssetSyncEvent.h"
 #include "content/AssetsResourcesDataModel.h"
 #include "shell/DeviceUtil.h"
 
-#include <QSysInfo>
+QString GatherRemoteAssetsJSONCommand::osWord(const QString& manufacturer)
+{
+    const QString text = manufacturer.toLower();
+    if (text.contains(QLatin1String("windows")) || text.contains(QLatin1String("mac")))
+        return QStringLiteral("ios");
+    if (text.contains(QLatin1String("android")))
+        return QStringLiteral("aos");
+    if (text.contains(QLatin1String("ios")) || text.contains(QLatin1String("ipad")) ||
+        text.contains(QLatin1String("iphone")))
+        return QStringLiteral("ios");
+    return text;
+}
 
 QString GatherRemoteAssetsJSONCommand::osWord()
 {
+    return osWord(manufacturer());
+}
+
+QString GatherRemoteAssetsJSONCommand::manufacturer()
+{
+    if (DeviceUtil::isWindows())
+        return QStringLiteral("Windows");
+    if (DeviceUtil::isMac())
+        return QStringLiteral("Macintosh");
     if (DeviceUtil::isAndroid())
-        return QStringLiteral("aos");
-    if (DeviceUtil::isIOs() || DeviceUtil::isWindows() || DeviceUtil::isMac())
-        return QStringLiteral("ios");
-    return QSysInfo::kernelType().toLower();
+        return QStringLiteral("Android Linux");
+    if (DeviceUtil::isIOs())
+        return QStringLiteral("iOS");
+    return QStringLiteral("Linux");
 }
 
 ResourcesDataModel& GatherRemoteAssetsJSONCommand::packageModel() const
@@ -22,10 +41,5 @@ ResourcesDataModel& GatherRemoteAssetsJSONCommand::packageModel() const
 
 QString GatherRemoteAssetsJSONCommand::listPath() const
 {
-    return QStringLiteral("/v1/file/stage3de/") + osWord() + QStringLiteral("/") + resolution();
-}
-
-QString GatherRemoteAssetsJSONCommand::versionMismatchType() const
-{
-    return AssetSyncEvent::VERSION_MISMATCH;
+    return ResourcesDataModel::ASSET_FILELIST_ENDPOINT + osWord() + QStringLiteral("/") + resolution();
 }

@@ -2,17 +2,21 @@
 
 #include "content/GatherRemotePackageJSONCommand.h"
 
-// Boot step: the remote file list of the wizard's asset package, for this
-// system and resolution.
+// The remote list of the wizard's asset package, for this system and
+// resolution.
 class GatherRemoteAssetsJSONCommand : public GatherRemotePackageJSONCommand
 {
 public:
-    // "aos" on Android; "ios" on iOS, Windows and macOS; else the system's
-    // own name in lower case.
+    // The system's word in the list's address, from the platform's
+    // manufacturer text in lower case: "ios" for Windows, macOS and iOS,
+    // "aos" for Android, else the text itself. Desktop Linux gives "linux",
+    // the word the generated demo packages are served under.
+    static QString osWord(const QString& manufacturer);
     static QString osWord();
+    // The runtime's manufacturer text of this platform.
+    static QString manufacturer();
 
 protected:
     ResourcesDataModel& packageModel() const override;
     QString listPath() const override;
-    QString versionMismatchType() const override;
 };

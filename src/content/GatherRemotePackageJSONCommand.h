@@ -5,25 +5,20 @@
 
 #include <QObject>
 #include <QString>
-#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class ResourcesDataModel;
 
-// Fetches a download package's remote file list from the backend and hands it
-// to the package model, which works out what is still missing. A read error
-// or an answer that is no JSON object leaves the model offline; so does
-// waiting longer than TIMEOUT_MS, which the user is told about. Always
-// completes with success: the boot goes on offline.
+// Fetches a download package's remote list and works out its delta. A failed
+// request, an error status or an answer that is no list falls back to the
+// stored copy without a word; no answer within TIMEOUT_MS tells the user and
+// falls back as well, but the request goes on: a late answer is still taken
+// (unless a run of the package is going on by then, which keeps its list).
+// Always completes with success.
 class GatherRemotePackageJSONCommand : public AsyncCommand
 {
 public:
     static constexpr qint64 TIMEOUT_MS = 5000;
     static inline const QString TIMEOUT_MESSAGE_ID = QStringLiteral("@strings/syncErrorBackendTimeout");
-
-    GatherRemotePackageJSONCommand();
-    ~GatherRemotePackageJSONCommand() override;
 
     void execute() override;
 
@@ -34,17 +29,13 @@ protected:
     virtual ResourcesDataModel& packageModel() const = 0;
     // The list's address below the backend URL.
     virtual QString listPath() const = 0;
-    // Sent when the remote list's version differs from the stored one.
-    virtual QString versionMismatchType() const = 0;
 
 private:
-    void onReply();
+    static void takeAnswer(ResourcesDataModel& model, bool ok, const QByteArray& text);
+    void onAnswer(bool ok, const QByteArray& text);
     void onTimeout();
-    void dropReply();
     void finish();
 
-    QObject _context;
-    std::unique_ptr<QNetworkAccessManager> _network;
-    QNetworkReply* _reply = nullptr;
+    QObject _context; // ends the time-out and the answer's call-back into this command
     Clock::CallId _timeout = 0;
 };

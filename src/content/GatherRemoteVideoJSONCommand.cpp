@@ -1,6 +1,5 @@
 #include "content/GatherRemoteVideoJSONCommand.h"
 
-#include "content/AssetSyncEvent.h"
 #include "content/VideosResourcesDataModel.h"
 
 ResourcesDataModel& GatherRemoteVideoJSONCommand::packageModel() const
@@ -8,14 +7,9 @@ ResourcesDataModel& GatherRemoteVideoJSONCommand::packageModel() const
     return inject<VideosResourcesDataModel>();
 }
 
-// The list's address as the backend serves it: the videos folder, then the
-// resolution after a separator of its own.
+// The backend serves the list under the videos folder followed by a
+// separator of its own: the path holds "//" before the resolution.
 QString GatherRemoteVideoJSONCommand::listPath() const
 {
-    return QStringLiteral("/v1/file/videos/") + QStringLiteral("/") + resolution();
-}
-
-QString GatherRemoteVideoJSONCommand::versionMismatchType() const
-{
-    return AssetSyncEvent::VIDEO_VERSION_MISMATCH;
+    return ResourcesDataModel::VIDEOS_FILELIST_ENDPOINT + QStringLiteral("/") + resolution();
 }

@@ -4,9 +4,10 @@
 
 class ResourcesDataModel;
 
-// Reads a download package's stored list ("assets.list" in its storage
-// folder) into its model and records the free space of the storage
-// directory. A missing, unreadable or unparsable list counts as empty.
+// Reads a download package's stored sync record ("assets.list" in its
+// folder) into its model and takes the free space of the storage directory.
+// A missing or unreadable record is a fresh state; one that is no JSON is
+// logged and taken as empty.
 class LoadLocalPackageDataCommand : public Command
 {
 public:

@@ -3,55 +3,122 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
 
-// The state of one download package (the wizard's assets or the videos): what
-// the device holds according to its stored list, what the backend's list
-// offers, and what is still missing.
+class EventBus;
+class Injector;
+class QNetworkAccessManager;
+
+// The sync state of one download package (the wizard's assets or the
+// videos): the current remote list and its delta, the stored record, the
+// version check and the flags the sync control works with. The two package
+// models differ only in the hooks at the end.
 class ResourcesDataModel
 {
 public:
-    // The version of a package of which no list was stored.
+    // The version of a list or record that names none.
     static inline const QString NO_VERSION = QStringLiteral("NV");
 
+    static inline const QString ASSET_FILELIST_ENDPOINT = QStringLiteral("/v1/file/stage3de/");
+    static inline const QString VIDEOS_FILELIST_ENDPOINT = QStringLiteral("/v1/file/videos/");
+    static inline const QString GET_FILE_ENDPOINT = QStringLiteral("/v1/file/");
+    static inline const QString ASSET_FILE_DIRECTORY = QStringLiteral("assets/");
+    static inline const QString VIDEO_FILE_DIRECTORY = QStringLiteral("videos/");
+
+    explicit ResourcesDataModel(Injector& injector);
     virtual ~ResourcesDataModel();
+    ResourcesDataModel(const ResourcesDataModel&) = delete;
+    ResourcesDataModel& operator=(const ResourcesDataModel&) = delete;
 
-    // The package's folder below the storage directory ("assets/", "videos/").
-    virtual QString folderName() const = 0;
+    // The package folder in the storage directory, and a file in it.
     QString folderPath() const;
+    QString folderFile(const QString& name) const;
 
-    qint64 freeSpace() const { return _freeSpace; }
-    void setFreeSpace(qint64 bytes) { _freeSpace = bytes; }
+    const QJsonObject& remoteAssetsObject() const { return _remoteAssetsObject; }
+    const QStringList& allRemoteIDs() const { return _allRemoteIDs; }
+    const QStringList& toBeLoadedIDs() const { return _toBeLoadedIDs; }
+    void setToBeLoadedIDs(const QStringList& ids) { _toBeLoadedIDs = ids; }
+    void addToBeLoadedID(const QString& id) { _toBeLoadedIDs << id; }
+    const QStringList& alreadyLoadedIDs() const { return _alreadyLoadedIDs; }
+    void setAlreadyLoadedIDs(const QStringList& ids) { _alreadyLoadedIDs = ids; }
+    const QStringList& previouslyMissingIDs() const { return _previouslyMissingIDs; }
+    void setPreviouslyMissingIDs(const QStringList& ids);
+    const QString& localJsonVersion() const { return _localJsonVersion; }
+    void setLocalJsonVersion(const QString& version) { _localJsonVersion = version; }
+    const QString& remoteJsonVersion() const { return _remoteJsonVersion; }
+    // Runs the version check: a version other than the local one clears
+    // assetsComplete and sends the package's version notice.
+    void setRemoteJsonVersion(const QString& version);
+    bool assetsComplete() const { return _assetsComplete; }
+    void setAssetsComplete(bool complete) { _assetsComplete = complete; }
+    qint64 spaceAvailable() const { return _spaceAvailable; }
+    void setSpaceAvailable(qint64 bytes) { _spaceAvailable = bytes; }
+    unsigned totalFileCount() const { return _totalFileCount; }
+    bool isActive() const { return _isActive; }
+    // Clearing it tells every pause listener at once, so that a transfer in
+    // flight stops without waiting for its next bytes.
+    void setIsActive(bool active);
+    bool dataAvailable() const { return _dataAvailable; }
+    bool clickAllowed() const { return _clickAllowed; }
+    void setClickAllowed(bool allowed) { _clickAllowed = allowed; }
 
-    // The stored list: "downloaded" and "failed" ids and the "version". An
-    // empty object stands for a missing or unreadable list.
-    void setLocalList(const QJsonObject& list);
-    const QStringList& downloadedIds() const { return _downloadedIds; }
-    const QStringList& failedIds() const { return _failedIds; }
-    const QString& localVersion() const { return _localVersion; }
+    // A listener of isActive going from set to clear; the returned id
+    // removes it again.
+    int addPauseListener(std::function<void()> listener);
+    void removePauseListener(int id);
 
-    // The backend's list ("version", "size", "assets" with "id"). Returns
-    // whether its version differs from the stored one.
-    bool setRemoteList(const QJsonObject& list);
-    const QJsonObject& remoteList() const { return _remoteList; }
-    // Ids of the remote list that the device does not hold yet.
-    const QStringList& missingIds() const { return _missingIds; }
-    qint64 remoteSize() const { return _remoteList.value(QStringLiteral("size")).toInteger(); }
+    // Starts a fresh delta: no remote ids, nothing to load.
+    void init();
+    // The stored list in place of an unreachable backend; without one no
+    // list is known.
+    void initOffline();
+    // Stores a received list and takes its size, count, version and ids.
+    void storeAssetJSON(const QByteArray& jsonString);
+    void createDeltaIDs();
+    // The entry of the current list with this id (the last of several), or
+    // an empty object.
+    QJsonObject getFileData(const QString& id) const;
 
-    // No remote list could be had this time; what is known stays as it was.
-    void goOffline();
-    bool offline() const { return _offline; }
+    // Whether a text is a package list: a JSON object with an "assets" array.
+    static bool isPackageList(const QByteArray& text);
 
-    // Every file of the known remote list is on the device.
-    bool assetsComplete() const;
+    // The connection the list fetch and the runs of this package share; its
+    // requests end with the model.
+    QNetworkAccessManager& network();
+    EventBus& bus() const { return _bus; }
+
+protected:
+    qint64 packageSize() const { return _packageSize; }
+
+    // Package differences.
+    virtual QString folderName() const = 0;
+    virtual QString versionMismatchType() const = 0;
+    virtual bool lacksSpace() const = 0;
+    // The asset package also reloads files whose stored digest differs, and
+    // loads in text order of the ids.
+    virtual bool checksDigests() const = 0;
 
 private:
-    void computeMissing();
+    void addDigestMismatches();
 
-    qint64 _freeSpace = 0;
-    QStringList _downloadedIds;
-    QStringList _failedIds;
-    QString _localVersion = NO_VERSION;
-    QJsonObject _remoteList;
-    QStringList _missingIds;
-    bool _offline = false;
+    EventBus& _bus;
+    std::unique_ptr<QNetworkAccessManager> _network;
+    QJsonObject _remoteAssetsObject;
+    QStringList _allRemoteIDs;
+    QStringList _toBeLoadedIDs;
+    QStringList _alreadyLoadedIDs;
+    QStringList _previouslyMissingIDs;
+    QString _localJsonVersion = NO_VERSION;
+    QString _remoteJsonVersion = NO_VERSION;
+    bool _assetsComplete = false;
+    qint64 _spaceAvailable = 0;
+    qint64 _packageSize = 0;
+    unsigned _totalFileCount = 0;
+    bool _isActive = false;
+    bool _dataAvailable = false;
+    bool _clickAllowed = true;
+    std::vector<std::pair<int, std::function<void()>>> _pauseListeners;
+    int _nextListenerId = 1;
 };

@@ -25,7 +25,7 @@ const unsigned char* ucharOf(QByteArrayView bytes, qsizetype offset = 0)
 
 }
 
-std::optional<QByteArray> AesGcm::seal(const SecretBytes& key, QByteArrayView plain)
+std::optional<QByteArray> AesGcm::seal(const SecretBytes& key, QByteArrayView plain, QByteArrayView associated)
 {
     const auto cipher = fetchCipher(key);
     OpenSsl::CipherCtx ctx(EVP_CIPHER_CTX_new());
@@ -35,8 +35,12 @@ std::optional<QByteArray> AesGcm::seal(const SecretBytes& key, QByteArrayView pl
     QByteArray sealed(NONCE_BYTES + plain.size() + TAG_BYTES, '\0');
     int written = 0;
     int finalWritten = 0;
+    int associatedWritten = 0;
     const bool ok = RAND_bytes(ucharOf(sealed), NONCE_BYTES) == 1
         && EVP_EncryptInit_ex2(ctx.get(), cipher.get(), key.bytes(), ucharOf(sealed), nullptr) == 1
+        && (associated.isEmpty()
+            || EVP_EncryptUpdate(ctx.get(), nullptr, &associatedWritten, ucharOf(associated),
+                                 static_cast<int>(associated.size())) == 1)
         && EVP_EncryptUpdate(ctx.get(), ucharOf(sealed, NONCE_BYTES), &written, ucharOf(plain),
                              static_cast<int>(plain.size())) == 1
         && EVP_EncryptFinal_ex(ctx.get(), ucharOf(sealed, NONCE_BYTES + written), &finalWritten) == 1
@@ -48,7 +52,7 @@ std::optional<QByteArray> AesGcm::seal(const SecretBytes& key, QByteArrayView pl
     return sealed;
 }
 
-std::optional<SecretBytes> AesGcm::open(const SecretBytes& key, QByteArrayView sealed)
+std::optional<SecretBytes> AesGcm::open(const SecretBytes& key, QByteArrayView sealed, QByteArrayView associated)
 {
     if (sealed.size() < NONCE_BYTES + TAG_BYTES)
         return std::nullopt;
@@ -63,7 +67,11 @@ std::optional<SecretBytes> AesGcm::open(const SecretBytes& key, QByteArrayView s
     SecretBytes plain(cipherBytes);
     int written = 0;
     int finalWritten = 0;
+    int associatedWritten = 0;
     const bool ok = EVP_DecryptInit_ex2(ctx.get(), cipher.get(), key.bytes(), ucharOf(sealed), nullptr) == 1
+        && (associated.isEmpty()
+            || EVP_DecryptUpdate(ctx.get(), nullptr, &associatedWritten, ucharOf(associated),
+                                 static_cast<int>(associated.size())) == 1)
         && EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &written,
                              ucharOf(sealed, NONCE_BYTES), static_cast<int>(cipherBytes)) == 1
         && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TAG_BYTES, tag.data()) == 1

@@ -8,7 +8,9 @@
 
 // AES in Galois/Counter mode under a 128- or 256-bit key. A sealed message is
 // nonce | cipher text | tag with a fresh random 96-bit nonce per message; a
-// message that fails the tag check opens to nothing, never to garbage.
+// message that fails the tag check opens to nothing, never to garbage. The
+// associated data is authenticated with the message but not stored in it: a
+// message opens only with the same associated data it was sealed with.
 class AesGcm
 {
 public:
@@ -17,6 +19,6 @@ public:
 
     static bool isValidKeySize(qsizetype bytes) { return bytes == 16 || bytes == 32; }
 
-    static std::optional<QByteArray> seal(const SecretBytes& key, QByteArrayView plain);
-    static std::optional<SecretBytes> open(const SecretBytes& key, QByteArrayView sealed);
+    static std::optional<QByteArray> seal(const SecretBytes& key, QByteArrayView plain, QByteArrayView associated = {});
+    static std::optional<SecretBytes> open(const SecretBytes& key, QByteArrayView sealed, QByteArrayView associated = {});
 };

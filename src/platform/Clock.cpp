@@ -12,6 +12,13 @@ Clock& Clock::instance()
     return clock;
 }
 
+std::unique_ptr<Clock> Clock::createIndependent()
+{
+    return std::unique_ptr<Clock>(new Clock());
+}
+
+Clock::~Clock() = default;
+
 Clock::Clock()
 {
     connect(&_timer, &QTimer::timeout, this, &Clock::onTimer);

@@ -30,6 +30,11 @@ public:
     using CallId = quint64;
 
     static Clock& instance();
+    // A clock of its own for a part of the app that stops and empties its
+    // animations apart from the rest (see SceneClock); the app's clock stays
+    // the one that real time drives.
+    static std::unique_ptr<Clock> createIndependent();
+    ~Clock() override;
 
     qint64 now() const;
     void advance(qint64 milliseconds);

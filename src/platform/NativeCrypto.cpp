@@ -41,21 +41,21 @@ QString base64Text(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-std::optional<QString> encryptAes(const QString& keyText, const QString& data)
+std::optional<QString> encryptAes(const QString& keyText, const QString& data, const QString& associated)
 {
     const auto key = SecretBytes::fromBase64(keyText);
-    const auto sealed = AesGcm::seal(key, SecretBytes::fromUtf8(data).view());
+    const auto sealed = AesGcm::seal(key, SecretBytes::fromUtf8(data).view(), associated.toUtf8());
     if (!sealed)
         return std::nullopt;
     return base64Text(*sealed);
 }
 
-std::optional<QString> decryptAes(const QString& keyText, const QString& data)
+std::optional<QString> decryptAes(const QString& keyText, const QString& data, const QString& associated)
 {
     const auto sealed = strictBase64(data);
     if (!sealed)
         return std::nullopt;
-    const auto plain = AesGcm::open(SecretBytes::fromBase64(keyText), *sealed);
+    const auto plain = AesGcm::open(SecretBytes::fromBase64(keyText), *sealed, associated.toUtf8());
     if (!plain)
         return std::nullopt;
     return plain->toString();
@@ -153,19 +153,25 @@ QString NativeCrypto::getRSAPrivateKey() const
     return _privateKey.toString();
 }
 
-std::optional<QString> NativeCrypto::encrypt(const QString& key, const QString& data, const QString& keyType) const
+std::optional<QString> NativeCrypto::encrypt(const QString& key, const QString& data, const QString& keyType,
+                                             const QString& associated) const
 {
     if (keyType == QLatin1String(KEY_TYPE_AES))
-        return encryptAes(key, data);
+        return encryptAes(key, data, associated);
+    if (!associated.isEmpty())
+        return std::nullopt;
     if (keyType == QLatin1String(KEY_TYPE_PUBLIC))
         return encryptPublic(key, data);
     return std::nullopt;
 }
 
-std::optional<QString> NativeCrypto::decrypt(const QString& key, const QString& data, const QString& keyType) const
+std::optional<QString> NativeCrypto::decrypt(const QString& key, const QString& data, const QString& keyType,
+                                             const QString& associated) const
 {
     if (keyType == QLatin1String(KEY_TYPE_AES))
-        return decryptAes(key, data);
+        return decryptAes(key, data, associated);
+    if (!associated.isEmpty())
+        return std::nullopt;
     if (keyType == QLatin1String(KEY_TYPE_PRIVATE))
         return decryptPrivate(key, data);
     return std::nullopt;

@@ -52,8 +52,13 @@ public:
 
     // Nothing when the key kind is unknown, the key unusable, or (on
     // decryption) the cipher text damaged or made under another key.
-    std::optional<QString> encrypt(const QString& key, const QString& data, const QString& keyType) const;
-    std::optional<QString> decrypt(const QString& key, const QString& data, const QString& keyType) const;
+    // `associated` binds an "aes" cipher text to a context (AES-GCM
+    // associated data): it decrypts only with the same text. The RSA kinds
+    // take no associated data.
+    std::optional<QString> encrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated = {}) const;
+    std::optional<QString> decrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated = {}) const;
 
     // Also cancels a derivation or generation still running: it then answers
     // with its failed notice and its result is dropped.

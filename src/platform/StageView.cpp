@@ -19,4 +19,21 @@ void StageView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
     _stage->setStageSize(viewport()->size());
+    if (_underlay)
+        _underlay->setGeometry(viewport()->geometry());
+}
+
+void StageView::setUnderlay(QWidget* underlay)
+{
+    if (_underlay && _underlay != underlay)
+        _underlay->setParent(nullptr);
+    _underlay = underlay;
+    if (underlay) {
+        underlay->setParent(this);
+        underlay->setGeometry(viewport()->geometry());
+        underlay->lower();
+    }
+    setBackgroundBrush(underlay ? QBrush(Qt::NoBrush) : QBrush(Qt::white));
+    viewport()->setAutoFillBackground(!underlay);
+    viewport()->update();
 }

@@ -13,9 +13,15 @@ class StageView : public QGraphicsView
 public:
     explicit StageView(Stage* stage, QWidget* parent = nullptr);
 
+    // A widget shown beneath the stage (the wizard's scene): it fills the
+    // drawing area and the stage's own background turns transparent. Null
+    // takes it away again.
+    void setUnderlay(QWidget* underlay);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     Stage* _stage;
+    QWidget* _underlay = nullptr;
 };

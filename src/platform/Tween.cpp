@@ -25,13 +25,19 @@ Tween::Tween(QObject* target, qint64 duration, Options options)
       _options(std::move(options))
 {
     _ease = Easing::byName(_options.ease);
-    _start = Clock::instance().now() + std::max<qint64>(0, _options.delay);
+    _start = clock().now() + std::max<qint64>(0, _options.delay);
+}
+
+Clock& Tween::clock() const
+{
+    return _options.clock ? *_options.clock : Clock::instance();
 }
 
 QPointer<Tween> Tween::start(std::unique_ptr<Tween> tween)
 {
     QPointer<Tween> handle(tween.get());
-    Clock::instance().addTween(std::move(tween));
+    Clock& clock = tween->clock();
+    clock.addTween(std::move(tween));
     return handle;
 }
 
@@ -70,13 +76,23 @@ QPointer<Tween> Tween::progress(qint64 duration, std::function<void(double)> onP
 
 void Tween::killTweensOf(const QObject* target, bool complete)
 {
-    for (Tween* t : Clock::instance().tweensOf(target))
+    killTweensOf(Clock::instance(), target, complete);
+}
+
+void Tween::killTweensOf(Clock& clock, const QObject* target, bool complete)
+{
+    for (Tween* t : clock.tweensOf(target))
         t->kill(complete);
 }
 
 bool Tween::isTweening(const QObject* target)
 {
-    return !Clock::instance().tweensOf(target).empty();
+    return isTweening(Clock::instance(), target);
+}
+
+bool Tween::isTweening(Clock& clock, const QObject* target)
+{
+    return !clock.tweensOf(target).empty();
 }
 
 void Tween::kill(bool complete)

@@ -11,13 +11,17 @@
 // the one Clock. Display objects offer x, y, alpha, autoAlpha, scaleX,
 // scaleY, uniformScale, rotation, width, height, tint and tintAmount.
 // A tween of a destroyed target ends silently.
+class Clock;
+
 struct TweenOptions
 {
     qint64 delay = 0;
     QString ease = QStringLiteral("linear");
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
+    std::function<void()> onStart = {};
+    std::function<void()> onUpdate = {};
+    std::function<void()> onComplete = {};
+    // The clock the tween runs on; the app's one clock when not given.
+    Clock* clock = nullptr;
 
     // A curve and an end call, the rest as above.
     static TweenOptions eased(QString curve, std::function<void()> complete = {})
@@ -47,7 +51,9 @@ public:
 
     // Ends every tween of the target where it stands (optionally jumping to the end first).
     static void killTweensOf(const QObject* target, bool complete = false);
+    static void killTweensOf(Clock& clock, const QObject* target, bool complete = false);
     static bool isTweening(const QObject* target);
+    static bool isTweening(Clock& clock, const QObject* target);
 
     void kill(bool complete = false);
     bool isDead() const { return _dead; }
@@ -63,6 +69,8 @@ private:
     static QPointer<Tween> start(std::unique_ptr<Tween> tween);
     void begin();
     void apply(double eased);
+
+    Clock& clock() const;
 
     QPointer<QObject> _target;
     bool _hasTarget = true;

@@ -1,14 +1,17 @@
 #include "security/ChangePasswordMacro.h"
 
 #include "security/BackupAppDataCommand.h"
+#include "security/BeginCredentialFilesChangeCommand.h"
 #include "security/ClearCredentialModelCommand.h"
 #include "security/ClearQuorbServiceModelCommand.h"
 #include "security/ClearUserDataModelCommand.h"
+#include "security/CommitCredentialFilesChangeCommand.h"
+#include "security/CompleteCredentialFilesChangeCommand.h"
+#include "security/CredentialFileSet.h"
 #include "security/CredentialStorage.h"
 #include "security/DecryptCredentialFilesCommand.h"
 #include "security/DecryptProgressDataCommand.h"
 #include "security/DecryptUserDataCommand.h"
-#include "security/DeleteAppDataCommand.h"
 #include "security/DeleteBackupAppDataCommand.h"
 #include "security/DeriveKeyCommand.h"
 #include "security/EncryptCredentialFilesCommand.h"
@@ -17,10 +20,7 @@
 #include "security/GetTimeStampCommand.h"
 #include "security/LoadCredentialFilesCommand.h"
 #include "security/LoadProgressDataCommand.h"
-#include "security/LocateCredentialFilesCommand.h"
-#include "security/SaveCredentialFilesCommand.h"
 #include "security/SaveProgressDataCommand.h"
-#include "security/SendPublicKeyCommand.h"
 #include "security/SwitchPasswordCommand.h"
 #include "security/SyncUserDataCommand.h"
 #include "security/TolerantCommand.h"
@@ -41,38 +41,49 @@ void ChangePasswordMacro::addSteps()
 {
     addCommand<BackupAppDataCommand>();
     addCommand<DeriveKeyCommand>();
-    addCommand<LoadCredentialFilesCommand>();
+    addLoadCredentialsStep();
     addCommand<DecryptCredentialFilesCommand>();
     addCommand<SyncUserDataCommand>();
     addCommand<DecryptUserDataCommand>();
     addCommand<LoadProgressDataCommand>();
     addCommand<DecryptProgressDataCommand>();
     addCommand<SwitchPasswordCommand>();
-    addCommand<DeleteAppDataCommand>();
+    // The new set starts empty: "userdata", made for the old key pair, is
+    // not in it and goes when it becomes current.
+    addCommand<BeginCredentialFilesChangeCommand>();
     addCommand<DeriveKeyCommand>();
     addCommand<GeneratePublicPrivateKeyCommand>();
     addCommand<GetTimeStampCommand>();
-    addObservedCommand<SendPublicKeyCommand>([this](bool accepted) { newKeysStored(accepted); });
     addCommand<EncryptCredentialFilesCommand>();
-    addCommand<SaveCredentialFilesCommand>();
+    addSaveCredentialsStep();
     addCommand<EncryptProgressDataCommand>();
     addCommand<SaveProgressDataCommand>();
+    addCommand<CompleteCredentialFilesChangeCommand>();
+    addSendKeysStep([this](bool accepted) { _newKeysStored = _newKeysStored || accepted; });
+    addCommand<CommitCredentialFilesChangeCommand>();
     addCommand<ClearCredentialModelCommand>();
     addCommand<ClearUserDataModelCommand>();
     addCommand<ClearQuorbServiceModelCommand>();
     addCommand<TolerantCommand<DeleteBackupAppDataCommand>>();
-    addCommand<LocateCredentialFilesCommand>();
+    addLocateStep();
+}
+
+void ChangePasswordMacro::addLoadCredentialsStep()
+{
+    addCommand<LoadCredentialFilesCommand>();
 }
 
 void ChangePasswordMacro::beforeResponse(bool success)
 {
     if (success)
         return;
+    auto& storage = inject<CredentialStorage>();
+    storage.fileSet().abandon(_newKeysStored);
     if (!_newKeysStored) {
         _snapshot.restore(inject<CredentialsModel>(), inject<UserDataModel>());
         return;
     }
     // The old files were made for keys the backend no longer knows.
-    if (!inject<CredentialStorage>().removeBackupFolder())
+    if (!storage.removeBackupFolder())
         Debug::error(this, QStringLiteral("Error removing the backup of the old keys."));
 }

@@ -1,33 +1,37 @@
 #pragma once
 
-#include "security/SessionMacro.h"
+#include "security/NewKeysMacro.h"
 #include "security/SessionSnapshot.h"
 
+
 // Password change: the user's files backed up, the login repeated with the
-// typed current password, then a new key pair for the new password, its
-// public key to the backend, the credential files and the progress saved
-// under the new key, and the session ended.
+// typed current password, then a new key pair for the new password and a
+// new file set (credential files and the progress under the new key) made
+// beside the current one. The set is complete on disk before the new public
+// key goes to the backend and becomes current once the backend has taken
+// it; then the session ends and the backup goes.
 //
-// A failure before the new keys are stored puts the session's in-memory
-// state back (the fail response then restores the files), so the session
-// keeps the key its files belong to. Once the backend has accepted the new
-// public key, nothing old is restored: the
-// backup is dropped, and the session keeps the new key, so the user is never
-// locked out. Removing the backup after a successful change cannot fail the
-// change.
-class ChangePasswordMacro : public SessionMacro
+// A failure before the backend took the new key puts the session's
+// in-memory state back (the fail response then restores the files), so the
+// session keeps the key its files belong to. Once the backend has accepted
+// the new public key, nothing old is restored: the backup is dropped, and a
+// set that could not be made current stays pending for the next login, so
+// the user is never locked out. Removing the backup after a successful
+// change cannot fail the change.
+class ChangePasswordMacro : public NewKeysMacro
 {
 protected:
     void prepare() final;
-    virtual void addSteps();
+    // The step that brings the user's credential texts.
+    virtual void addLoadCredentialsStep();
+
     void beforeResponse(bool success) override;
 
+private:
+    void addSteps();
+
+    SessionSnapshot _snapshot;
     // Once the backend holds the new public key there is no way back; a
     // later failure can only add to that, never undo it.
-    void newKeysStored(bool stored) { _newKeysStored = _newKeysStored || stored; }
-    bool hasStoredNewKeys() const { return _newKeysStored; }
-
-private:
-    SessionSnapshot _snapshot;
     bool _newKeysStored = false;
 };

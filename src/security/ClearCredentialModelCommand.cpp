@@ -20,7 +20,12 @@ void wipeField(CredentialsModel& model, const QString& (CredentialsModel::*get)(
 
 void ClearCredentialModelCommand::run()
 {
-    auto& model = credentials();
+    clear(credentials(), inject<CryptoService>());
+    finish(true);
+}
+
+void ClearCredentialModelCommand::clear(CredentialsModel& model, CryptoService& crypto)
+{
     using M = CredentialsModel;
     wipeField(model, &M::derivedKey, &M::setDerivedKey);
     wipeField(model, &M::publicKey, &M::setPublicKey);
@@ -32,6 +37,5 @@ void ClearCredentialModelCommand::run()
     wipeField(model, &M::apiKey, &M::setApiKey);
     model.setLoginValidated(false);
     model.setPasswordExpired(false);
-    inject<CryptoService>().clearKeys();
-    finish(true);
+    crypto.clearKeys();
 }

@@ -17,11 +17,15 @@ void wipeField(UserDataModel& model, const QString& (UserDataModel::*get)() cons
 
 void ClearUserDataModelCommand::run()
 {
-    auto& model = userData();
+    clear(userData());
+    finish(true);
+}
+
+void ClearUserDataModelCommand::clear(UserDataModel& model)
+{
     using M = UserDataModel;
     wipeField(model, &M::decryptedData, &M::setDecryptedData);
     wipeField(model, &M::encryptedData, &M::setEncryptedData);
     wipeField(model, &M::decryptedProgressData, &M::setDecryptedProgressData);
     wipeField(model, &M::encryptedProgressData, &M::setEncryptedProgressData);
-    finish(true);
 }

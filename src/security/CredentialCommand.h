@@ -1,11 +1,16 @@
 #pragma once
 
 #include "platform/AsyncCommand.h"
+#include "security/CredentialStorage.h"
 
+#include <QByteArray>
+#include <QString>
+#include <functional>
 #include <memory>
 
+class CredentialFileSet;
+class CredentialSeal;
 class CredentialsModel;
-class CredentialStorage;
 class UserDataModel;
 
 // Base of the credential, record and progress steps: logs "init" when the step
@@ -24,6 +29,22 @@ protected:
     CredentialsModel& credentials() const;
     UserDataModel& userData() const;
     CredentialStorage& storage() const;
+    CredentialFileSet& fileSet() const;
+    // The folder of the current user's file set in use.
+    CredentialStorage::Folder userFolder() const;
+    // The protection of the current user's files under the derived key.
+    CredentialSeal seal() const;
+    // Writes a user file on a worker thread (a synced write takes tens of
+    // milliseconds) and answers on the UI thread while this step is alive.
+    void writeInBackground(CredentialStorage::Folder folder, const QString& fileName, const QByteArray& bytes,
+                           std::function<void(bool written, const QString& error)> done);
+    // Tells the login that the password was right but stored files are damaged.
+    void reportUnreadableStoredData();
+    // A saved progress that cannot be read or decrypted: the file is kept
+    // under a name of its own (never deleted, never read again as the
+    // progress), the login goes on with the record alone, and the user is
+    // told, once, as the file is gone from its place.
+    void setProgressAside();
 
     template <class F> auto whileAlive(F callback) const
     {

@@ -47,14 +47,16 @@ QString Crypto::getRSAPrivateKey() const
     return _context->getRSAPrivateKey();
 }
 
-std::optional<QString> Crypto::encrypt(const QString& key, const QString& data, const QString& keyType) const
+std::optional<QString> Crypto::encrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated) const
 {
-    return _context->encrypt(key, data, keyType);
+    return _context->encrypt(key, data, keyType, associated);
 }
 
-std::optional<QString> Crypto::decrypt(const QString& key, const QString& data, const QString& keyType) const
+std::optional<QString> Crypto::decrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated) const
 {
-    return _context->decrypt(key, data, keyType);
+    return _context->decrypt(key, data, keyType, associated);
 }
 
 void Crypto::clearKeys()

@@ -21,8 +21,10 @@ public:
     void generateRSA() override;
     QString getRSAPublicKey() const override;
     QString getRSAPrivateKey() const override;
-    std::optional<QString> encrypt(const QString& key, const QString& data, const QString& keyType) const override;
-    std::optional<QString> decrypt(const QString& key, const QString& data, const QString& keyType) const override;
+    std::optional<QString> encrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated = {}) const override;
+    std::optional<QString> decrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated = {}) const override;
     void clearKeys() override;
 
     // The module's status notices: the four crypto event types go on as

@@ -27,14 +27,22 @@ void CryptoService::generateRSA()
     _crypto.generateRSA();
 }
 
-std::optional<QString> CryptoService::encrypt(const QString& key, const QString& data, const QString& keyType) const
+std::optional<QString> CryptoService::encrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated) const
 {
-    return _crypto.encrypt(key, data, keyType);
+    return _crypto.encrypt(key, data, keyType, associated);
 }
 
-std::optional<QString> CryptoService::decrypt(const QString& key, const QString& data, const QString& keyType) const
+std::optional<QString> CryptoService::decrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated) const
 {
-    return _crypto.decrypt(key, data, keyType);
+    return _crypto.decrypt(key, data, keyType, associated);
+}
+
+CryptoService::Decryptor CryptoService::decryptor() const
+{
+    return [&crypto = _crypto](const QString& key, const QString& data, const QString& keyType,
+                               const QString& associated) { return crypto.decrypt(key, data, keyType, associated); };
 }
 
 QString CryptoService::getRSAPublicKey() const

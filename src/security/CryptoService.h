@@ -4,6 +4,7 @@
 #include "platform/ListenerScope.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Crypto;
@@ -19,8 +20,16 @@ public:
 
     void deriveKeys(const QString& password, const QString& identity);
     void generateRSA();
-    std::optional<QString> encrypt(const QString& key, const QString& data, const QString& keyType) const;
-    std::optional<QString> decrypt(const QString& key, const QString& data, const QString& keyType) const;
+    std::optional<QString> encrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated = {}) const;
+    std::optional<QString> decrypt(const QString& key, const QString& data, const QString& keyType,
+                                   const QString& associated = {}) const;
+    // decrypt() as a function that may run on another thread and outlive
+    // this service: the module behind it lives as long as the process and
+    // keeps no state for decryption.
+    using Decryptor = std::function<std::optional<QString>(const QString& key, const QString& data,
+                                                           const QString& keyType, const QString& associated)>;
+    Decryptor decryptor() const;
     QString getRSAPublicKey() const;
     QString getRSAPrivateKey() const;
     QString getDerivedKey() const;

@@ -1,11 +1,14 @@
 #include "security/DecryptProgressDataCommand.h"
 
-#include "security/CryptoService.h"
-#include "security/KeyType.h"
+#include "platform/OffThread.h"
+#include "security/CredentialSeal.h"
+#include "security/CredentialStorage.h"
 #include "shell/CredentialsModel.h"
 #include "shell/Debug.h"
 #include "shell/UserDataModel.h"
 
+// Runs off the UI thread with the record's decryption: a long progress
+// takes a while to open.
 void DecryptProgressDataCommand::run()
 {
     auto& data = userData();
@@ -14,13 +17,31 @@ void DecryptProgressDataCommand::run()
         finish(true);
         return;
     }
-    const auto progress =
-        inject<CryptoService>().decrypt(credentials().derivedKey(), data.encryptedProgressData(), KeyType::AES);
+    auto work = [sealer = seal(), sealed = data.encryptedProgressData()] {
+        return sealer.open(UserDataModel::PROGRESS_DATA_FILE_NAME, sealed);
+    };
+    runOffThread(std::move(work), whileAlive([this](std::optional<CredentialSeal::Opened> progress) {
+        onDecrypted(std::move(progress));
+    }));
+}
+
+void DecryptProgressDataCommand::onDecrypted(std::optional<CredentialSeal::Opened> progress)
+{
     if (!progress) {
-        Debug::error(this, "Error decrypting progressData.");
-        finish(false);
+        setProgressAside();
+        finish(true);
         return;
     }
-    data.setDecryptedProgressData(*progress);
+    userData().setDecryptedProgressData(progress->text);
+    if (progress->legacy)
+        rewriteInCurrentForm(progress->text);
     finish(true);
+}
+
+void DecryptProgressDataCommand::rewriteInCurrentForm(const QString& progress)
+{
+    const auto sealed = seal().seal(UserDataModel::PROGRESS_DATA_FILE_NAME, progress);
+    const QString name = credentials().loginNamePrefix() + UserDataModel::PROGRESS_DATA_FILE_NAME;
+    if (!sealed || !storage().write(userFolder(), name, sealed->toUtf8()))
+        Debug::error(this, QStringLiteral("Error rewriting the progress file in the current form."));
 }

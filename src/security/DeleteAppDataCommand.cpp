@@ -1,6 +1,7 @@
 #include "security/DeleteAppDataCommand.h"
 
 #include "security/CredentialFileName.h"
+#include "security/CredentialFileSet.h"
 #include "security/CredentialStorage.h"
 #include "shell/CredentialsModel.h"
 #include "shell/Debug.h"
@@ -17,5 +18,8 @@ void DeleteAppDataCommand::run()
             Debug::error(this, "Error deleting file " + part + ".");
         noneRemains = noneRemains && !files.exists(Folder::Top, name);
     }
+    // A new set of the user's that was never made current goes too.
+    if (fileSet().hasPending(prefix) && !files.removeFolder(Folder::Staging))
+        noneRemains = false;
     finish(noneRemains);
 }

@@ -1,7 +1,6 @@
 #include "security/EncryptCredentialFilesCommand.h"
 
-#include "security/CryptoService.h"
-#include "security/KeyType.h"
+#include "security/CredentialSeal.h"
 #include "shell/CredentialsModel.h"
 #include "shell/Debug.h"
 
@@ -13,11 +12,10 @@ void EncryptCredentialFilesCommand::run()
         finish(false);
         return;
     }
-    const auto& crypto = inject<CryptoService>();
-    const QString& key = model.derivedKey();
-    const auto privateKey = crypto.encrypt(key, model.privateKey(), KeyType::AES);
-    const auto refreshToken = crypto.encrypt(key, model.refreshToken(), KeyType::AES);
-    const auto timeStamp = crypto.encrypt(key, model.timeStamp(), KeyType::AES);
+    const CredentialSeal sealer = seal();
+    const auto privateKey = sealer.seal(CredentialsModel::PRIVATE_KEY_NAME, model.privateKey());
+    const auto refreshToken = sealer.seal(CredentialsModel::REFRESH_TOKEN_NAME, model.refreshToken());
+    const auto timeStamp = sealer.seal(CredentialsModel::TIMESTAMP_NAME, model.timeStamp());
     if (!privateKey || !refreshToken || !timeStamp) {
         Debug::error(this, "Error encrypting credential files.");
         finish(false);

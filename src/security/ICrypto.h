@@ -6,7 +6,8 @@
 // The operations of the native crypto module. deriveKey and generateRSA answer
 // later with a CryptoEvent; everything else answers at once. encrypt and
 // decrypt answer nothing when the key, its kind or the data is unusable; a
-// cipher text made under another key never decrypts.
+// cipher text made under another key never decrypts. `associated` binds an
+// "aes" cipher text to a context it then decrypts only with.
 class ICrypto
 {
 public:
@@ -19,7 +20,9 @@ public:
     virtual void generateRSA() = 0;
     virtual QString getRSAPublicKey() const = 0;
     virtual QString getRSAPrivateKey() const = 0;
-    virtual std::optional<QString> encrypt(const QString& key, const QString& data, const QString& keyType) const = 0;
-    virtual std::optional<QString> decrypt(const QString& key, const QString& data, const QString& keyType) const = 0;
+    virtual std::optional<QString> encrypt(const QString& key, const QString& data, const QString& keyType,
+                                           const QString& associated = {}) const = 0;
+    virtual std::optional<QString> decrypt(const QString& key, const QString& data, const QString& keyType,
+                                           const QString& associated = {}) const = 0;
     virtual void clearKeys() = 0;
 };

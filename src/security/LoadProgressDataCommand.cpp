@@ -7,12 +7,19 @@
 
 void LoadProgressDataCommand::run()
 {
-    const auto& model = credentials();
-    const auto progress = storage().read(CredentialStorage::Folder::Top,
-                                         model.loginNamePrefix() + UserDataModel::PROGRESS_DATA_FILE_NAME);
-    if (progress)
-        userData().setEncryptedProgressData(QString::fromUtf8(*progress));
-    else
-        Debug::info(this, "No progress file for this user");
+    const QString name = credentials().loginNamePrefix() + UserDataModel::PROGRESS_DATA_FILE_NAME;
+    const auto folder = userFolder();
+    if (!storage().exists(folder, name)) {
+        Debug::info(this, "Couldn't find progress file for: " + credentials().loginName());
+        finish(true);
+        return;
+    }
+    const auto progress = storage().read(folder, name);
+    if (!progress) {
+        setProgressAside();
+        finish(true);
+        return;
+    }
+    userData().setEncryptedProgressData(QString::fromUtf8(*progress));
     finish(true);
 }

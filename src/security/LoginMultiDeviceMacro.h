@@ -1,11 +1,11 @@
 #pragma once
 
-#include "security/SessionMacro.h"
+#include "security/LoginMacro.h"
 
 // Login of the multi-device configuration: the credentials come from the
 // backend instead of the device's files.
-class LoginMultiDeviceMacro : public SessionMacro
+class LoginMultiDeviceMacro : public LoginMacro
 {
 protected:
-    void prepare() override;
+    void addLoadCredentialsStep() override;
 };

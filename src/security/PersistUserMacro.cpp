@@ -1,14 +1,16 @@
 #include "security/PersistUserMacro.h"
 
+#include "security/BeginCredentialFilesChangeCommand.h"
+#include "security/CarryReadableProgressCommand.h"
 #include "security/ClearCredentialModelCommand.h"
-#include "security/DeleteUnreadableUserDataCommand.h"
+#include "security/CommitCredentialFilesChangeCommand.h"
+#include "security/CompleteCredentialFilesChangeCommand.h"
+#include "security/CredentialFileSet.h"
+#include "security/CredentialStorage.h"
 #include "security/DeriveKeyCommand.h"
 #include "security/EncryptCredentialFilesCommand.h"
 #include "security/GeneratePublicPrivateKeyCommand.h"
 #include "security/GetTimeStampCommand.h"
-#include "security/LocateCredentialFilesCommand.h"
-#include "security/SaveCredentialFilesCommand.h"
-#include "security/SendPublicKeyCommand.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/SecurityEvent.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
@@ -19,13 +21,22 @@ void PersistUserMacro::prepare()
     addCommand<DeriveKeyCommand>();
     addCommand<GeneratePublicPrivateKeyCommand>();
     addCommand<GetTimeStampCommand>();
-    addCommand<SendPublicKeyCommand>();
+    addCommand<BeginCredentialFilesChangeCommand>();
     addCommand<EncryptCredentialFilesCommand>();
-    addCommand<SaveCredentialFilesCommand>();
-    addCommand<DeleteUnreadableUserDataCommand>();
+    addSaveCredentialsStep();
+    addCommand<CarryReadableProgressCommand>();
+    addCommand<CompleteCredentialFilesChangeCommand>();
+    addSendKeysStep([this](bool accepted) { _keyTaken = _keyTaken || accepted; });
+    addCommand<CommitCredentialFilesChangeCommand>();
     addCommand<ClearCredentialModelCommand>();
-    addCommand<LocateCredentialFilesCommand>();
+    addLocateStep();
     respondWith(SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE, SecurityEvent::PERSIST_USER_FAIL_RESPONSE);
+}
+
+void PersistUserMacro::beforeResponse(bool success)
+{
+    if (!success)
+        inject<CredentialStorage>().fileSet().abandon(_keyTaken);
 }
 
 std::unique_ptr<Event> PersistUserMacro::eventAfterResponse(bool success) const

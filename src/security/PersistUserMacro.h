@@ -1,14 +1,21 @@
 #pragma once
 
-#include "security/SessionMacro.h"
+#include "security/NewKeysMacro.h"
 
 // Registration, also the end of the forgotten-password road: a new key pair
-// for the chosen password, the public key to the backend, the credential
-// files saved. A re-registration also removes the old "progress" and
-// "userdata", which the new keys cannot read.
-class PersistUserMacro : public SessionMacro
+// for the chosen password and a new file set made beside the current one
+// (a re-registration keeps the saved progress only when the new key opens
+// it). The set is complete on disk before its public key goes to the
+// backend, and becomes current once the backend has taken it. A failure
+// leaves the current files as they were.
+class PersistUserMacro : public NewKeysMacro
 {
 protected:
-    void prepare() override;
+    void prepare() final;
+
+    void beforeResponse(bool success) override;
     std::unique_ptr<Event> eventAfterResponse(bool success) const override;
+
+private:
+    bool _keyTaken = false;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "security/MultiDeviceKeySteps.h"
 #include "security/PersistUserMacro.h"
 
-// Registration of the multi-device configuration: nothing is saved on the
-// device; the encrypted credentials go to the backend.
-class PersistUserMultiDeviceMacro : public PersistUserMacro
+// Registration of the multi-device configuration: no credential file is
+// saved on the device; the encrypted credentials go to the backend.
+class PersistUserMultiDeviceMacro : public MultiDeviceKeySteps<PersistUserMacro>
 {
-protected:
-    void prepare() override;
 };

@@ -14,9 +14,11 @@ void SaveProgressDataCommand::run()
         finish(false);
         return;
     }
+    // Written before the step completes: the logout's response, on which the
+    // screens reset at once, must find the progress on disk.
     QString error;
     const QString name = credentials().loginNamePrefix() + UserDataModel::PROGRESS_DATA_FILE_NAME;
-    if (!storage().write(CredentialStorage::Folder::Top, name, progress.toUtf8(), &error)) {
+    if (!storage().write(userFolder(), name, progress.toUtf8(), &error)) {
         Debug::error(this, "Error writing progress file: " + error);
         finish(false);
         return;

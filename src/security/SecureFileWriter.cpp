@@ -1,5 +1,10 @@
 #include "security/SecureFileWriter.h"
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 SecureFileWriter::SecureFileWriter(const QString& path) : _file(path)
 {
     // Writing in place when the temporary cannot be made would lose atomicity.
@@ -30,7 +35,22 @@ bool SecureFileWriter::write(QByteArrayView bytes)
 
 bool SecureFileWriter::commit()
 {
+    // The content must be on disk before the rename makes it the file.
+    if (::fsync(static_cast<int>(_file.handle())) != 0) {
+        _file.cancelWriting();
+        return false;
+    }
     return _file.commit();
+}
+
+bool SecureFileWriter::syncFolder(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 bool SecureFileWriter::writeFile(const QString& path, QByteArrayView bytes, QString* error)

@@ -20,6 +20,8 @@ public:
 
     // open, write and commit in one; on failure `error` (when given) says why.
     static bool writeFile(const QString& path, QByteArrayView bytes, QString* error = nullptr);
+    // Makes the entries of a folder (a rename into it, a removal) durable.
+    static bool syncFolder(const QString& path);
 
 private:
     QSaveFile _file;

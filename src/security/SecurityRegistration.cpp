@@ -27,6 +27,7 @@
 #include "security/PersistUserMacro.h"
 #include "security/PersistUserMultiDeviceMacro.h"
 #include "security/ProxyBackendService.h"
+#include "security/RecoverCredentialFilesCommand.h"
 #include "security/RestoreAppDataMacro.h"
 #include "shell/ApplicationContext.h"
 #include "shell/BootMacro.h"
@@ -75,6 +76,8 @@ void addEntries(ApplicationContext& context)
     SequenceSteps& boot = context.bootSteps();
     boot.add<LocateWikiPathsCommand>(BootMacro::WIKI_PATHS);
     boot.add<LocatePagePathsCommand>(BootMacro::PAGE_PATHS);
+    // What an interrupted change left is settled before the users are looked for.
+    boot.add<RecoverCredentialFilesCommand>(BootMacro::CREDENTIAL_FILES);
     boot.add<ForDevices<LocateCredentialFilesCommand, LocateCredentialFilesMultiDeviceCommand>>(
         BootMacro::CREDENTIAL_FILES);
     context.postDecryptionSteps().add<LoadMenuDataCommand>(PostDecryptionSetupMacro::MENU_DATA);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CredentialFields.h"
+
 #include <QString>
 
 class CredentialsModel;
@@ -15,18 +17,7 @@ public:
     void restore(CredentialsModel& credentials, UserDataModel& userData) const;
 
 private:
-    QString _loginName;
-    QString _refreshToken;
-    QString _apiKey;
-    QString _newPassword;
-    QString _password;
-    QString _derivedKey;
-    QString _publicKey;
-    QString _privateKey;
-    QString _timeStamp;
-    bool _initialized = false;
-    bool _loginValidated = false;
-    bool _passwordExpired = false;
+    CredentialFields _credentials;
     QString _encryptedData;
     QString _decryptedData;
     QString _encryptedProgressData;

@@ -20,7 +20,7 @@ QString userDataFileName(const CredentialsModel& credentials)
 void SyncUserDataCommand::run()
 {
     if (!inject<OnlineStatus>().isOnline()) {
-        const auto stored = storage().read(CredentialStorage::Folder::Top, userDataFileName(credentials()));
+        const auto stored = storage().read(userFolder(), userDataFileName(credentials()));
         if (!stored) {
             Debug::error(this, "Missing user data file.");
             finish(false);
@@ -37,17 +37,18 @@ void SyncUserDataCommand::run()
             return;
         }
         const QString name = userDataFileName(credentials());
-        const auto folder = CredentialStorage::Folder::Top;
+        const auto folder = userFolder();
         userData().setEncryptedData(answer.response);
-        QString error;
-        if (!storage().write(folder, name, answer.response.toUtf8(), &error)) {
-            Debug::error(this, "Error writing user data file: " + error);
-            finish(false);
-            return;
-        }
-        const auto stored = storage().read(folder, name);
-        if (stored)
-            userData().setEncryptedData(QString::fromUtf8(*stored));
-        finish(stored.has_value());
+        writeInBackground(folder, name, answer.response.toUtf8(), [this, folder, name](bool written, const QString& error) {
+            if (!written) {
+                Debug::error(this, "Error writing user data file: " + error);
+                finish(false);
+                return;
+            }
+            const auto stored = storage().read(folder, name);
+            if (stored)
+                userData().setEncryptedData(QString::fromUtf8(*stored));
+            finish(stored.has_value());
+        });
     }));
 }

@@ -28,6 +28,11 @@ public:
     const QString& backendUrl() const { return _backendUrl; }
     void setBackendUrl(const QString& url) { _backendUrl = url; }
 
+    // Where the package lists and files are fetched: the configuration's
+    // "fileBackendUrl" (or QUORB_FILE_BACKEND_URL), else backendUrl.
+    QString fileBackendUrl() const { return _fileBackendUrl.isEmpty() ? _backendUrl : _fileBackendUrl; }
+    void setFileBackendUrl(const QString& url) { _fileBackendUrl = url; }
+
     const QString& maintenanceUrl() const { return _maintenanceUrl; }
     void setMaintenanceUrl(const QString& url) { _maintenanceUrl = url; }
 
@@ -38,6 +43,7 @@ private:
     QJsonObject _metaInformation;
     qint32 _logoutMaxTime = 0;
     QString _backendUrl;
+    QString _fileBackendUrl;
     QString _maintenanceUrl;
     bool _showDeferredCompensationVideo = false;
 };

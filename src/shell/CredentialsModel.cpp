@@ -7,7 +7,8 @@ CredentialsModel::CredentialsModel()
     // Public key, time stamp and login name are no secrets; everything else
     // would let a reader of the log impersonate the user.
     Debug::addSecretSource(this, [this] {
-        return QStringList{_refreshToken, _apiKey, _newPassword, _password, _derivedKey, _privateKey};
+        const CredentialFields& f = _fields;
+        return QStringList{f.refreshToken, f.apiKey, f.newPassword, f.password, f.derivedKey, f.privateKey};
     });
 }
 

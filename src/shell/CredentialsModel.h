@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CredentialFields.h"
+
 #include <QString>
 
 // The current user's login name, secrets and session flags. Secret fields are
@@ -20,11 +22,11 @@ public:
     CredentialsModel(const CredentialsModel&) = delete;
     CredentialsModel& operator=(const CredentialsModel&) = delete;
 
-    const QString& loginName() const { return _loginName; }
-    void setLoginName(const QString& name) { _loginName = name; }
+    const QString& loginName() const { return _fields.loginName; }
+    void setLoginName(const QString& name) { _fields.loginName = name; }
 
     // The prefix of every per-user file name, see prefixFor().
-    QString loginNamePrefix() const { return prefixFor(_loginName); }
+    QString loginNamePrefix() const { return prefixFor(_fields.loginName); }
 
     // Lower-cases the name, writes each blank as "_", escapes every other
     // character outside [a-z0-9-] as "%xx" per UTF-8 byte, and appends "_".
@@ -32,50 +34,43 @@ public:
     // holds a path separator or a dot, so it stays inside its folder.
     static QString prefixFor(const QString& loginName);
 
-    const QString& refreshToken() const { return _refreshToken; }
-    void setRefreshToken(const QString& token) { _refreshToken = token; }
+    const QString& refreshToken() const { return _fields.refreshToken; }
+    void setRefreshToken(const QString& token) { _fields.refreshToken = token; }
 
-    const QString& apiKey() const { return _apiKey; }
-    void setApiKey(const QString& key) { _apiKey = key; }
+    const QString& apiKey() const { return _fields.apiKey; }
+    void setApiKey(const QString& key) { _fields.apiKey = key; }
 
-    const QString& newPassword() const { return _newPassword; }
-    void setNewPassword(const QString& password) { _newPassword = password; }
+    const QString& newPassword() const { return _fields.newPassword; }
+    void setNewPassword(const QString& password) { _fields.newPassword = password; }
 
-    const QString& password() const { return _password; }
-    void setPassword(const QString& password) { _password = password; }
+    const QString& password() const { return _fields.password; }
+    void setPassword(const QString& password) { _fields.password = password; }
 
-    const QString& derivedKey() const { return _derivedKey; }
-    void setDerivedKey(const QString& key) { _derivedKey = key; }
+    const QString& derivedKey() const { return _fields.derivedKey; }
+    void setDerivedKey(const QString& key) { _fields.derivedKey = key; }
 
-    const QString& publicKey() const { return _publicKey; }
-    void setPublicKey(const QString& key) { _publicKey = key; }
+    const QString& publicKey() const { return _fields.publicKey; }
+    void setPublicKey(const QString& key) { _fields.publicKey = key; }
 
-    const QString& privateKey() const { return _privateKey; }
-    void setPrivateKey(const QString& key) { _privateKey = key; }
+    const QString& privateKey() const { return _fields.privateKey; }
+    void setPrivateKey(const QString& key) { _fields.privateKey = key; }
 
-    const QString& timeStamp() const { return _timeStamp; }
-    void setTimeStamp(const QString& stamp) { _timeStamp = stamp; }
+    const QString& timeStamp() const { return _fields.timeStamp; }
+    void setTimeStamp(const QString& stamp) { _fields.timeStamp = stamp; }
 
-    bool initialized() const { return _initialized; }
-    void setInitialized(bool initialized) { _initialized = initialized; }
+    bool initialized() const { return _fields.initialized; }
+    void setInitialized(bool initialized) { _fields.initialized = initialized; }
 
-    bool loginValidated() const { return _loginValidated; }
-    void setLoginValidated(bool validated) { _loginValidated = validated; }
+    bool loginValidated() const { return _fields.loginValidated; }
+    void setLoginValidated(bool validated) { _fields.loginValidated = validated; }
 
-    bool passwordExpired() const { return _passwordExpired; }
-    void setPasswordExpired(bool expired) { _passwordExpired = expired; }
+    bool passwordExpired() const { return _fields.passwordExpired; }
+    void setPasswordExpired(bool expired) { _fields.passwordExpired = expired; }
+
+    // All values at once.
+    const CredentialFields& fields() const { return _fields; }
+    void setFields(const CredentialFields& fields) { _fields = fields; }
 
 private:
-    QString _loginName;
-    QString _refreshToken;
-    QString _apiKey;
-    QString _newPassword;
-    QString _password;
-    QString _derivedKey;
-    QString _publicKey;
-    QString _privateKey;
-    QString _timeStamp;
-    bool _initialized = false;
-    bool _loginValidated = false;
-    bool _passwordExpired = false;
+    CredentialFields _fields;
 };

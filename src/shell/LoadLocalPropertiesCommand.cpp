@@ -52,10 +52,19 @@ void LoadLocalPropertiesCommand::store(const QJsonObject& properties)
     inject<DashboardModel>().automaticSlideScrollingEnabled =
         properties.value(QStringLiteral("dashboard")).toObject().value(QStringLiteral("automaticScrolling")).toBool();
     application.setBackendUrl(properties.value(QStringLiteral("backendUrl")).toString());
+    application.setFileBackendUrl(fileBackendUrl(properties));
     application.setMaintenanceUrl(
         properties.value(QStringLiteral("maintenance")).toObject().value(maintenanceKey()).toString());
     application.setShowDeferredCompensationVideo(
         properties.value(QStringLiteral("video")).toObject().value(QStringLiteral("showDeferredCompensation")).toBool());
+}
+
+// The environment names a local content server for a demo or test run; the
+// configuration names the shipped one.
+QString LoadLocalPropertiesCommand::fileBackendUrl(const QJsonObject& properties)
+{
+    const QString local = qEnvironmentVariable(FILE_BACKEND_ENVIRONMENT);
+    return local.isEmpty() ? properties.value(QStringLiteral("fileBackendUrl")).toString() : local;
 }
 
 void LoadLocalPropertiesCommand::logSettings()
@@ -65,6 +74,7 @@ void LoadLocalPropertiesCommand::logSettings()
     Debug::info(this, QStringLiteral("Basepath: ") +
                           inject<APIDataModel>().paths().value(QStringLiteral("base")).toString());
     Debug::info(this, QStringLiteral("BackendURL: ") + application.backendUrl());
+    Debug::info(this, QStringLiteral("File backend URL: ") + application.fileBackendUrl());
     Debug::info(this, QStringLiteral("showDeferredCompensationVideo: ") +
                           (application.showDeferredCompensationVideo() ? QStringLiteral("true")
                                                                        : QStringLiteral("false")));

@@ -8,6 +8,11 @@ NetworkManager& NetworkManager::getInstance()
 
 void NetworkManager::init()
 {
+    // scripts/run names the link of a demo on a machine without network
+    // information: "wifi", "mobile" or "none".
+    const QString named = qEnvironmentVariable(READING_ENVIRONMENT);
+    if (!named.isEmpty())
+        overrideReading(Reading{named == QLatin1String("wifi"), named == QLatin1String("mobile")});
     // The platform's preferred backend may be missing (no NetworkManager
     // service); any other that can tell reachability serves as well.
     if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
@@ -43,9 +48,11 @@ NetworkManager::Reading NetworkManager::readingFor(bool informationAvailable,
 void NetworkManager::read()
 {
     const QNetworkInformation* info = QNetworkInformation::instance();
-    const Reading reading =
-        info ? readingFor(true, info->reachability(), info->transportMedium())
-             : readingFor(false, QNetworkInformation::Reachability::Unknown, QNetworkInformation::TransportMedium::Unknown);
+    Reading reading;
+    if (_override)
+        reading = *_override;
+    else if (info)
+        reading = readingFor(true, info->reachability(), info->transportMedium());
     _hasWifi = reading.wifi;
     _hasMobile = reading.mobile;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QNetworkInformation>
+#include <optional>
 
 // Whether the device reaches the network over Wi-Fi or over a mobile link.
 // Every read takes a fresh reading of the platform's network information;
@@ -14,6 +15,8 @@ public:
         bool mobile = false;
     };
 
+    static inline const char* READING_ENVIRONMENT = "QUORB_NETWORK";
+
     static NetworkManager& getInstance();
 
     NetworkManager(const NetworkManager&) = delete;
@@ -23,6 +26,11 @@ public:
     void init();
     bool hasWifi();
     bool hasMobile();
+
+    // A fixed reading in place of the platform's, for hosts whose network
+    // information cannot be trusted (test machines, a headless demo); an
+    // empty one goes back to the platform's.
+    void overrideReading(std::optional<Reading> reading) { _override = reading; }
 
     // Reachable means online; a link that is not cellular counts as Wi-Fi.
     static Reading readingFor(bool informationAvailable, QNetworkInformation::Reachability reachability,
@@ -34,4 +42,5 @@ private:
 
     bool _hasWifi = false;
     bool _hasMobile = false;
+    std::optional<Reading> _override;
 };

@@ -24,6 +24,10 @@ public:
     static inline const QString LOGOUT_REQUEST = QStringLiteral("SecurityEvent.logoutRequest");
     static inline const QString LOGOUT_RESPONSE = QStringLiteral("SecurityEvent.logoutResponse");
 
+    // Sent by a login step when the user's stored files are damaged (the
+    // password was right): the login then fails for that reason.
+    static inline const QString STORED_DATA_UNREADABLE = QStringLiteral("SecurityEvent.storedDataUnreadable");
+
     static inline const QString CHECK_MAINTENANCE_REQUEST = QStringLiteral("SecurityEvent.checkMaintenanceRequest");
     static inline const QString CHECK_MAINTENANCE_RESPONSE = QStringLiteral("SecurityEvent.checkMaintenanceResponse");
 

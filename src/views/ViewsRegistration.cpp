@@ -10,6 +10,7 @@
 #include "views/AuthUserView.h"
 #include "views/ChangePasswordView.h"
 #include "views/ConfirmIdentityView.h"
+#include "views/ContactView.h"
 #include "views/DashboardView.h"
 #include "views/DisclosureView.h"
 #include "views/LoginView.h"
@@ -21,6 +22,7 @@
 #include "views/mediators/AuthUserViewMediator.h"
 #include "views/mediators/ChangePasswordViewMediator.h"
 #include "views/mediators/ConfirmIdentityViewMediator.h"
+#include "views/mediators/ContactViewMediator.h"
 #include "views/mediators/DashboardViewMediator.h"
 #include "views/mediators/DisclosureViewMediator.h"
 #include "views/mediators/HeaderViewMediator.h"
@@ -46,6 +48,7 @@ void mapMediators(MediatorMap& mediatorMap)
     mediatorMap.mapView<HeaderView, HeaderViewMediator>();
     mediatorMap.mapView<MainMenuView, MainMenuViewMediator>();
     mediatorMap.mapView<MainMenuItem, MainMenuItemMediator>();
+    mediatorMap.mapView<ContactView, ContactViewMediator>();
     mediatorMap.mapView<DisclosureView, DisclosureViewMediator>();
 }
 
@@ -54,9 +57,9 @@ std::unique_ptr<DisplayObject> makeDashboard(const ScreenSetup& setup)
 {
     const QSizeF size = setup.stage.stageSize();
     if (!setup.smartphone)
-        return std::make_unique<DashboardView>(size.width(), size.height());
+        return std::make_unique<DashboardView>(size.width(), size.height(), false);
     return std::make_unique<DashboardView>(std::min(size.width(), size.height()),
-                                           std::max(size.width(), size.height()));
+                                           std::max(size.width(), size.height()), true);
 }
 
 // The login road's screens follow the build's layout and the multi-device switch.
@@ -76,8 +79,8 @@ void addEntries(ApplicationContext& context)
     screens.addScreen<SetPasswordView>({N::TARGET_SET_PASSWORD});
     screens.addScreen<ChangePasswordView>({N::TARGET_CHANGE_PASSWORD});
     screens.addScreen<ConfirmIdentityView>({N::TARGET_CONFIRM_IDENTITY});
-    screens.addBar([](const ScreenSetup&) { return std::make_unique<MainMenuView>(); });
-    screens.addBar([](const ScreenSetup&) { return std::make_unique<HeaderView>(); });
+    screens.addBar([](const ScreenSetup& setup) { return std::make_unique<MainMenuView>(setup.smartphone); });
+    screens.addBar([](const ScreenSetup& setup) { return std::make_unique<HeaderView>(setup.smartphone); });
 }
 
 } // namespace

@@ -1,17 +1,25 @@
 #include "webview/GenericWebView.h"
 
-#include "shell/NavigationEvent.h"
+#include "shell/Debug.h"
+#include "webview/WebViewBridge.h"
 
-GenericWebView::GenericWebView() : PlaceholderView(QStringLiteral("GenericWebView"), NavigationEvent::TARGET_WEBVIEW_WIKI)
+#include <QLocale>
+#include <QRandomGenerator>
+
+QString GenericWebView::cacheBusted(const QString& path)
 {
+    const QString random = QString::number(QRandomGenerator::global()->generateDouble(), 'g',
+                                           QLocale::FloatingPointShortest);
+    const QChar joint = path.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+    return path + joint + RANDOM_PARAMETER + random;
 }
 
-void GenericWebView::setupDiskView(Stage*, const QSizeF& sizes)
+void GenericWebView::show(const QString& path)
 {
-    setFixedSize(sizes.width(), sizes.height());
-}
-
-void GenericWebView::open(const QString& url)
-{
-    setDetail(url);
+    const QString address = cacheBusted(path);
+    Debug::info(this, QStringLiteral("Showing URL: ") + address);
+    WebViewBridge& bridge = newBridge();
+    // A remote page is not ours: it opens only what the menu names.
+    bridge.setBrowserGate([addresses = _menuAddresses](const QString& outside) { return addresses.contains(outside); });
+    bridge.loadURL(address);
 }

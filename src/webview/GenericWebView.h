@@ -1,18 +1,29 @@
 #pragma once
 
-#include "shell/components/PlaceholderView.h"
+#include "webview/WebViewScreen.h"
 
-class Stage;
+#include <QSet>
+#include <QString>
 
-// The remote web view (targets 0xFF0001, 0xFF0004 and 0xFF0014, one object).
-class GenericWebView : public PlaceholderView
+// The remote web view (targets 0xFF0001, 0xFF0004 and 0xFF0014, one object):
+// the glossary and the web pages the menu names.
+class GenericWebView : public WebViewScreen
 {
     Q_OBJECT
 
 public:
-    GenericWebView();
+    using WebViewScreen::WebViewScreen;
 
-    // Once, right after construction, with the stage's width and height.
-    void setupDiskView(Stage* stage, const QSizeF& sizes);
-    void open(const QString& url);
+    static inline const QString RANDOM_PARAMETER = QStringLiteral("rnd=");
+
+    // The address with a fresh "rnd" query value, so no cached copy is shown:
+    // joined with "?", or with "&" when the address has a query already.
+    static QString cacheBusted(const QString& path);
+
+    // The outside addresses its pages may hand to the system browser.
+    void setMenuAddresses(QSet<QString> addresses) { _menuAddresses = std::move(addresses); }
+    void show(const QString& path);
+
+private:
+    QSet<QString> _menuAddresses;
 };

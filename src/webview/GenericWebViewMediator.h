@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Mediator.h"
+#include "webview/WebViewScreenMediator.h"
 
 // Opens the current glossary or web page each time the web view is shown.
-class GenericWebViewMediator : public Mediator
+class GenericWebViewMediator : public WebViewScreenMediator
 {
-public:
-    void onRegister() override;
+protected:
+    void showContent() override;
 };

@@ -3,7 +3,7 @@
 #include "shell/APIDataModel.h"
 #include "webview/LocalWebviewView.h"
 
-void LocalWebviewMediator::onRegister()
+void LocalWebviewMediator::showContent()
 {
-    view<LocalWebviewView>().showHTML(inject<APIDataModel>().localHTMLFile());
+    view<LocalWebviewView>().show(inject<APIDataModel>().localHTMLFile());
 }

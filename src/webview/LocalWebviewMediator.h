@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Mediator.h"
+#include "webview/WebViewScreenMediator.h"
 
 // Shows the packaged page the menu chose each time the view is shown.
-class LocalWebviewMediator : public Mediator
+class LocalWebviewMediator : public WebViewScreenMediator
 {
-public:
-    void onRegister() override;
+protected:
+    void showContent() override;
 };

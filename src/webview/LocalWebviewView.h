@@ -1,19 +1,15 @@
 #pragma once
 
-#include "shell/components/PlaceholderView.h"
-
-class Stage;
+#include "webview/WebViewScreen.h"
 
 // The web view of a packaged HTML page (target 0xFF0018).
-class LocalWebviewView : public PlaceholderView
+class LocalWebviewView : public WebViewScreen
 {
     Q_OBJECT
 
 public:
-    LocalWebviewView();
+    using WebViewScreen::WebViewScreen;
 
-    // Once, right after construction, with the stage's width and height.
-    void setupDiskView(Stage* stage, const QSizeF& sizes);
     // A null text shows an empty page.
-    void showHTML(const QString& html);
+    void show(const QString& html);
 };

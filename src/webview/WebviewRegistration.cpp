@@ -21,7 +21,7 @@ void mapMediators(MediatorMap& mediatorMap)
 // A web view shows its page over the whole stage.
 template <class V> std::unique_ptr<DisplayObject> makeWebView(const ScreenSetup& setup)
 {
-    auto view = std::make_unique<V>();
+    auto view = std::make_unique<V>(setup.smartphone);
     view->setupDiskView(&setup.stage, setup.stage.stageSize());
     return view;
 }

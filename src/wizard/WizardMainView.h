@@ -1,27 +1,55 @@
 #pragma once
 
-#include "shell/components/PlaceholderView.h"
+#include "platform/Clock.h"
+#include "platform/DisplayObject.h"
+#include "platform/ListenerScope.h"
 
-// The wizard's host view (target 0xFF0007). Sends "onTimeTravelStart"
-// (bubbling) when the timelapse begins, "startCreation" to start the PDF
-// report, and WIZARD_COMPLETE or WIZARD_EXIT when the user is done. Until the
-// stages exist, a tap runs the wizard through to its completion.
-class WizardMainView : public PlaceholderView
+#include <memory>
+
+class GpuRenderer;
+class WizardMainViewGpu;
+
+// The wizard's screen (target 0xFF0007) in the app's display list. It draws
+// nothing itself: it owns the GPU renderer on which the wizard runs, beneath
+// the app's display list, starts it when the wizard opens, stops it while
+// the app is in the background, disposes it when the user has left, and
+// turns the GPU root's notices into app events: "WIZARD_COMPLETE",
+// "WIZARD_EXIT", "WIZARD_LOAD_FAILED", "calcOverWizard", "startCreation"
+// and "onTimeTravelStart".
+//
+// The GPU scene is never disposed inside one of its own handlers: the
+// disposal runs on the next turn of the app's clock.
+class WizardMainView : public DisplayObject
 {
     Q_OBJECT
 
 public:
-    static inline const QString WIZARD_COMPLETE = QStringLiteral("wizardComplete");
-    static inline const QString WIZARD_EXIT = QStringLiteral("wizardExit");
-
     WizardMainView();
+    ~WizardMainView() override;
 
-    // Builds the wizard's scene anew for the stage as it stands now.
     void reInitStage();
-    int sceneBuilds() const { return _sceneBuilds; }
+    void startWizard();
+    void setStageModal(bool b);
+    void unblur() { setStageModal(false); }
+    void pdfCreationHasFinished();
+    void dispose();
+
+    GpuRenderer* renderer() const { return _gpuRenderer.get(); }
+    WizardMainViewGpu* root() const;
+
+    // The native stage's lifecycle (the app going to and coming from the background).
+    void onDeactivate();
+    void onActivate();
 
 private:
-    void onClick();
+    void onRootCreated();
+    void leave(const QString& outcome);
+    void scheduleDispose();
 
-    int _sceneBuilds = 0;
+    std::unique_ptr<GpuRenderer> _gpuRenderer;
+    bool _dirty = false;
+    bool _active = true;
+    Clock::CallId _pendingDispose = 0;
+    ListenerScope _rootListeners;
+    ListenerScope _rendererListeners;
 };

@@ -2,27 +2,37 @@
 
 #include "calculator/pdf/PDFCreationEvent.h"
 #include "content/VideoModel.h"
+#include "shell/ApplicationMessageEvent.h"
 #include "shell/ApplicationModel.h"
 #include "shell/NavigationEvent.h"
 #include "shell/TimeTravelEvent.h"
 #include "shell/VideoClipEvent.h"
 #include "shell/ViewController.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
 #include "wizard/WizardMainView.h"
+#include "wizard/WizardMainViewEvent.h"
 
 void WizardMainViewMediator::onRegister()
 {
-    addViewListener(TimeTravelEvent::ON_TIME_TRAVEL_START, [this](const Event&) {
-        dispatch(TimeTravelEvent(TimeTravelEvent::ON_TIME_TRAVEL_START, true));
-    });
+    using N = NavigationEvent;
+    addViewListener(TimeTravelEvent::ON_TIME_TRAVEL_START,
+                    [this](const Event&) { dispatch(TimeTravelEvent(TimeTravelEvent::ON_TIME_TRAVEL_START, false)); });
     addViewListener(PDFCreationEvent::START_CREATION,
                     [this](const Event&) { dispatch(PDFCreationEvent(PDFCreationEvent::START_CREATION)); });
-    addViewListener(WizardMainView::WIZARD_COMPLETE, [this](const Event&) { onWizardComplete(); });
-    addViewListener(WizardMainView::WIZARD_EXIT,
-                    [this](const Event&) { dispatch(NavigationEvent::switchTo(NavigationEvent::TARGET_DASHBOARD)); });
-    addContextListener(NavigationEvent::STAGE_ROTATED_LANDSCAPE_WIZARD,
-                       [this](const Event&) { view<WizardMainView>().reInitStage(); });
-    addContextListener(NavigationEvent::SWITCH_VIEW, [this](const Event& e) {
-        if (e.as<NavigationEvent>()->to() == NavigationEvent::TARGET_WIZARD && viewComponent().isOnStage())
+    addViewListener(N::CALC_OVER_WIZARD, [this](const Event&) { dispatch(N(N::CALC_OVER_WIZARD, true, false)); });
+    addViewListener(WizardMainViewEvent::WIZARD_COMPLETE, [this](const Event&) { onWizardComplete(); });
+    addViewListener(WizardMainViewEvent::WIZARD_EXIT, [this](const Event&) { dispatch(N::switchTo(N::TARGET_DASHBOARD)); });
+    addViewListener(WizardMainViewEvent::WIZARD_LOAD_FAILED, [this](const Event&) {
+        const QString text = WhiteLabelContext::instance().getResource(QStringLiteral("@strings/wizardLoadFailed")).toString();
+        dispatch(ApplicationMessageEvent(ApplicationMessageEvent::SHOW_ALERT, text));
+        dispatch(N::switchTo(N::TARGET_DASHBOARD));
+    });
+    addContextListener(PDFCreationEvent::CREATION_COMPLETE,
+                       [this](const Event&) { view<WizardMainView>().pdfCreationHasFinished(); });
+    addContextListener(N::WIZARD_OFFCANVAS_CLOSED, [this](const Event&) { view<WizardMainView>().unblur(); });
+    addContextListener(N::STAGE_ROTATED_LANDSCAPE_WIZARD, [this](const Event&) { view<WizardMainView>().reInitStage(); });
+    addContextListener(N::SWITCH_VIEW, [this](const Event& e) {
+        if (e.as<N>()->to() == N::TARGET_WIZARD && viewComponent().isOnStage())
             view<WizardMainView>().reInitStage();
     });
 }

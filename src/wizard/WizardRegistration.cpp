@@ -2,6 +2,7 @@
 
 #include "platform/Injector.h"
 #include "platform/MediatorMap.h"
+#include "platform/Stage.h"
 #include "services/QuorbService.h"
 #include "shell/ApplicationContext.h"
 #include "shell/InitializeApplicationCommand.h"
@@ -13,6 +14,8 @@
 #include "wizard/WizardMainView.h"
 #include "wizard/WizardMainViewController.h"
 #include "wizard/WizardMainViewMediator.h"
+
+#include <QImage>
 
 namespace {
 
@@ -28,7 +31,14 @@ void mapSingletons(Injector& injector)
 
 void addEntries(ApplicationContext& context)
 {
-    context.screenTable().addScreen<WizardMainView>({NavigationEvent::TARGET_WIZARD});
+    context.screenTable().addScreen({NavigationEvent::TARGET_WIZARD}, [](const ScreenSetup& setup) {
+        // The wizard's end background: one opaque white square as wide as the stage.
+        const int side = int(setup.stage.stageWidth());
+        QImage endPicture(std::max(1, side), std::max(1, side), QImage::Format_RGB32);
+        endPicture.fill(Qt::white);
+        WizardDataProvider::getInstance().setEndBitmapData(endPicture);
+        return std::make_unique<WizardMainView>();
+    });
     context.postDecryptionSteps().addPreparation([](Injector& injector) {
         WizardDataProvider::getInstance().setQuorbService(&injector.get<QuorbService>());
     });

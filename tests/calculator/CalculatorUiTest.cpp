@@ -3,7 +3,7 @@
 // child and raises the pet total, all by taps through the window. After
 // each edit the tabs and the total bar show quorb-calc's figures for the
 // same record, the service's progress and the same today.
-#include "support/AppWindowTest.h"
+#include "support/AppWindowFixture.h"
 
 #include "calculator/CalcCurrencyFormatter.h"
 #include "calculator/CalcHeader.h"
@@ -37,7 +37,9 @@ namespace {
 using N = NavigationEvent;
 using E = ExpenseIDs;
 
-class CalculatorUiTest : public apptest::AppWindowTest
+const QString FIRST_PASSWORD = QStringLiteral("Sonnenblume#2024");
+
+class CalculatorUiTest : public AppWindowFixture
 {
 protected:
     QuorbService& service() const { return app->context().injector().get<QuorbService>(); }
@@ -107,8 +109,9 @@ protected:
 
 TEST_F(CalculatorUiTest, EditsShowQuorbCalcsFiguresAndComeBackAfterTheNextLogin)
 {
-    registerDemoUser();
-    login(apptest::FIRST_PASSWORD);
+    registerDemoUser(FIRST_PASSWORD);
+    ASSERT_TRUE(waitForTheNextSecond());
+    login(FIRST_PASSWORD);
     ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
     runFor(500);
     openCalculator();
@@ -169,7 +172,7 @@ TEST_F(CalculatorUiTest, EditsShowQuorbCalcsFiguresAndComeBackAfterTheNextLogin)
     chooseFromMenu("Ausloggen");
     ASSERT_TRUE(waitForScreen(N::TARGET_LOGIN));
     ASSERT_TRUE(waitForTheNextSecond());
-    login(apptest::FIRST_PASSWORD);
+    login(FIRST_PASSWORD);
     ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
     runFor(500);
     openCalculator();

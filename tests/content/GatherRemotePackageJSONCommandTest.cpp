@@ -1,4 +1,4 @@
-#include "shell/ShellHarness.h"
+#include "content/SyncHarness.h"
 
 #include "content/AssetSyncEvent.h"
 #include "content/AssetsResourcesDataModel.h"
@@ -66,66 +66,96 @@ template <class C> bool runUntilComplete(ShellHarness& shell)
 
 constexpr char LIST[] = R"({"version":"2","size":300,"assets":[{"id":1},{"id":2},{"id":"3"}]})";
 
-TEST(RemotePackageList, AnswerGivesTheMissingFilesAndAVersionMismatch)
+using RemotePackageList = SyncHarness;
+
+TEST_F(RemotePackageList, AnswerGivesTheMissingFilesAndAVersionMismatch)
 {
     CannedServer server(200, LIST);
-    ShellHarness shell;
-    shell.get<ApplicationModel>().setBackendUrl(server.url());
-    shell.get<AssetsResourcesDataModel>().setLocalList(
-        QJsonObject{{"downloaded", QJsonArray{"1"}}, {"failed", QJsonArray{}}, {"version", "1"}});
-    shell.record(AssetSyncEvent::VERSION_MISMATCH);
+    useServer(server.url());
+    assets().setAlreadyLoadedIDs({"1"});
+    assets().setLocalJsonVersion("1");
 
     ASSERT_TRUE(runUntilComplete<GatherRemoteAssetsJSONCommand>(shell));
-    const auto& model = shell.get<AssetsResourcesDataModel>();
-    EXPECT_FALSE(model.offline());
-    EXPECT_EQ(model.missingIds(), (QStringList{"2", "3"}));
-    EXPECT_FALSE(model.assetsComplete());
-    EXPECT_EQ(model.remoteSize(), 300);
-    EXPECT_EQ(shell.count(AssetSyncEvent::VERSION_MISMATCH), 1);
-    EXPECT_EQ(server.paths, QStringList{"/v1/file/stage3de/" + GatherRemoteAssetsJSONCommand::osWord() + "/lo"});
+    EXPECT_TRUE(assets().dataAvailable());
+    EXPECT_EQ(assets().toBeLoadedIDs(), (QStringList{"2", "3"}));
+    EXPECT_FALSE(assets().assetsComplete());
+    EXPECT_EQ(assets().totalFileCount(), 3u);
+    EXPECT_EQ(assets().localJsonVersion(), "2");
+    EXPECT_EQ(shell.count(AssetSyncEvent::ASSET_VERSION_MISMATCH), 1);
+    EXPECT_EQ(stored("assets/remote.list"), LIST);
+    EXPECT_EQ(server.paths, QStringList{"/v1/file/stage3de/linux/lo"});
 }
 
-TEST(RemotePackageList, SameVersionWithEveryFileIsCompleteAndQuiet)
+TEST_F(RemotePackageList, SameVersionWithEveryFileIsCompleteAndQuiet)
 {
     CannedServer server(200, LIST);
-    ShellHarness shell;
-    shell.get<ApplicationModel>().setBackendUrl(server.url());
-    shell.get<VideosResourcesDataModel>().setLocalList(
-        QJsonObject{{"downloaded", QJsonArray{"1", "2", "3"}}, {"version", "2"}});
-    shell.record(AssetSyncEvent::VIDEO_VERSION_MISMATCH);
+    useServer(server.url());
+    videos().setAlreadyLoadedIDs({"1", "2", "3"});
+    videos().setLocalJsonVersion("2");
 
     ASSERT_TRUE(runUntilComplete<GatherRemoteVideoJSONCommand>(shell));
-    EXPECT_TRUE(shell.get<VideosResourcesDataModel>().assetsComplete());
+    EXPECT_TRUE(videos().assetsComplete());
     EXPECT_EQ(shell.count(AssetSyncEvent::VIDEO_VERSION_MISMATCH), 0);
     EXPECT_EQ(server.paths, QStringList{"/v1/file/videos//lo"});
 }
 
-TEST(RemotePackageList, ErrorsAndOtherTextsLeaveThePackageOffline)
+TEST_F(RemotePackageList, ErrorsAndOtherTextsFallBackWithoutStoringAnything)
 {
     const struct
     {
         int status;
         QByteArray body;
-    } cases[] = {{404, "{}"}, {500, LIST}, {200, "not json"}, {200, "[1,2]"}};
+    } cases[] = {{404, "{}"}, {500, LIST}, {200, "not json"}, {200, "[1,2]"}, {200, R"({"version":"3"})"}};
     for (const auto& c : cases) {
         CannedServer server(c.status, c.body);
-        ShellHarness shell;
-        shell.get<ApplicationModel>().setBackendUrl(server.url());
+        useServer(server.url());
         ASSERT_TRUE(runUntilComplete<GatherRemoteAssetsJSONCommand>(shell)) << c.status;
-        EXPECT_TRUE(shell.get<AssetsResourcesDataModel>().offline()) << c.status << " " << c.body.toStdString();
-        EXPECT_FALSE(shell.get<AssetsResourcesDataModel>().assetsComplete());
+        EXPECT_FALSE(assets().dataAvailable()) << c.status << " " << c.body.toStdString();
+        EXPECT_FALSE(assets().assetsComplete());
+        EXPECT_FALSE(QFile::exists(appData("assets/remote.list")));
     }
+    EXPECT_TRUE(alerts().isEmpty());
 }
 
-TEST(RemotePackageList, NoBackendUrlGoesOfflineAtOnce)
+// Not within the call, though: a sequence started by a notice must not end
+// before the notice's sender has marked it active.
+TEST_F(RemotePackageList, NoBackendUrlFallsBackOnTheNextClockTurn)
 {
-    ShellHarness shell;
     auto command = std::make_unique<GatherRemoteAssetsJSONCommand>();
     bool done = false;
     command->addCompletionListener([&](bool success) { done = success; });
     shell.context().commandMap().execute(std::move(command), std::make_shared<Event>("test"));
+    EXPECT_FALSE(done);
+    Clock::instance().advance(0);
     EXPECT_TRUE(done);
-    EXPECT_TRUE(shell.get<AssetsResourcesDataModel>().offline());
+    EXPECT_FALSE(assets().dataAvailable());
+}
+
+// The answer that comes after the five seconds still counts.
+TEST_F(RemotePackageList, LateAnswerAfterTheTimeoutIsStillTaken)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    useServer(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    ASSERT_TRUE(waitUntil([&] {
+        static bool started = false;
+        if (!started) {
+            started = true;
+            auto command = std::make_unique<GatherRemoteAssetsJSONCommand>();
+            shell.context().commandMap().execute(std::move(command), std::make_shared<Event>("test"));
+        }
+        return silent.hasPendingConnections() || silent.waitForNewConnection(10);
+    }));
+    QTcpSocket* socket = silent.nextPendingConnection();
+    Clock::instance().advance(GatherRemotePackageJSONCommand::TIMEOUT_MS);
+    EXPECT_EQ(alerts(), QStringList{text("@strings/syncErrorBackendTimeout")});
+    EXPECT_FALSE(assets().dataAvailable());
+
+    waitUntil([&] { return socket->bytesAvailable() > 0 || socket->waitForReadyRead(10); });
+    socket->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Length: ") + QByteArray::number(qstrlen(LIST)) +
+                  "\r\n\r\n" + LIST);
+    ASSERT_TRUE(waitUntil([&] { return assets().dataAvailable(); }));
+    EXPECT_EQ(assets().allRemoteIDs(), (QStringList{"1", "2", "3"}));
 }
 
 } // namespace

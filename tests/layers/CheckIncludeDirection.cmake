@@ -1,16 +1,16 @@
 # cmake -DSRC=<source root> -P CheckIncludeDirection.cmake
 #
 # Fails when a file under <source root>/<folder>/ includes a header of a
-# folder that lies above its own in the order of building. Folders of one
-# level (the login screens and the web views) may not include each other
-# either; files directly in the root (the program) may include anything.
+# folder that lies above its own in the order of building (the web views
+# build on the screens, whose menu slide they follow); files directly in the
+# root (the program) may include anything.
 if(NOT SRC)
   message(FATAL_ERROR "Usage: cmake -DSRC=<source root> -P CheckIncludeDirection.cmake")
 endif()
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 
-# The order of building, lowest first; "views|webview" share one level.
-set(levels platform quorbmath services shell security content "views|webview" calculator wizard)
+# The order of building, lowest first.
+set(levels platform quorbmath services shell security content views webview calculator wizard)
 
 set(level 0)
 foreach(entry IN LISTS levels)

@@ -1,5 +1,6 @@
 #include "CredentialTestContext.h"
 
+#include "security/CredentialSeal.h"
 #include "security/BackendErrorEvent.h"
 #include "security/BackupAppDataCommand.h"
 #include "security/DeleteAppDataCommand.h"
@@ -29,6 +30,7 @@ class CredentialFileCommandsTest : public CredentialTestContext
 protected:
     void fillCredentials()
     {
+        credentials().setDerivedKey(QStringLiteral("AAECAwQFBgcICQoLDA0ODwABAgMEBQYHCAkKCwwNDg8="));
         credentials().setPublicKey("-----BEGIN PUBLIC KEY-----\nMIIB\n-----END PUBLIC KEY-----\n");
         credentials().setPrivateKey("sealed-private");
         credentials().setRefreshToken("sealed-token");
@@ -55,7 +57,10 @@ TEST_F(CredentialFileCommandsTest, SavedCredentialsLoadBackUnchanged)
     credentials().setRefreshToken({});
     credentials().setTimeStamp({});
     ASSERT_TRUE(run<LoadCredentialFilesCommand>());
-    EXPECT_EQ(credentials().publicKey(), publicKey);
+    const CredentialSeal seal(crypto(), credentials().derivedKey(), prefix());
+    const auto authenticated = seal.openPublicKey(credentials().publicKey());
+    EXPECT_EQ(authenticated.check, CredentialSeal::PublicKeyCheck::Valid);
+    EXPECT_EQ(authenticated.pem, publicKey);
     EXPECT_EQ(credentials().privateKey(), "sealed-private");
     EXPECT_EQ(credentials().refreshToken(), "sealed-token");
     EXPECT_EQ(credentials().timeStamp(), "sealed-time");

@@ -51,6 +51,39 @@ TEST_F(CredentialStorageTest, WritesOwnerOnlyFilesInOwnerOnlyFolders)
     EXPECT_EQ(storage.read(Folder::Top, "ab_public"), QByteArray("new"));
 }
 
+TEST_F(CredentialStorageTest, FoldersItMakesAreOwnerOnlyAndExistingParentsStayAsTheyAre)
+{
+    const mode_t parentMode = modeOf(dir.path());
+    CredentialStorage deep(dir.path() + "/one/two/data");
+    ASSERT_TRUE(deep.write(Folder::Top, "ab_public", "key"));
+    EXPECT_EQ(modeOf(dir.path() + "/one"), 0700u) << "a parent it made is not widened";
+    EXPECT_EQ(modeOf(dir.path() + "/one/two"), 0700u);
+    EXPECT_EQ(modeOf(dir.path() + "/one/two/data"), 0700u);
+    EXPECT_EQ(modeOf(dir.path()), parentMode) << "an existing parent is left alone";
+
+    // A data folder that existed with a wider mode is narrowed.
+    ASSERT_TRUE(QFile::setPermissions(dir.path() + "/one/two/data", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                        | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                                        | QFileDevice::ExeOther));
+    ASSERT_TRUE(deep.write(Folder::Top, "ab_private", "key"));
+    EXPECT_EQ(modeOf(dir.path() + "/one/two/data"), 0700u);
+}
+
+TEST_F(CredentialStorageTest, AMoveReplacesTheTargetAndASetAsideFileIsNoCredentialFile)
+{
+    ASSERT_TRUE(storage.write(Folder::Top, "ab_progress", "old"));
+    ASSERT_TRUE(storage.write(Folder::Staging, "ab_progress", "new"));
+    ASSERT_TRUE(storage.move(Folder::Staging, Folder::Top, "ab_progress"));
+    EXPECT_EQ(storage.read(Folder::Top, "ab_progress"), QByteArray("new"));
+    EXPECT_FALSE(storage.exists(Folder::Staging, "ab_progress"));
+
+    EXPECT_TRUE(storage.setAside(Folder::Top, "ab_progress", ".unreadable-1"));
+    EXPECT_FALSE(storage.exists(Folder::Top, "ab_progress"));
+    EXPECT_TRUE(QFileInfo::exists(root + "/ab_progress.unreadable-1"));
+    EXPECT_TRUE(storage.userFileNames(Folder::Top).isEmpty());
+    EXPECT_FALSE(storage.setAside(Folder::Top, "ab_private", "/../escape"));
+}
+
 TEST_F(CredentialStorageTest, RefusesNamesThatAreNotCredentialFileNames)
 {
     for (const QString name : {"../ab_public", "ab_public.old", "maintenance.json", "backup"}) {

@@ -6,6 +6,7 @@
 #include "security/ClearQuorbServiceModelCommand.h"
 #include "security/ClearUserDataModelCommand.h"
 #include "security/CryptoEvent.h"
+#include "security/CredentialSeal.h"
 #include "security/DecryptCredentialFilesCommand.h"
 #include "security/DecryptProgressDataCommand.h"
 #include "security/DecryptUserDataCommand.h"
@@ -217,18 +218,25 @@ TEST_F(KeyCommandsTest, TheRecordDecryptsOnlyToJsonUnderTheRightPrivateKey)
     }
 }
 
-TEST_F(KeyCommandsTest, TheProgressDecryptsOnlyUnderItsKey)
+TEST_F(KeyCommandsTest, TheProgressOpensInBothFormsAndTheEarlierOneIsRewritten)
 {
     deriveFrom("Geheim!1");
-    const QString sealed = *crypto().encrypt(credentials().derivedKey(), "progress-text", KeyType::AES);
-    userData().setEncryptedProgressData(sealed);
+    const CredentialSeal seal(crypto(), credentials().derivedKey(), prefix());
+    userData().setEncryptedProgressData(*seal.seal("progress", "progress-text"));
     ASSERT_TRUE(run<DecryptProgressDataCommand>());
     EXPECT_EQ(userData().decryptedProgressData(), "progress-text");
 
-    deriveFrom("wrong");
-    userData().setDecryptedProgressData({});
-    EXPECT_FALSE(run<DecryptProgressDataCommand>());
-    EXPECT_TRUE(userData().decryptedProgressData().isEmpty());
+    const QString legacy = *crypto().encrypt(credentials().derivedKey(), "old-form", KeyType::AES);
+    writeFile(userFile("progress"), legacy.toUtf8());
+    userData().setEncryptedProgressData(legacy);
+    ASSERT_TRUE(run<DecryptProgressDataCommand>());
+    EXPECT_EQ(userData().decryptedProgressData(), "old-form");
+    const auto rewritten = readFile(userFile("progress"));
+    ASSERT_TRUE(rewritten);
+    const auto reopened = seal.open("progress", QString::fromUtf8(*rewritten));
+    ASSERT_TRUE(reopened);
+    EXPECT_FALSE(reopened->legacy) << "rewritten with its role bound";
+    EXPECT_EQ(reopened->text, "old-form");
 
     userData().setEncryptedProgressData({});
     userData().setDecryptedProgressData("kept");
@@ -366,10 +374,17 @@ TEST_F(KeyCommandsTest, TheLiveProgressIsEncryptedUnderTheDerivedKey)
 {
     deriveFrom("Geheim!1");
     userData().setDecryptedProgressData("stale progress of the login");
+    userData().setEncryptedProgressData("before");
+    EXPECT_FALSE(run<EncryptProgressDataCommand>()) << "no proven session, nothing to save";
+    EXPECT_EQ(userData().encryptedProgressData(), "before");
+
+    credentials().setLoginValidated(true);
     ASSERT_TRUE(run<EncryptProgressDataCommand>());
-    const auto opened = crypto().decrypt(credentials().derivedKey(), userData().encryptedProgressData(), KeyType::AES);
+    const CredentialSeal seal(crypto(), credentials().derivedKey(), prefix());
+    const auto opened = seal.open("progress", userData().encryptedProgressData());
     ASSERT_TRUE(opened);
-    EXPECT_EQ(*opened, injector.get<QuorbService>().progressData());
+    EXPECT_FALSE(opened->legacy);
+    EXPECT_EQ(opened->text, injector.get<QuorbService>().progressData());
 
     credentials().setDerivedKey({});
     userData().setEncryptedProgressData("before");

@@ -171,7 +171,7 @@ TEST_F(Boot, MissingConfigurationAndPageStillEndInOneBootComplete)
         api.setLocalHTMLFileID(page[0]);
         EXPECT_EQ(api.localHTMLFile().isNull(), page[0] == "impressum") << page[0].toStdString();
     }
-    EXPECT_TRUE(get<AssetsResourcesDataModel>().offline());
+    EXPECT_FALSE(get<AssetsResourcesDataModel>().dataAvailable());
     EXPECT_EQ(count(ApplicationMessageEvent::SHOW_ALERT), 0);
 }
 
@@ -204,8 +204,8 @@ TEST_F(Boot, SilentServersDelayTheBootByEachStepsTimeoutOnly)
         if (e->type() == ApplicationMessageEvent::SHOW_ALERT)
             alerts.push_back(e->as<ApplicationMessageEvent>()->message());
     EXPECT_EQ(alerts, (std::vector<QString>{timeout, timeout}));
-    EXPECT_TRUE(get<AssetsResourcesDataModel>().offline());
-    EXPECT_TRUE(get<VideosResourcesDataModel>().offline());
+    EXPECT_FALSE(get<AssetsResourcesDataModel>().dataAvailable());
+    EXPECT_FALSE(get<VideosResourcesDataModel>().dataAvailable());
     EXPECT_EQ(get<APIDataModel>().paths().value("wikiPaths"), QJsonArray());
 }
 

@@ -17,6 +17,8 @@
 #include "shell/UserDataModel.h"
 #include "shell/ViewController.h"
 #include "views/DashboardView.h"
+#include "views/components/dashboard/LargeDashboardItem.h"
+#include "views/components/dashboard/ScrollableStage.h"
 #include "wizard/WizardDataProvider.h"
 
 #include <QFile>
@@ -88,7 +90,7 @@ TEST_F(PostLogin, AllStepsSucceedingSendSetupCompleteAfterTheAccessChecks)
 
 // The login screen switches to the dashboard on the same event that starts
 // the sequence, after it: the dashboard is on the stage before the sequence
-// completes, and fades in.
+// completes, its carousel and tiles transparent, and they fade in.
 TEST_F(PostLogin, DashboardShownOnTheLoginEventFadesInWhenTheSetupCompletes)
 {
     packaged.copy(APIDataModel::MENU_DATA_FILENAME);
@@ -98,15 +100,19 @@ TEST_F(PostLogin, DashboardShownOnTheLoginEventFadesInWhenTheSetupCompletes)
     ListenerScope loginScreen;
     loginScreen.listen(shell->bus(), SecurityEvent::LOGIN_SUCCESS_RESPONSE,
                        [this](const Event&) { shell->send(NavigationEvent::switchTo(NavigationEvent::TARGET_DASHBOARD)); });
-    DisplayObject* dashboard = shell->get<ViewController>().viewOf(NavigationEvent::TARGET_DASHBOARD);
+    auto* dashboard =
+        dynamic_cast<DashboardView*>(shell->get<ViewController>().viewOf(NavigationEvent::TARGET_DASHBOARD));
+    ASSERT_NE(dashboard, nullptr);
 
     shell->send(SecurityEvent(SecurityEvent::LOGIN_SUCCESS_RESPONSE, true));
     EXPECT_TRUE(dashboard->isOnStage());
-    EXPECT_FALSE(dashboard->isVisible());
-    Clock::instance().advance(DashboardView::FADE_IN_MS);
+    ASSERT_NE(dashboard->largeTile(), nullptr);
+    EXPECT_DOUBLE_EQ(dashboard->largeTile()->alpha(), 0.0);
+    Clock::instance().advance(2000);
     EXPECT_EQ(shell->count(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE), 1);
-    EXPECT_TRUE(dashboard->isVisible());
-    EXPECT_DOUBLE_EQ(dashboard->alpha(), 1.0);
+    EXPECT_FALSE(dashboard->firstStart());
+    EXPECT_DOUBLE_EQ(dashboard->largeTile()->alpha(), 1.0);
+    EXPECT_DOUBLE_EQ(dashboard->carousel()->alpha(), 1.0);
 }
 
 TEST_F(PostLogin, EveryLoginRunsTheSequenceAgainWithTheSameService)

@@ -52,8 +52,11 @@ private:
 class ShellHarness
 {
 public:
-    explicit ShellHarness(QSizeF stageSize = QSizeF(390, 844))
-        : _root(std::make_unique<DisplayObject>()), _context(std::make_unique<ApplicationContext>(stageSize))
+    explicit ShellHarness(QSizeF stageSize = QSizeF(390, 844),
+                          const QString& assetRoot = QStringLiteral(QUORB_SOURCE_ASSET_DIR))
+        : _resources(assetRoot),
+          _root(std::make_unique<DisplayObject>()),
+          _context(std::make_unique<ApplicationContext>(stageSize))
     {
         Clock::instance().reset();
         _resources.load();
@@ -106,7 +109,7 @@ public:
     std::vector<std::unique_ptr<Event>> heard;
 
 private:
-    ContextHarness _resources{QStringLiteral(QUORB_SOURCE_ASSET_DIR)};
+    ContextHarness _resources;
     std::unique_ptr<DisplayObject> _root; // outlives the context, which releases it
     std::unique_ptr<ApplicationContext> _context;
     ListenerScope _listeners;

@@ -9,6 +9,8 @@
 #include "shell/SecurityEvent.h"
 #include "shell/ViewController.h"
 
+#include "views/DashboardView.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -310,8 +312,9 @@ TEST_F(ScreenController, DashboardIsBuiltPortraitOnPhonesAndStageSizedOnTablets)
     } cases[] = {{PHONE, true, PHONE}, {PHONE.transposed(), true, PHONE}, {TABLET, false, TABLET}};
     for (const auto& c : cases) {
         start(c.stage, c.smartphone);
-        const QRectF bounds = controller().viewOf(N::TARGET_DASHBOARD)->contentBounds();
-        EXPECT_EQ(bounds.size(), c.dashboard);
+        const auto* dashboard = dynamic_cast<DashboardView*>(controller().viewOf(N::TARGET_DASHBOARD));
+        ASSERT_NE(dashboard, nullptr);
+        EXPECT_EQ(dashboard->screenSize(), c.dashboard);
     }
 }
 

@@ -1,22 +1,18 @@
-// The login road of a new user through the real app: typing and taps go to
-// the app's window as the platform would send them, the app's clock is
-// stepped by hand, and the event loop runs while the key derivation works.
-#include "support/AppWindowTest.h"
+// The login road of a new user through the real app's window.
+#include "support/AppWindowFixture.h"
 
-#include "shell/ApplicationContext.h"
-
-#include <gtest/gtest.h>
+#include "shell/CredentialsModel.h"
+#include "shell/components/ValidationIndicator.h"
+#include "views/ChangePasswordView.h"
 
 namespace {
 
 using N = NavigationEvent;
-using apptest::FIRST_PASSWORD;
 
+const QString FIRST_PASSWORD = QStringLiteral("Sonnenblume#2024");
 const QString NEW_PASSWORD = QStringLiteral("Kastanienbaum!77");
 
-class LoginRoadUiTest : public apptest::AppWindowTest
-{
-};
+using LoginRoadUiTest = AppWindowFixture;
 
 TEST_F(LoginRoadUiTest, NewUserRegistersLogsInAndChangesThePassword)
 {

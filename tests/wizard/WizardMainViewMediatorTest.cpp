@@ -7,10 +7,13 @@
 #include "content/VideoPlayerViewController.h"
 #include "shell/ApplicationEvent.h"
 #include "shell/ApplicationModel.h"
+#include "shell/DeviceUtil.h"
 #include "shell/NavigationEvent.h"
 #include "shell/TimeTravelEvent.h"
 #include "shell/ViewController.h"
 #include "wizard/WizardMainView.h"
+#include "wizard/WizardMainViewEvent.h"
+#include "wizard/WizardResolutionProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -44,22 +47,20 @@ TEST_F(WizardHost, CompletionLeadsOnByReferralAndTheVideoSwitch)
     for (const auto& c : cases) {
         shell.get<ApplicationModel>().setShowDeferredCompensationVideo(c.deferredVideo);
         shell.send(N::switchTo(N::TARGET_WIZARD, c.referral));
-        wizard().dispatchEvent(Event(WizardMainView::WIZARD_COMPLETE));
+        wizard().dispatchEvent(WizardMainViewEvent(WizardMainViewEvent::WIZARD_COMPLETE));
         EXPECT_EQ(controller().currentView(), qint32(c.next)) << c.referral.toStdString() << c.deferredVideo;
     }
     auto* player = static_cast<VideoPlayerView*>(controller().viewOf(N::TARGET_PLAYER));
     shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_PERSONAL_CONSULTATION));
     shell.get<ApplicationModel>().setShowDeferredCompensationVideo(true);
-    wizard().dispatchEvent(Event(WizardMainView::WIZARD_COMPLETE));
+    wizard().dispatchEvent(WizardMainViewEvent(WizardMainViewEvent::WIZARD_COMPLETE));
     EXPECT_EQ(player->playingVideo(), VideoModel::VIDEO_DEFERRED_COMPENSATION);
 }
 
-TEST_F(WizardHost, SceneIsRebuiltWhenTheStageHasTurned)
+TEST_F(WizardHost, ThePhoneBuildUsesTheSmallPackage)
 {
-    shell.send(N::switchTo(N::TARGET_WIZARD));
-    const int before = wizard().sceneBuilds();
-    Clock::instance().advance(ViewController::WIZARD_ROTATED_DELAY_MS);
-    EXPECT_EQ(wizard().sceneBuilds(), before + 1);
+    EXPECT_EQ(WizardResolutionProvider::getInstance().getAssetPackageSizeToUse(),
+              DeviceUtil::isSmartphone() ? QStringLiteral("lo") : QStringLiteral("hi"));
 }
 
 TEST_F(WizardHost, TimelapseStartTurnsTheCalculatorPanelToThePensionStart)

@@ -186,9 +186,30 @@ Scene tile(const QString& file, const QColor& from, const QColor& to, const QStr
                 p.fillRect(QRect(QPoint(0, 0), s), gradient);
                 softCircle(p, QPointF(s.width() * 0.85, s.height() * 0.1), s.height() * 0.7, QColor(255, 255, 255, 40));
                 softCircle(p, QPointF(s.width() * 0.1, s.height() * 0.95), s.height() * 0.5, QColor(255, 255, 255, 25));
-                const double side = s.height() * 0.42;
-                pictogram(p, motif, QRectF(s.width() * 0.5 - side / 2, s.height() * 0.22, side, side),
-                          QColor(255, 255, 255, 235));
+                // A faint motif in the lower right: the tiles put their titles
+                // and icons over the middle.
+                const double side = s.height() * 0.62;
+                pictogram(p, motif, QRectF(s.width() * 0.95 - side, s.height() * 0.95 - side, side, side),
+                          QColor(255, 255, 255, 70));
+            }};
+}
+
+// The picture of content to come: the tile's look with a line of text.
+Scene comingSoon(const QString& file)
+{
+    return {file, QSize(960, 1280), [](QPainter& p, const QSize& s) {
+                QLinearGradient gradient(0, 0, s.width(), s.height());
+                gradient.setColorAt(0, barBlue);
+                gradient.setColorAt(1, darkBlue);
+                p.fillRect(QRect(QPoint(0, 0), s), gradient);
+                softCircle(p, QPointF(s.width() * 0.8, s.height() * 0.15), s.width() * 0.5, QColor(0x14, 0xb4, 0x96, 90));
+                const double side = s.width() * 0.3;
+                pictogram(p, QStringLiteral("icon_calc_help"), QRectF((s.width() - side) / 2, s.height() * 0.3, side, side),
+                          white);
+                p.setPen(white);
+                p.setFont(brandFont(s.width() * 0.075, QFont::Bold));
+                p.drawText(QRectF(0, s.height() * 0.3 + side * 1.2, s.width(), s.width() * 0.12), Qt::AlignCenter,
+                           QStringLiteral("Demnächst verfügbar"));
             }};
 }
 
@@ -282,21 +303,32 @@ std::vector<Scene> mainPictures()
         {"Logo_RGB.png", QSize(320, 96), [](QPainter& p, const QSize& s) { logo(p, s, darkBlue, yellow); }},
         {"Logo_RGB_Video.png", QSize(320, 96), [](QPainter& p, const QSize& s) { logo(p, s, white, yellow); }},
         {"Logo_Login.png", QSize(480, 144), [](QPainter& p, const QSize& s) { plateLogo(p, s); }},
-        {"201704tolvaneAuskunft.jpg", QSize(900, 1200), [](QPainter& p, const QSize& s) {
+        {"201704tolvaneAuskunft.jpg", QSize(900, 2600), [](QPainter& p, const QSize& s) {
+             // A long sample statement: a cover sheet with the pension parts as
+             // bars, then pages of figures, meant to be scrolled through.
              p.fillRect(QRect(QPoint(0, 0), s), paper);
-             const QRectF sheet(60, 60, s.width() - 120, s.height() - 120);
+             const QRectF sheet(60, 60, s.width() - 120, 1100);
              documentSheet(p, sheet);
-             // a bar chart of the pension parts
              const double base = sheet.bottom() - 90;
-             const std::vector<std::pair<double, QColor>> bars = {{0.5, barBlue}, {0.28, teal}, {0.16, yellow}};
-             double x = sheet.left() + 110;
+             const std::vector<std::pair<double, QColor>> bars = {
+                 {0.5, barBlue}, {0.28, teal}, {0.16, yellow}, {0.12, red}};
+             double x = sheet.left() + 90;
              for (const auto& [share, color] : bars) {
                  p.setBrush(color);
-                 p.drawRect(QRectF(x, base - 420 * share, 140, 420 * share));
-                 x += 190;
+                 p.drawRect(QRectF(x, base - 420 * share, 120, 420 * share));
+                 x += 160;
              }
-             p.setBrush(red);
-             p.drawRect(QRectF(x, base - 420 * 0.12, 140, 420 * 0.12));
+             for (int page = 0; page < 2; ++page) {
+                 const QRectF next(60, 1220 + page * 680, s.width() - 120, 620);
+                 documentSheet(p, next);
+                 for (int row = 0; row < 6; ++row) {
+                     const double y = next.top() + 150 + row * 70;
+                     p.setBrush(row % 2 ? white : QColor(0xf0, 0xf0, 0xf0));
+                     p.drawRect(QRectF(next.left() + 40, y, next.width() - 80, 60));
+                     p.setBrush(row == 5 ? teal : lightGrey);
+                     p.drawRoundedRect(QRectF(next.right() - 220, y + 20, 160, 20), 10, 10);
+                 }
+             }
          }},
         {"Login_Background.jpg", QSize(1280, 1280), [](QPainter& p, const QSize& s) {
              verticalGradient(p, s, darkBlue, barBlue);
@@ -308,8 +340,8 @@ std::vector<Scene> mainPictures()
         tile("QUORB-Wiki.jpg", darkTeal, teal, QStringLiteral("icon_calc_info")),
         tile("Rechner.jpg", teal, barBlue, QStringLiteral("icon_calc_plus")),
         tile("Wizard.jpg", darkBlue, lightBlue, QStringLiteral("icon_calc_vacation")),
-        tile("Teaser_large_Video.jpg", darkGrey, barBlue, QStringLiteral("Icon_Dashboard_Video_Play")),
-        tile("Coming_Soon.jpg", grey, darkGrey, QStringLiteral("icon_calc_help")),
+        tile("Teaser_large_Video.jpg", darkGrey, barBlue, QStringLiteral("icon_calc_family")),
+        comingSoon("Coming_Soon.jpg"),
         pdfPicture("pdfExisting.jpg", true),
         pdfPicture("pdfNotExisting.jpg", false),
     };
@@ -349,7 +381,7 @@ std::vector<Scene> portraitPictures()
 {
     std::vector<Scene> scenes;
     for (const auto& [number, motif] : STAGE_MOTIFS)
-        scenes.push_back(stage(number, QSize(720, 1280), motif, 0.6));
+        scenes.push_back(stage(number, QSize(720, 480), motif, 0.5));
     return scenes;
 }
 } // namespace Scenes

@@ -5,6 +5,7 @@
 #include "security/BackendErrorEvent.h"
 #include "security/BackendService.h"
 #include "security/BackendSettings.h"
+#include "security/ChangePasswordMacro.h"
 #include "security/ClearUserMacro.h"
 #include "security/CredentialStorage.h"
 #include "security/CryptoService.h"
@@ -16,8 +17,11 @@
 #include "security/OnlineStatus.h"
 #include "security/PersistUserMacro.h"
 #include "security/ProxyBackendService.h"
-#include "shell/InitializeQuorbServiceCommand.h"
+#include "security/LocateCredentialFilesCommand.h"
+#include "security/RecoverCredentialFilesCommand.h"
+#include "security/RestoreAppDataMacro.h"
 #include "services/QuorbService.h"
+#include "shell/InitializeQuorbServiceCommand.h"
 #include "shell/APIDataModel.h"
 #include "shell/ApplicationModel.h"
 #include "shell/CredentialsModel.h"
@@ -25,32 +29,36 @@
 #include "shell/SecurityEvent.h"
 #include "shell/UserDataModel.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
 
-class AlwaysOnline : public OnlineStatus
+class FixedOnlineStatus : public OnlineStatus
 {
 public:
-    bool isOnline() const override { return true; }
+    explicit FixedOnlineStatus(bool online) : _online(online) {}
+    bool isOnline() const override { return _online; }
+
+private:
+    bool _online;
 };
 
 }
 
-DemoSession::DemoSession(const QString& storageFolder, bool assumeOnline)
+DemoSession::DemoSession(const QString& storageFolder, Network network)
 {
     auto bus = std::make_shared<EventBus>();
     _bus = bus.get();
     _injector.mapValue(bus);
     _injector.mapValue(std::make_shared<CredentialStorage>(storageFolder));
-    if (assumeOnline) {
-        _injector.mapValue<OnlineStatus>(std::make_shared<AlwaysOnline>());
-    } else {
+    if (network == Network::Reported) {
         NetworkManager::getInstance().init();
         _injector.mapSingleton<OnlineStatus>();
+    } else {
+        _injector.mapValue<OnlineStatus>(std::make_shared<FixedOnlineStatus>(network == Network::Online));
     }
     _injector.mapSingleton<BackendSettings>();
     _injector.mapSingleton<CryptoService>();
@@ -73,13 +81,18 @@ DemoSession::DemoSession(const QString& storageFolder, bool assumeOnline)
     _commands->mapEvent<PersistUserMacro>(SecurityEvent::PERSIST_USER_REQUEST);
     _commands->mapEvent<MaintenanceMacro>(SecurityEvent::CHECK_MAINTENANCE_REQUEST);
     _commands->mapEvent<LoginMacro>(SecurityEvent::LOGIN_REQUEST);
+    _commands->mapEvent<ChangePasswordMacro>(SecurityEvent::CHANGE_PASSWORD_REQUEST);
+    _commands->mapEvent<RestoreAppDataMacro>(SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE);
     _commands->mapEvent<InitializeQuorbServiceCommand>(SecurityEvent::LOGIN_SUCCESS_RESPONSE);
     _commands->mapEvent<LogoutMacro>(SecurityEvent::LOGOUT_REQUEST);
     _commands->mapEvent<ClearUserMacro>(BackendErrorEvent::UNKNOWN_USER);
-    for (const QString& type : {SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE, SecurityEvent::PERSIST_USER_FAIL_RESPONSE,
-                                SecurityEvent::LOGIN_SUCCESS_RESPONSE, SecurityEvent::LOGIN_FAIL_RESPONSE,
-                                SecurityEvent::LOGOUT_RESPONSE})
-        _bus->addEventListener(type, [this](const Event& event) { _responses << event.type(); });
+}
+
+bool DemoSession::boot()
+{
+    _commands->execute(std::make_unique<RecoverCredentialFilesCommand>(), nullptr);
+    _commands->execute(std::make_unique<LocateCredentialFilesCommand>(), nullptr);
+    return credentials().initialized();
 }
 
 QString DemoSession::demoInviteCode()
@@ -128,25 +141,44 @@ QString DemoSession::login(const QString& loginName, const QString& password)
                    {SecurityEvent::LOGIN_SUCCESS_RESPONSE, SecurityEvent::LOGIN_FAIL_RESPONSE});
 }
 
+QString DemoSession::changePassword(const QString& currentPassword, const QString& newPassword)
+{
+    credentials().setPassword(currentPassword);
+    credentials().setNewPassword(newPassword);
+    return request(SecurityEvent::CHANGE_PASSWORD_REQUEST,
+                   {SecurityEvent::CHANGE_PASSWORD_SUCCESS_RESPONSE, SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE});
+}
+
+QuorbService& DemoSession::pensions()
+{
+    return _injector.get<QuorbService>();
+}
+
 QString DemoSession::logout()
 {
     return request(SecurityEvent::LOGOUT_REQUEST, {SecurityEvent::LOGOUT_RESPONSE});
 }
 
+// Waits on the event loop for the first of the responses. A sequence mapped
+// to the response itself (the restore after a failed change) runs within its
+// dispatch, so it has ended when the wait does.
 QString DemoSession::request(const QString& type, const QStringList& responses)
 {
-    _responses.clear();
-    _bus->dispatchEvent(SecurityEvent(type));
-    QDeadlineTimer deadline(120000);
-    while (!deadline.hasExpired()) {
-        for (const QString& response : _responses) {
-            if (responses.contains(response)) {
-                while (_commands->runningCount() > 0 && !deadline.hasExpired())
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-                return response;
-            }
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QString answer;
+    QEventLoop loop;
+    QTimer::singleShot(REQUEST_TIMEOUT_MS, &loop, &QEventLoop::quit);
+    std::vector<ListenerId> listeners;
+    for (const QString& response : responses) {
+        listeners.push_back(_bus->addEventListener(response, [&](const Event& event) {
+            if (answer.isEmpty())
+                answer = event.type();
+            loop.quit();
+        }));
     }
-    return {};
+    _bus->dispatchEvent(SecurityEvent(type));
+    if (answer.isEmpty())
+        loop.exec();
+    for (const auto id : listeners)
+        _bus->removeEventListener(id);
+    return answer;
 }

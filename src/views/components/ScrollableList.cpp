@@ -4,8 +4,10 @@
 #include "platform/PointerEvent.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
+#include "views/components/menu/MainMenuItem.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsSceneWheelEvent>
 #include <cmath>
 
 ScrollableList::ScrollableList(DisplayObject* content, int offset, int negOffset, int width, int height)
@@ -23,6 +25,7 @@ ScrollableList::ScrollableList(DisplayObject* content, int offset, int negOffset
     _listeners.listen(*this, REMOVED_FROM_STAGE, [this](const Event&) {
         _dragListeners.clear();
         _dragging = false;
+        _pressedRow = nullptr;
     });
 }
 
@@ -54,18 +57,25 @@ void ScrollableList::onPress(const PointerEvent& event)
     _pointerOffset = mapFromScene(event.stagePos()).y() - _content->y();
     _overlap = std::max<qreal>(0, _content->height() - boundsHeight());
     _dragging = true;
+    _pressStageY = event.stagePos().y();
+    _pressedRow = rowOf(event);
+    if (_pressedRow && !_pressedRow->backEntity)
+        _pressedRow->tapItem();
     // Moves and the release come from the pressed object, which holds the
     // pointer wherever it goes, and bubble up through the list.
     _dragListeners.clear();
     _dragListeners.listen(*this, PointerEvent::MOUSE_MOVE,
                           [this](const Event& e) { onMove(static_cast<const PointerEvent&>(e)); });
-    _dragListeners.listen(*this, PointerEvent::MOUSE_UP, [this](const Event&) { onRelease(); });
+    _dragListeners.listen(*this, PointerEvent::MOUSE_UP,
+                          [this](const Event& e) { onRelease(static_cast<const PointerEvent*>(&e)); });
 }
 
 void ScrollableList::onMove(const PointerEvent& event)
 {
     if (!_dragging)
         return;
+    if (_pressedRow && !_pressedRow->backEntity && _pressedRow->wikiLink.isEmpty())
+        _pressedRow->unselectItem();
     const QPointF local = mapFromScene(event.stagePos());
     const qreal target = local.y() - _pointerOffset;
     qreal y = target;
@@ -84,7 +94,8 @@ void ScrollableList::onMove(const PointerEvent& event)
         leaveBounds();
 }
 
-void ScrollableList::onRelease()
+// A release without an event is the end of a drag that left the bounds.
+void ScrollableList::onRelease(const PointerEvent* event)
 {
     if (!_dragging)
         return;
@@ -92,7 +103,33 @@ void ScrollableList::onRelease()
     _dragging = false;
     const double elapsed = double(Clock::instance().now() - _older.time) / 1000.0;
     const double velocity = elapsed > 0 ? (_content->y() - _older.y) / elapsed : 0.0;
+    const QPointer<MainMenuItem> row = std::exchange(_pressedRow, nullptr);
+    if (row && !row->backEntity)
+        row->setState(MainMenuItem::DEFAULT_STATE);
     throwContent(velocity);
+    if (row && event && std::abs(event->stagePos().y() - _pressStageY) < MOUSEUP_TOLERANCE)
+        row->selectItem();
+}
+
+// The row whose part was pressed: the pressed object's parent.
+MainMenuItem* ScrollableList::rowOf(const PointerEvent& event)
+{
+    auto* pressed = dynamic_cast<DisplayObject*>(event.target());
+    return pressed ? qobject_cast<MainMenuItem*>(pressed->parentObject()) : nullptr;
+}
+
+void ScrollableList::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    if (!_enabled || !_content || _dragging || event->orientation() != Qt::Vertical) {
+        event->ignore();
+        return;
+    }
+    if (_throw)
+        _throw->kill();
+    const qreal overlap = std::max<qreal>(0, _content->height() - boundsHeight());
+    const qreal step = event->delta() / 120.0 * WHEEL_STEP;
+    _content->setY(std::clamp(_content->y() + step, -overlap, 0.0));
+    event->accept();
 }
 
 // The pointer left the list: the drag ends as a release, and the object
@@ -103,7 +140,7 @@ void ScrollableList::leaveBounds()
         if (QGraphicsItem* grabber = s->mouseGrabberItem())
             grabber->ungrabMouse();
     }
-    onRelease();
+    onRelease(nullptr);
 }
 
 // Glides on from the release's velocity, decelerating by RESISTANCE, and

@@ -5,13 +5,19 @@
 
 #include <QPointer>
 
+class MainMenuItem;
 class PointerEvent;
+class QGraphicsSceneWheelEvent;
 class Tween;
 
 // A vertical scroller: shows its content through a window `width` x
 // (`height` - `offset`) and lets the user drag it up and down, with half
 // the pointer's movement past either end, and throw it: after the release
-// the content glides on, slows down and settles inside its limits.
+// the content glides on, slows down and settles inside its limits. The mouse
+// wheel moves it inside its limits as well.
+//
+// A press on a main-menu row shows the row tapped; a release less than
+// MOUSEUP_TOLERANCE stage pixels above or below the press selects it.
 //
 // The limits are measured against the bounds, `height` - `offset` -
 // `negOffset` high: the content's top may range from 0 up to the amount by
@@ -28,6 +34,9 @@ public:
     static constexpr double RESISTANCE = 300;
     // Milliseconds between the two velocity samples of a drag.
     static constexpr qint64 TIME_TOLERANCE = 50;
+    static constexpr qreal MOUSEUP_TOLERANCE = 10;
+    // Pixels the content moves per notch of the mouse wheel.
+    static constexpr qreal WHEEL_STEP = 60;
     static inline const QString SCROLL_EASE = QStringLiteral("quintOut");
 
     // Takes `content` in as its first child; its y is the only thing the list
@@ -49,6 +58,9 @@ public:
     bool isDragging() const { return _dragging; }
     bool isThrowing() const;
 
+protected:
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+
 private:
     struct Sample
     {
@@ -58,8 +70,9 @@ private:
 
     void onPress(const PointerEvent& event);
     void onMove(const PointerEvent& event);
-    void onRelease();
+    void onRelease(const PointerEvent* event);
     void leaveBounds();
+    static MainMenuItem* rowOf(const PointerEvent& event);
     void throwContent(double velocity);
     bool insideBounds(QPointF listPos) const;
 
@@ -74,6 +87,8 @@ private:
     qreal _overlap = 0;
     Sample _newer{0, 0};
     Sample _older{0, 0};
+    qreal _pressStageY = 0;
+    QPointer<MainMenuItem> _pressedRow;
     QPointer<Tween> _throw;
     ListenerScope _listeners;
     ListenerScope _dragListeners;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/Mediator.h"
+#include "views/mediators/MenuSlideMediator.h"
 
-// The mediator of the disclosure screen. Its flow (following the main menu) comes with the screen's own
-// form; the placeholder screen sends nothing yet.
-class DisclosureViewMediator : public Mediator
+// Slides the disclosure screen aside with the main menu, to the menu's side.
+class DisclosureViewMediator : public MenuSlideMediator
 {
+protected:
+    bool followsMenuSide() const override { return true; }
 };

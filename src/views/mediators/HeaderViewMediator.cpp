@@ -1,24 +1,25 @@
 #include "views/mediators/HeaderViewMediator.h"
 
-#include "shell/ApplicationEvent.h"
 #include "shell/NavigationEvent.h"
 #include "shell/SecurityEvent.h"
 #include "views/components/HeaderView.h"
+#include "views/components/menu/MainMenuViewEvent.h"
+
+using N = NavigationEvent;
 
 void HeaderViewMediator::onRegister()
 {
-    addViewListener(HeaderView::MENU_BUTTON_CLICKED, [this](const Event&) { onMenuButton(); });
-    addContextListener(NavigationEvent::SHOW_MAIN_MENU, [this](const Event&) { _menuOpen = true; });
-    addContextListener(NavigationEvent::HIDE_MAIN_MENU, [this](const Event&) { _menuOpen = false; });
-    addContextListener(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE,
-                       [this](const Event&) { viewComponent().setVisible(true); });
-    addContextListener(SecurityEvent::LOGOUT_RESPONSE, [this](const Event&) {
-        _menuOpen = false;
-        viewComponent().setVisible(false);
+    auto& header = view<HeaderView>();
+    addContextListener(N::SWITCH_VIEW, [&header](const Event& e) { header.setView(e.as<N>()->to()); });
+    addContextListener(N::MENU_ITEM_CLICKED, [&header](const Event&) { header.onMenuItemClicked(); });
+    addContextListener(N::HIDE_MAIN_MENU, [&header](const Event&) { header.transitionToMenuOpenState(); });
+    addContextListener(SecurityEvent::LOGOUT_RESPONSE, [&header](const Event&) { header.hideMainMenuAsLogout(); });
+    addContextListener(MainMenuViewEvent::RESIZE, [&header](const Event& e) {
+        header.setMenuTransitionDistance(e.as<MainMenuViewEvent>()->data());
     });
-}
-
-void HeaderViewMediator::onMenuButton()
-{
-    dispatch(NavigationEvent(_menuOpen ? NavigationEvent::HIDE_MAIN_MENU : NavigationEvent::SHOW_MAIN_MENU));
+    for (const QString& type : {N::SWITCH_VIEW, N::SHOW_MAIN_MENU, N::HIDE_MAIN_MENU})
+        addViewListener(type, [this](const Event& e) {
+            if (e.target() == &viewComponent())
+                dispatch(e);
+        });
 }

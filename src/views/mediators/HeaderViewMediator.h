@@ -2,15 +2,10 @@
 
 #include "platform/Mediator.h"
 
-// Shows the header bar while a user is logged in; its menu button opens the
-// main menu, or closes it when it is open.
+// Keeps the header bar's face and visibility in step with the screen shown
+// and the main menu, and passes its button's requests to the bus.
 class HeaderViewMediator : public Mediator
 {
 public:
     void onRegister() override;
-
-private:
-    void onMenuButton();
-
-    bool _menuOpen = false;
 };

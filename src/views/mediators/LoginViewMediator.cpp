@@ -23,6 +23,7 @@ void LoginViewMediator::onRegister()
     addContextListener(SecurityEvent::LOGIN_SUCCESS_RESPONSE, [this](const Event&) { onLoginSuccess(); });
     addContextListener(SecurityEvent::LOGIN_FAIL_RESPONSE, [this](const Event&) { onLoginFail(); });
     addContextListener(BackendErrorEvent::PENDING_ENCRYPTION, [this](const Event&) { _pendingEncryption = true; });
+    addContextListener(SecurityEvent::STORED_DATA_UNREADABLE, [this](const Event&) { _storedDataUnreadable = true; });
 }
 
 LoginView& LoginViewMediator::form() const
@@ -38,6 +39,7 @@ void LoginViewMediator::onLoginClick(const LoginViewEvent& event)
     _loginRequested = false;
     // A notice of an earlier attempt says nothing about this one.
     _pendingEncryption = false;
+    _storedDataUnreadable = false;
     form().showIdleLoader();
     // The backend proxy picks the demo backend by the stored login name.
     auto& credentials = inject<CredentialsModel>();
@@ -92,6 +94,8 @@ void LoginViewMediator::onLoginFail()
     endRequest();
     if (_pendingEncryption)
         showHintAlert(QStringLiteral("@strings/pendingEncryptionDialogHintText"));
+    else if (_storedDataUnreadable)
+        showHintAlert(QStringLiteral("@strings/storedDataUnreadableError"));
     else
         form().showError(text(QStringLiteral("@strings/loginWrongCredentialsErrorText")));
 }

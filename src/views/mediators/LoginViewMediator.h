@@ -28,6 +28,8 @@ private:
     bool hasStoredRecord() const;
 
     bool _pendingEncryption = false;
+    // The password was right but the files on the device are damaged.
+    bool _storedDataUnreadable = false;
     bool _busy = false;
     bool _loginRequested = false;
 };

@@ -2,8 +2,12 @@
 
 #include "platform/Mediator.h"
 
-// One menu row: remembers the page the row opens and asks for its target;
-// the logout row asks for the logout instead.
+class MainMenuItem;
+class NavigationEvent;
+
+// One menu row: turns its selection into the menu's choice ("menuClicked"),
+// a column change or the logout request, remembers the page it opens, and
+// keeps its style in step with the screen shown.
 class MainMenuItemMediator : public Mediator
 {
 public:
@@ -11,5 +15,6 @@ public:
 
 private:
     void onTrigger();
-    QString referralOf(const QString& label) const;
+    void onSwitchView(const NavigationEvent& event);
+    MainMenuItem& row();
 };

@@ -2,22 +2,40 @@
 
 #include "platform/Mediator.h"
 
-class NavigationEvent;
+#include <QString>
+#include <functional>
+#include <memory>
 
-// Opens and closes the main menu, builds it when the user's data is ready,
-// and turns a chosen entry into the switch it asks for (or the download
-// dialog of a locked wizard or locked videos) once the menu has slid out.
+class MainMenuView;
+#include "shell/NavigationEvent.h"
+
+// Builds the main menu after each login, slides it in and out, changes its
+// columns, dims the video entry while a package it needs is missing, and
+// turns a chosen entry into one pending request that is sent 50 ms after
+// the menu's slide-out has ended (or the download dialog of a locked
+// package, or the dashboard when a web page has no network).
 class MainMenuViewMediator : public Mediator
 {
 public:
-    static constexpr qint64 SWITCH_DELAY_MS = 50;
-
     void onRegister() override;
     void onRemove() override;
 
 private:
-    void onMenuClicked(const NavigationEvent& event);
-    void requestTarget(quint32 to, const QString& referral);
+    MainMenuView& menu();
+    void slideIn();
+    void slideOut(std::function<void()> onEnd);
+    void onChoice(const NavigationEvent& event);
+    void afterSlideOut();
+    void onSwitchView(const NavigationEvent& event);
+    void onLayout();
+    qreal stageWidth();
 
-    quint64 _pendingSwitch = 0;
+    bool _hidden = true;
+    bool _wizardLocked = false;
+    bool _videosLocked = false;
+    qreal _width = 0;
+    std::unique_ptr<NavigationEvent> _pending;
+    quint32 _pendingTarget = 0;
+    QString _pendingReferral;
+    quint64 _pendingCall = 0;
 };

@@ -2,7 +2,8 @@
 
 #include "platform/Mediator.h"
 
-// Turns the carousel's automatic scrolling on when the configuration asks for it.
+// Sets the carousel's automatic advance up from the configuration and stops
+// it at the first navigation request of any kind.
 class ScrollableStageMediator : public Mediator
 {
 public:

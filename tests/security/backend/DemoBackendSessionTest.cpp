@@ -22,10 +22,9 @@ namespace {
 
 const QString PASSWORD = QStringLiteral("Sonnenblume#2024");
 const QString NEW_PASSWORD = QStringLiteral("Kastanienbaum!77");
-const QStringList PERSIST = {SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE, SecurityEvent::PERSIST_USER_FAIL_RESPONSE};
-const QStringList LOGIN = {SecurityEvent::LOGIN_SUCCESS_RESPONSE, SecurityEvent::LOGIN_FAIL_RESPONSE};
-const QStringList CHANGE = {SecurityEvent::CHANGE_PASSWORD_SUCCESS_RESPONSE,
-                            SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE};
+using SessionResponses::CHANGE;
+using SessionResponses::LOGIN;
+using SessionResponses::PERSIST;
 
 QString inviteCode()
 {

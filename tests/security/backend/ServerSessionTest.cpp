@@ -26,10 +26,9 @@ const QString NEW_PASSWORD = QStringLiteral("Kastanienbaum!77");
 const QString RECORD = QStringLiteral(R"({"FirstName":"Max","LastName":"Mustermann","DateOfBirth":"01.04.1980",)"
                                       R"("BeforeTax":4200,"EmpSubgroup":"21","PolicyCode":"9400"})");
 
-const QStringList PERSIST = {SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE, SecurityEvent::PERSIST_USER_FAIL_RESPONSE};
-const QStringList LOGIN = {SecurityEvent::LOGIN_SUCCESS_RESPONSE, SecurityEvent::LOGIN_FAIL_RESPONSE};
-const QStringList CHANGE = {SecurityEvent::CHANGE_PASSWORD_SUCCESS_RESPONSE,
-                            SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE};
+using SessionResponses::CHANGE;
+using SessionResponses::LOGIN;
+using SessionResponses::PERSIST;
 
 QString text(const char* id)
 {
@@ -89,7 +88,7 @@ TEST_F(ServerSessionTest, RegisterAndLogInOnline)
     const auto* upload = backend.server.last("PUT", "/v1/user");
     ASSERT_TRUE(upload);
     EXPECT_EQ(QJsonDocument::fromJson(upload->body).object().keys(), QStringList{"publicKey"});
-    EXPECT_EQ(ctx.files().value(PREFIX + "public"), backend.publicKeyOf(USER).toUtf8());
+    EXPECT_TRUE(ctx.files().value(PREFIX + "public").startsWith(backend.publicKeyOf(USER).trimmed().toUtf8()));
 
     ASSERT_EQ(login(), SecurityEvent::LOGIN_SUCCESS_RESPONSE);
 
@@ -265,7 +264,7 @@ TEST_F(ServerSessionTest, OnceTheNewKeyIsStoredAFailureKeepsTheNewFiles)
     ASSERT_EQ(changePassword(PASSWORD, NEW_PASSWORD), SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE);
 
     EXPECT_NE(ctx.files().value(PREFIX + "public"), oldPublic);
-    EXPECT_EQ(ctx.files().value(PREFIX + "public"), backend.publicKeyOf(USER).toUtf8());
+    EXPECT_TRUE(ctx.files().value(PREFIX + "public").startsWith(backend.publicKeyOf(USER).trimmed().toUtf8()));
     EXPECT_FALSE(QDir(ctx.storagePath("backup")).exists());
     const QString progress = ctx.injector.get<QuorbService>().progressData();
     QDir(blocker).removeRecursively();

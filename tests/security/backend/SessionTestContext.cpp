@@ -54,6 +54,7 @@ const QStringList RECORDED_TYPES = {
     SecurityEvent::LOGIN_REQUEST, SecurityEvent::LOGIN_SUCCESS_RESPONSE, SecurityEvent::LOGIN_FAIL_RESPONSE,
     SecurityEvent::LOGOUT_RESPONSE, SecurityEvent::CHECK_MAINTENANCE_RESPONSE, BackendErrorEvent::BACKEND_ERROR,
     BackendErrorEvent::UNKNOWN_USER, BackendErrorEvent::PENDING_ENCRYPTION, ApplicationMessageEvent::SHOW_ALERT,
+    SecurityEvent::STORED_DATA_UNREADABLE,
 };
 
 // The brand's texts, loaded once per test process.

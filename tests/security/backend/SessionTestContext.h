@@ -4,6 +4,7 @@
 #include "platform/EventBus.h"
 #include "platform/Injector.h"
 #include "security/OnlineStatus.h"
+#include "shell/SecurityEvent.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -14,6 +15,15 @@
 
 class CredentialsModel;
 class UserDataModel;
+
+// The two responses each session request ends with.
+namespace SessionResponses {
+inline const QStringList PERSIST = {SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE,
+                                    SecurityEvent::PERSIST_USER_FAIL_RESPONSE};
+inline const QStringList LOGIN = {SecurityEvent::LOGIN_SUCCESS_RESPONSE, SecurityEvent::LOGIN_FAIL_RESPONSE};
+inline const QStringList CHANGE = {SecurityEvent::CHANGE_PASSWORD_SUCCESS_RESPONSE,
+                                   SecurityEvent::CHANGE_PASSWORD_FAIL_RESPONSE};
+}
 
 // Decides whether the device counts as online.
 class TestOnlineStatus : public OnlineStatus

@@ -45,7 +45,7 @@ TEST_F(Brand, EveryCatalogueIdResolvesInTheMainSet)
             ++ids;
         }
     }
-    EXPECT_EQ(ids, 7 + 74 + 23 + 78 + 96 + 10 + 257);
+    EXPECT_EQ(ids, 7 + 74 + 23 + 78 + 96 + 10 + 260);
 }
 
 TEST_F(Brand, CatalogueFollowsTheMainFilesInOrder)
@@ -126,7 +126,10 @@ TEST_F(Brand, PortraitSetHoldsTheSixStagePictures)
         const auto portrait = context().getDrawable(id, 1);
         const auto main = context().getDrawable(id, 0);
         ASSERT_TRUE(portrait && main);
-        EXPECT_GT(portrait->height(), portrait->width()) << id.toStdString();
+        // The phone's carousel fits its pictures to the width across the
+        // top third of a 390 x 844 window: strips of their own.
+        EXPECT_NE(portrait->width() / portrait->height(), main->width() / main->height()) << id.toStdString();
+        EXPECT_LE(390 * portrait->height() / portrait->width(), 844.0 / 3) << id.toStdString();
         EXPECT_GT(main->width(), main->height()) << id.toStdString();
     }
     EXPECT_THROW(context().getResource(R::colors.calcSelectColor, 1), ApplicationError);

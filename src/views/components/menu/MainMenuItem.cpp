@@ -1,49 +1,101 @@
 #include "views/components/menu/MainMenuItem.h"
 
-#include "platform/PointerEvent.h"
+#include "platform/TextField.h"
+
+#include <QGraphicsItem>
+#include "shell/DimensionsUtil.h"
+#include "shell/ShapeUtil.h"
+#include "shell/TextFieldUtil.h"
+#include "shell/components/TextStyleFormat.h"
 #include "shell/NavigationEvent.h"
 
 namespace {
-const QString APP_SCHEME = QStringLiteral("app://");
-const QString VIDEOS = QStringLiteral("app://videos/");
-const QString HTML = QStringLiteral("app://html/");
-} // namespace
-
-MainMenuItem::MainMenuItem(const QString& label, const QString& uri, qreal width)
-    : PlaceholderView(label), _label(label), _uri(uri)
-{
-    parseUri();
-    setFixedSize(width, ROW_HEIGHT);
-    addEventListener(PointerEvent::CLICK,
-                     [this](const Event&) { dispatchEvent(NavigationEvent(NavigationEvent::MENU_ITEM_TRIGGER, false)); });
+const QString ARROW = QStringLiteral("@drawables/iconArrowNoCircle");
 }
 
-void MainMenuItem::parseUri()
+MainMenuItem::MainMenuItem(int clickID, const QString& wikiLink, int videoLink)
+    : clickID(clickID), wikiLink(wikiLink), videoLink(videoLink)
 {
-    if (_uri == QLatin1String("app://start")) {
-        _target = NavigationEvent::TARGET_DASHBOARD;
-    } else if (_uri.startsWith(VIDEOS)) {
-        bool ok = false;
-        _videoId = _uri.mid(VIDEOS.size()).toInt(&ok);
-        _videoId = ok ? _videoId : NO_VIDEO;
-        _target = ok ? NavigationEvent::TARGET_PLAYER : NO_TARGET;
-    } else if (_uri == QLatin1String("app://mycalculations")) {
-        _target = NavigationEvent::TARGET_OPEN_PDF;
-    } else if (_uri.startsWith(HTML)) {
-        _htmlFileId = _uri.mid(HTML.size());
-        _target = NavigationEvent::TARGET_LOCAL_WEBVIEW;
-    } else if (_uri == QLatin1String("app://password/change")) {
-        _target = NavigationEvent::TARGET_CHANGE_PASSWORD;
-    } else if (_uri == QLatin1String("app://logout")) {
-        _target = NavigationEvent::TARGET_LOGOUT;
-    } else if (_uri.startsWith(QLatin1String("https://")) || _uri.startsWith(QLatin1String("http://"))) {
-        _wikiPath = _uri;
-        _target = NavigationEvent::TARGET_WEBVIEW_WIKI;
-    }
+    _text = addChild(TextFieldUtil::getDefaultTextField(TEXT_WIDTH));
+    _text->setMouseEnabled(false);
+    // The menu slides and scrolls as a whole: the text is laid out once.
+    _text->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    _clickArea = addChild(ShapeUtil::drawRect(ITEM_WIDTH, ITEM_HEIGHT, 0x000000, 0));
+    setState(DEFAULT_STATE);
 }
 
-void MainMenuItem::setActive(bool active)
+void MainMenuItem::setText(const QString& title)
 {
-    _active = active;
-    setDetail(active ? QStringLiteral("active") : QString());
+    _text->setText(title);
+}
+
+QString MainMenuItem::getText() const
+{
+    return _text->text();
+}
+
+void MainMenuItem::setState(const QString& state)
+{
+    _state = state;
+    QString style = QStringLiteral("@styles/mainMenuItemStyle");
+    if (state == ON_TAP_STATE)
+        style = QStringLiteral("@styles/mainMenuItemStyleOnTap");
+    else if (state == ACTIVE_STATE)
+        style = QStringLiteral("@styles/mainMenuItemStyleActive");
+    TextStyleFormat::apply(*_text, getStyle(style));
+}
+
+void MainMenuItem::selectItem()
+{
+    dispatchEvent(NavigationEvent(NavigationEvent::MENU_ITEM_TRIGGER, true));
+    if (!colEntity && !backEntity)
+        setState(ACTIVE_STATE);
+}
+
+void MainMenuItem::setColumnIndicator(const QString& columnKey, qreal menuWidth)
+{
+    colEntity = true;
+    colId = columnKey;
+    setState(DEFAULT_STATE);
+    showForwardArrow(menuWidth);
+}
+
+void MainMenuItem::showForwardArrow(qreal menuWidth)
+{
+    const qreal dpWidth = menuWidth / DimensionsUtil::instance().getFactor();
+    if (_arrow)
+        takeChild(_arrow);
+    _arrow = addChild(getDrawable(ARROW));
+    _arrow->setMouseEnabled(false);
+    _arrow->setPos(dpWidth - ARROW_RIGHT_OFFSET, ARROW_LINEHEIGHT_OFFSET);
+    _clickArea->setWidth(std::max<qreal>(1, dpWidth));
+    hasForwardArrow = true;
+}
+
+void MainMenuItem::setBackIndicator(const QString& label)
+{
+    setText(label);
+    if (_arrow)
+        takeChild(_arrow);
+    _arrow = addChild(getDrawable(ARROW));
+    _arrow->setMouseEnabled(false);
+    _arrow->setRotation(180);
+    _arrow->setPos(-25, 32);
+    backEntity = true;
+    setState(ON_TAP_STATE);
+}
+
+void MainMenuItem::activateItemBySync()
+{
+    _text->setAlpha(1);
+}
+
+void MainMenuItem::deactivateItemBySync()
+{
+    _text->setAlpha(DIMMED_ALPHA);
+}
+
+bool MainMenuItem::dimmedBySync() const
+{
+    return _text->alpha() < 1;
 }

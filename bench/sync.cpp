@@ -1,0 +1,217 @@
+// The download sync against the local content server on the loopback
+// address, in the app's own context:
+// - BM_SyncThroughput: a full asset run of a 256 MiB package (16 files of
+//   16 MiB: streamed, digested, renamed into place, record stored after each
+//   file), against BM_Md5sumOfTheSamePackage, md5sum over the same files in
+//   the same run. The target is at least 0.9 of md5sum's byte rate.
+// - BM_SyncPeakMemoryOfOneLargeFile: one 512 MiB file; the counter
+//   "peakAboveBaselineMiB" is the rise of the process's peak resident size
+//   over the run (target: under 64 MiB).
+// Both make their packages once in a temporary folder; QUORB_BENCH_SYNC_MIB
+// scales them down (for example 16) where disk or time is short.
+#include "content/AssetSyncEvent.h"
+#include "content/AssetsResourcesDataModel.h"
+#include "content/ShowSyncDialogCommand.h"
+#include "content/SyncCommandConfig.h"
+#include "platform/Clock.h"
+#include "platform/EventBus.h"
+#include "platform/GuardedApplication.h"
+#include "QuorbSubsystems.h"
+#include "platform/ListenerScope.h"
+#include "shell/ApplicationContext.h"
+#include "shell/ApplicationModel.h"
+#include "shell/InjectorConfig.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qint64 MIB = 1 << 20;
+
+qint64 packageMiB(qint64 standard)
+{
+    const qint64 scaled = qEnvironmentVariableIntValue("QUORB_BENCH_SYNC_MIB");
+    return scaled > 0 ? std::min(scaled, standard) : standard;
+}
+
+// A package folder of `files` files of `fileBytes` pseudo-random bytes each,
+// with its remote list.
+class BenchPackage
+{
+public:
+    BenchPackage(int files, qint64 fileBytes)
+    {
+        QJsonArray assets;
+        QRandomGenerator random(42);
+        QByteArray chunk(int(MIB), Qt::Uninitialized);
+        for (int i = 0; i < files; ++i) {
+            const QString name = QStringLiteral("file%1.bin").arg(i);
+            QDir(_dir.path()).mkpath(QStringLiteral("bench"));
+            QFile file(QDir(_dir.path()).filePath(QStringLiteral("bench/") + name));
+            file.open(QIODevice::WriteOnly);
+            QCryptographicHash md5(QCryptographicHash::Md5);
+            for (qint64 written = 0; written < fileBytes; written += chunk.size()) {
+                random.fillRange(reinterpret_cast<quint32*>(chunk.data()), chunk.size() / 4);
+                file.write(chunk);
+                md5.addData(chunk);
+            }
+            _paths << file.fileName();
+            assets.append(QJsonObject{{"id", QString::number(i)}, {"hash", QString::fromLatin1(md5.result().toHex())},
+                                      {"filename", name}, {"subDirectory", "bench"}});
+        }
+        QFile list(QDir(_dir.path()).filePath(QStringLiteral("remote.list")));
+        list.open(QIODevice::WriteOnly);
+        list.write(QJsonDocument(QJsonObject{{"version", "1"}, {"size", files * fileBytes}, {"assets", assets}}).toJson());
+        bytes = files * fileBytes;
+    }
+    QString path() const { return _dir.path(); }
+    const QStringList& paths() const { return _paths; }
+    qint64 bytes = 0;
+
+private:
+    QTemporaryDir _dir;
+    QStringList _paths;
+};
+
+class ServerProcess
+{
+public:
+    explicit ServerProcess(const QString& folder)
+    {
+        _process.start(QStringLiteral(QUORB_CONTENT_SERVER), {QStringLiteral("--assets"), folder});
+        while (url.isEmpty() && _process.waitForReadyRead(10000)) {
+            const QString line = QString::fromUtf8(_process.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("listening on ")))
+                url = line.mid(13);
+        }
+    }
+    ~ServerProcess()
+    {
+        _process.kill();
+        _process.waitForFinished();
+    }
+    QString url;
+
+private:
+    QProcess _process;
+};
+
+// One asset run in a fresh context and storage folder; whether it stored
+// every file.
+bool syncOnce(const QString& serverUrl)
+{
+    QTemporaryDir storage;
+    qputenv("XDG_DATA_HOME", storage.path().toUtf8());
+    ApplicationContext context(QSizeF(390, 844));
+    InjectorConfig::mapSingletons(context.injector(), quorbSubsystems());
+    SyncCommandConfig::configure(context.commandMap());
+    context.injector().get<ApplicationModel>().setFileBackendUrl(serverUrl);
+    auto& model = context.injector().get<AssetsResourcesDataModel>();
+
+    QEventLoop loop;
+    ListenerScope listeners;
+    for (const QString& end : {AssetSyncEvent::ASSET_SYNC_COMPLETE, AssetSyncEvent::ASSET_SYNC_FAILED})
+        listeners.listen(context.bus(), end, [&](const Event&) { QTimer::singleShot(0, &loop, &QEventLoop::quit); });
+    ShowSyncDialogCommand::start(context.bus(), model, AssetSyncEvent::START_ASSET_SYNC);
+    loop.exec();
+    return model.assetsComplete();
+}
+
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// Lets the next reading of VmHWM start from the current resident size.
+void resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+void BM_SyncThroughput(benchmark::State& state)
+{
+    const qint64 fileMiB = packageMiB(256) / 16 > 0 ? packageMiB(256) / 16 : 1;
+    static BenchPackage package(16, fileMiB * MIB);
+    ServerProcess server(package.path());
+    for (auto _ : state) {
+        if (!syncOnce(server.url)) {
+            state.SkipWithError("the run did not complete the package");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * package.bytes);
+}
+
+void BM_Md5sumOfTheSamePackage(benchmark::State& state)
+{
+    const qint64 fileMiB = packageMiB(256) / 16 > 0 ? packageMiB(256) / 16 : 1;
+    static BenchPackage package(16, fileMiB * MIB);
+    for (auto _ : state) {
+        QProcess md5sum;
+        md5sum.setStandardOutputFile(QProcess::nullDevice());
+        md5sum.start(QStringLiteral("md5sum"), package.paths());
+        if (!md5sum.waitForFinished(-1) || md5sum.exitCode() != 0) {
+            state.SkipWithError("md5sum failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * package.bytes);
+}
+
+void BM_SyncPeakMemoryOfOneLargeFile(benchmark::State& state)
+{
+    BenchPackage package(1, packageMiB(512) * MIB);
+    ServerProcess server(package.path());
+    qint64 rise = 0;
+    for (auto _ : state) {
+        resetPeakResident();
+        const qint64 baseline = peakResidentKiB();
+        if (!syncOnce(server.url)) {
+            state.SkipWithError("the run did not complete the package");
+            break;
+        }
+        rise = std::max(rise, peakResidentKiB() - baseline);
+    }
+    state.counters["peakAboveBaselineMiB"] = double(rise) / 1024.0;
+    state.SetBytesProcessed(state.iterations() * package.bytes);
+}
+
+BENCHMARK(BM_SyncThroughput)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_Md5sumOfTheSamePackage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_SyncPeakMemoryOfOneLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    GuardedApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorb-bench"));
+    WhiteLabelContext::instance().setAssetRoot(QStringLiteral(QUORB_SOURCE_ASSET_DIR));
+    WhiteLabelContext::instance().loadNow();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,313 @@
+#include "content/DownloadPackageSequenceCommand.h"
+
+#include "content/AssetSyncEvent.h"
+#include "content/AssetsResourcesDataModel.h"
+#include "content/PackagePath.h"
+#include "content/ResourcesDataModel.h"
+#include "content/SyncListFile.h"
+#include "shell/ApplicationMessageEvent.h"
+#include "shell/ApplicationModel.h"
+#include "shell/Debug.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+#include <filesystem>
+#include <system_error>
+
+// A run that never ended (the app is closing) only drops its transfer: the
+// model may be gone already, and its pause listener no longer reaches here.
+DownloadPackageSequenceCommand::~DownloadPackageSequenceCommand()
+{
+    abortReply();
+}
+
+void DownloadPackageSequenceCommand::execute()
+{
+    Debug::info(this, QStringLiteral("init"));
+    ResourcesDataModel& model = packageModel();
+    _ids = model.toBeLoadedIDs();
+    _pauseListener = model.addPauseListener([this, alive = std::weak_ptr<int>(_alive)] {
+        if (alive.lock())
+            onPause();
+    });
+    QFile::remove(PackagePath::partialFile(model.folderPath()));
+
+    if (!model.dataAvailable()) {
+        alert(UNREACHABLE_MESSAGE_ID);
+        send(failedType());
+        endRun();
+    } else if (_ids.isEmpty()) {
+        storeProgress();
+        model.setAssetsComplete(true);
+        send(completeType());
+        endRun();
+    } else {
+        requestNext();
+    }
+}
+
+// Entries that may not be written are failed without a request.
+void DownloadPackageSequenceCommand::requestNext()
+{
+    while (true) {
+        if (!packageModel().isActive()) {
+            storeProgress();
+            send(completeType());
+            endRun();
+            return;
+        }
+        if (prepareFile()) {
+            startTransfer();
+            return;
+        }
+        if (!continueAfterFile())
+            return;
+    }
+}
+
+bool DownloadPackageSequenceCommand::prepareFile()
+{
+    ResourcesDataModel& model = packageModel();
+    _currentId = _ids.at(_index);
+    _entry = model.getFileData(_currentId);
+    _target = PackagePath::resolve(model.folderPath(), subDirectoryOf(_entry),
+                                   _entry.value(QStringLiteral("filename")).toString());
+    if (_target.isEmpty()) {
+        Debug::error(this, QStringLiteral("Refused to store the list entry ") + _currentId +
+                               QStringLiteral(": its path leaves the package folder or names no file."));
+        _failed << _currentId;
+        return false;
+    }
+    _partial.setFileName(PackagePath::partialFile(model.folderPath()));
+    if (!_partial.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        Debug::error(this, QStringLiteral("Cannot write ") + _partial.fileName() + QStringLiteral(": ") +
+                               _partial.errorString());
+        alert(WRITE_MESSAGE_ID);
+        _failed << _currentId;
+        return false;
+    }
+    return true;
+}
+
+void DownloadPackageSequenceCommand::startTransfer()
+{
+    _md5.reset();
+    _received = 0;
+    _writeFailed = false;
+    const QString url = inject<ApplicationModel>().fileBackendUrl() + ResourcesDataModel::GET_FILE_ENDPOINT +
+                        QString::fromLatin1(QUrl::toPercentEncoding(_currentId));
+    _reply = packageModel().network().get(QNetworkRequest(QUrl(url, QUrl::StrictMode)));
+    _reply->setReadBufferSize(READ_BUFFER_BYTES);
+    QObject::connect(_reply, &QNetworkReply::readyRead, &_context, [this] { onBytes(); });
+    QObject::connect(_reply, &QNetworkReply::finished, &_context, [this] { onFinished(); });
+    _fileTime.start();
+    restartStallTimer();
+}
+
+void DownloadPackageSequenceCommand::restartStallTimer()
+{
+    Clock::instance().cancel(_stallTimer);
+    _stallTimer = Clock::instance().delayedCall(STALL_TIMEOUT_MS, [this] { onStall(); }, &_context);
+}
+
+void DownloadPackageSequenceCommand::onBytes()
+{
+    const QByteArray bytes = _reply->readAll();
+    if (bytes.isEmpty())
+        return;
+    restartStallTimer();
+    _received += bytes.size();
+    _md5.addData(bytes);
+    if (!_writeFailed && _partial.write(bytes) != bytes.size())
+        _writeFailed = true;
+    bytesReceived(_index, _received);
+}
+
+void DownloadPackageSequenceCommand::onFinished()
+{
+    Clock::instance().cancel(_stallTimer);
+    QNetworkReply* reply = std::exchange(_reply, nullptr);
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+        Debug::warning(this, QStringLiteral("The file %1 did not come: %2").arg(_currentId, reply->errorString()));
+        alert(UNREACHABLE_MESSAGE_ID);
+        send(failedType());
+        endRun();
+        return;
+    }
+    _reply = reply; // the last bytes may still wait in its buffer
+    onBytes();
+    _reply = nullptr;
+    finishFile();
+    if (continueAfterFile())
+        requestNext();
+}
+
+void DownloadPackageSequenceCommand::finishFile()
+{
+    logSpeed(_received);
+    const bool flushed = _partial.flush() && !_writeFailed;
+    _partial.close();
+    const QString digest = QString::fromLatin1(_md5.result().toHex());
+    if (!matchesEntry(digest, _received)) {
+        Debug::error(this, QStringLiteral("MD5 MISMATCH @") + _currentId);
+        failFile(MISMATCH_MESSAGE_ID);
+    } else if (!flushed || !moveIntoPlace()) {
+        failFile(WRITE_MESSAGE_ID);
+    } else {
+        _downloaded << _currentId;
+        _digests.insert(_currentId, storedDigest(digest));
+        fileStored(_entry);
+    }
+}
+
+bool DownloadPackageSequenceCommand::matchesEntry(const QString& digest, qint64 size) const
+{
+    const QJsonValue hash = _entry.value(QStringLiteral("hash"));
+    const QJsonValue expectedSize = _entry.value(QStringLiteral("size"));
+    if (expectedSize.isDouble() && expectedSize.toInteger() != size)
+        return false;
+    if (!requiresDigest() && hash.toString().isEmpty())
+        return true;
+    return hash.toString() == digest;
+}
+
+// A rename within one file system replaces the target in one step.
+bool DownloadPackageSequenceCommand::moveIntoPlace()
+{
+    std::error_code error;
+    std::filesystem::rename(_partial.fileName().toStdString(), _target.toStdString(), error);
+    if (error)
+        Debug::error(this, QStringLiteral("Cannot store ") + _target + QStringLiteral(": ") +
+                               QString::fromStdString(error.message()));
+    return !error;
+}
+
+void DownloadPackageSequenceCommand::failFile(const QString& messageId)
+{
+    _partial.remove();
+    alert(messageId);
+    _failed << _currentId;
+}
+
+bool DownloadPackageSequenceCommand::continueAfterFile()
+{
+    ResourcesDataModel& model = packageModel();
+    storeProgress();
+    ++_index;
+    if (_failed.isEmpty() && _index >= _ids.size())
+        model.setAssetsComplete(true);
+    if (_index < _ids.size() && model.isActive()) {
+        filesRemain(unsigned(model.alreadyLoadedIDs().size()));
+        return true;
+    }
+    send(completeType());
+    endRun();
+    return false;
+}
+
+void DownloadPackageSequenceCommand::storeProgress()
+{
+    ResourcesDataModel& model = packageModel();
+    model.setAssetsComplete(false);
+    QStringList merged = model.alreadyLoadedIDs();
+    for (const QString& id : std::as_const(_downloaded))
+        if (!merged.contains(id))
+            merged << id;
+
+    QDir().mkpath(model.folderPath());
+    QFile stored(model.folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME));
+    QJsonObject digests =
+        stored.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(stored.readAll()).object() : QJsonObject();
+    for (auto it = _digests.constBegin(); it != _digests.constEnd(); ++it)
+        digests.insert(it.key(), it.value());
+    const QJsonObject record{{QStringLiteral("downloaded"), QJsonArray::fromStringList(merged)},
+                             {QStringLiteral("failed"), QJsonArray::fromStringList(_failed)},
+                             {QStringLiteral("version"), model.remoteJsonVersion()},
+                             {QStringLiteral("totalFileCount"), qint64(model.totalFileCount())}};
+    QString error;
+    if (!SyncListFile::write(model.folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME),
+                                     QJsonDocument(digests).toJson(QJsonDocument::Compact), &error) ||
+        !SyncListFile::write(model.folderFile(ApplicationModel::DOWNLOADED_ASSET_IDS_FILENAME),
+                                     QJsonDocument(record).toJson(QJsonDocument::Compact), &error))
+        Debug::error(this, QStringLiteral("The sync record could not be stored: ") + error);
+    model.setAlreadyLoadedIDs(merged);
+}
+
+void DownloadPackageSequenceCommand::onStall()
+{
+    Debug::warning(this, QStringLiteral("The file %1 stopped coming.").arg(_currentId));
+    dropTransfer();
+    packageModel().removePauseListener(std::exchange(_pauseListener, 0));
+    packageModel().setIsActive(false);
+    alert(TIMEOUT_MESSAGE_ID);
+    send(failedType());
+    endRun();
+}
+
+void DownloadPackageSequenceCommand::onPause()
+{
+    if (!_reply)
+        return;
+    Debug::info(this, QStringLiteral("paused during ") + _currentId);
+    dropTransfer();
+    pausedDuringFile();
+    endRun();
+}
+
+void DownloadPackageSequenceCommand::abortReply()
+{
+    Clock::instance().cancel(_stallTimer);
+    if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
+        QObject::disconnect(reply, nullptr, &_context, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void DownloadPackageSequenceCommand::dropTransfer()
+{
+    abortReply();
+    if (_partial.isOpen())
+        _partial.close();
+    QFile::remove(PackagePath::partialFile(packageModel().folderPath()));
+}
+
+void DownloadPackageSequenceCommand::endRun()
+{
+    if (isCompleted())
+        return;
+    if (_pauseListener)
+        packageModel().removePauseListener(std::exchange(_pauseListener, 0));
+    dropTransfer();
+    packageModel().setIsActive(false);
+    Debug::info(this, QStringLiteral("done"));
+    complete(true);
+}
+
+void DownloadPackageSequenceCommand::send(const QString& type) const
+{
+    dispatch(AssetSyncEvent(type));
+}
+
+void DownloadPackageSequenceCommand::alert(const QString& messageId) const
+{
+    dispatch(ApplicationMessageEvent(ApplicationMessageEvent::SHOW_ALERT,
+                                     WhiteLabelContext::instance().getString(messageId)));
+}
+
+void DownloadPackageSequenceCommand::logSpeed(qint64 bytes) const
+{
+    const double seconds = std::max<qint64>(_fileTime.elapsed(), 1) / 1000.0;
+    if (AssetsResourcesDataModel::DEBUG_ASSET_SYNC_SPEED && bytes > SLOW_MIN_BYTES && bytes / seconds < SLOW_BYTES_PER_SECOND)
+        Debug::warning(this, QStringLiteral("Slow server answer: %1%2 took %3 s for %4 kB")
+                                 .arg(ResourcesDataModel::GET_FILE_ENDPOINT, _currentId)
+                                 .arg(seconds)
+                                 .arg(qRound(bytes / 1024.0)));
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/AsyncCommand.h"
+#include "platform/Clock.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QNetworkReply;
+class ResourcesDataModel;
+
+// One download run of a package: every file of the model's delta, one at a
+// time. Each file streams into a temporary file at the top of the package
+// folder while its digest is computed, and is renamed into place only when
+// it matches the list; the sync record and the digest list are replaced
+// atomically after every file, so a run that ends at any moment loses at
+// most the file in flight. A transfer that receives nothing for
+// STALL_TIMEOUT_MS fails the run; a pause stops the transfer in flight.
+// Always completes with success: outcomes travel as notices and alerts.
+class DownloadPackageSequenceCommand : public AsyncCommand
+{
+public:
+    static constexpr qint64 STALL_TIMEOUT_MS = 30000;
+    static constexpr qint64 READ_BUFFER_BYTES = 16 << 20;
+    // Files that came slower than this are logged while the asset model's
+    // DEBUG_ASSET_SYNC_SPEED is on.
+    static constexpr double SLOW_BYTES_PER_SECOND = 50 * 1024;
+    static constexpr qint64 SLOW_MIN_BYTES = 5 * 1024;
+
+    static inline const QString TIMEOUT_MESSAGE_ID = QStringLiteral("@strings/syncErrorBackendTimeout");
+    static inline const QString UNREACHABLE_MESSAGE_ID = QStringLiteral("@strings/syncErrorCannotReachBackend");
+    static inline const QString MISMATCH_MESSAGE_ID = QStringLiteral("@strings/syncErrorMD5Mismatch");
+    static inline const QString WRITE_MESSAGE_ID = QStringLiteral("@strings/syncErrorCannotWriteFile");
+
+    ~DownloadPackageSequenceCommand() override;
+    void execute() override;
+
+protected:
+    virtual ResourcesDataModel& packageModel() const = 0;
+    virtual QString completeType() const = 0;
+    virtual QString failedType() const = 0;
+    // The entry's place below the package folder (subDirectory and filename).
+    virtual QString subDirectoryOf(const QJsonObject& entry) const = 0;
+    // The asset package needs every file to match its "hash"; the video
+    // package checks a "hash" only where the list gives one.
+    virtual bool requiresDigest() const = 0;
+    // What "md5s.list" keeps for a stored file.
+    virtual QJsonValue storedDigest(const QString& digest) const = 0;
+    // Hooks of the package's notices.
+    virtual void fileStored(const QJsonObject& entry) {}
+    virtual void filesRemain(unsigned storedCount) {}
+    virtual void bytesReceived(int index, qint64 bytes) {}
+    // The user paused while a file was coming in.
+    virtual void pausedDuringFile() = 0;
+
+    void storeProgress();
+    void send(const QString& type) const;
+    void alert(const QString& messageId) const;
+    void endRun();
+
+private:
+    bool prepareFile();
+    void startTransfer();
+    void onBytes();
+    void onFinished();
+    void onStall();
+    void onPause();
+    void finishFile();
+    bool matchesEntry(const QString& digest, qint64 size) const;
+    bool moveIntoPlace();
+    void failFile(const QString& messageId);
+    // After a handled file: true when the next one is to be requested.
+    bool continueAfterFile();
+    void requestNext();
+    void abortReply();
+    void dropTransfer();
+    void restartStallTimer();
+    void logSpeed(qint64 bytes) const;
+
+    QObject _context;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    QStringList _ids;
+    int _index = 0;
+    QStringList _failed;
+    QStringList _downloaded;
+    QMap<QString, QJsonValue> _digests;
+    QString _currentId;
+    QJsonObject _entry;
+    QString _target;
+    QFile _partial;
+    QCryptographicHash _md5{QCryptographicHash::Md5};
+    qint64 _received = 0;
+    bool _writeFailed = false;
+    QNetworkReply* _reply = nullptr;
+    Clock::CallId _stallTimer = 0;
+    int _pauseListener = 0;
+    QElapsedTimer _fileTime;
+};

@@ -1,0 +1,13 @@
+#include "webview/MenuSlide.h"
+
+#include "views/components/menu/MainMenuView.h"
+
+qint64 MenuSlide::durationMs()
+{
+    return MainMenuView::SLIDE_MS;
+}
+
+QString MenuSlide::ease()
+{
+    return QStringLiteral("quadOut");
+}

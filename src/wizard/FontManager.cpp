@@ -1,0 +1,89 @@
+#include "wizard/FontManager.h"
+
+#include "platform/TextField.h"
+#include "wizard/WizardResolutionProvider.h"
+
+#include "shell/Debug.h"
+
+#include <QFontDatabase>
+#include <cmath>
+
+FontManager& FontManager::getInstance()
+{
+    static FontManager instance;
+    return instance;
+}
+
+bool FontManager::registerFonts()
+{
+    static const bool registered = [] {
+        bool all = true;
+        for (const char* file : {"montserrat/files/montserrat-latin-400-normal.woff", "montserrat/files/montserrat-latin-700-normal.woff",
+                                 "allan/files/allan-latin-400-normal.woff", "allan/files/allan-latin-700-normal.woff"}) {
+            const QString path = QStringLiteral(QUORB_WIZARD_FONT_DIR "/") + QString::fromLatin1(file);
+            if (QFontDatabase::addApplicationFont(path) < 0) {
+                Debug::warning(nullptr, QStringLiteral("wizard font missing: ") + path);
+                all = false;
+            }
+        }
+        return all;
+    }();
+    return registered;
+}
+
+void FontManager::init()
+{
+    registerFonts();
+    const double scale = WizardResolutionProvider::getInstance().fontScaleMulti();
+    struct Row
+    {
+        const char* name;
+        QString family;
+        double size;
+        bool whole;
+        QRgb color;
+        bool bold;
+        Qt::Alignment align = Qt::AlignLeft;
+    };
+    const Row rows[] = {
+        {"NormalBtn", MONTSERRAT, 25, true, 0x009BA5, true},
+        {"NormalBtnDisabled", MONTSERRAT, 25, true, 0xA0B1B7, true},
+        {"AlternativeBtn", MONTSERRAT, 25, true, 0xA0B1B7, true},
+        {"List", MONTSERRAT, 18, true, 0xA50032, true},
+        {"Slider", MONTSERRAT, 19, true, 0xFFFFFF, true},
+        {"ToggleOff", MONTSERRAT, 19, true, 0xA50032, true},
+        {"ToggleOn", MONTSERRAT, 19, true, 0xFFFFFF, true},
+        {"NumbersTableTextL", MONTSERRAT, 26, false, 0x0C0C0C, false},
+        {"NumbersTableTextR", MONTSERRAT, 26, false, 0x0C0C0C, false, Qt::AlignRight},
+        {"PopupHeadline", MONTSERRAT, 25, false, 0x64B42D, true},
+        {"PopupText", MONTSERRAT, 18, false, 0x58585A, false},
+        {"PreIntroLabelTextHi", MONTSERRAT, 15, false, 0x554B49, false},
+        {"PreIntroLabelTextLo", MONTSERRAT, 27, false, 0x554B49, false},
+        {"ContinueLabelTextHi", MONTSERRAT, 20, false, 0xFFFFFF, false},
+        {"ContinueLabelTextLo", MONTSERRAT, 27, false, 0xFFFFFF, false},
+        {"PolaroidPriceLabel", ALLAN, 75, false, 0xFFFFFF, true},
+    };
+    _styles.clear();
+    for (const Row& row : rows) {
+        const double size = row.whole ? std::trunc(row.size * scale) : row.size * scale;
+        QFont font(row.family);
+        font.setPixelSize(std::max(1, int(std::lround(size))));
+        font.setBold(row.bold);
+        _styles.insert(QString::fromLatin1(row.name), TextFormat{font, QColor(row.color), row.align | Qt::AlignTop, 0});
+    }
+}
+
+void FontManager::setFontsForPolaroidPriceLabel(TextField& label) const
+{
+    label.setTextFormat(style(QStringLiteral("PolaroidPriceLabel")));
+}
+
+void FontManager::setFontsForPopupHeadline(TextField& label) const
+{
+    label.setTextFormat(style(QStringLiteral("PopupHeadline")));
+}
+
+void FontManager::setFontsForPopupText(TextField& label) const
+{
+    label.setTextFormat(style(QStringLiteral("PopupText")));
+}

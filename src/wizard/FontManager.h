@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/TextFormat.h"
+#include "wizard/SingletonGuard.h"
+
+#include <QHash>
+#include <QString>
+
+class TextField;
+
+// The wizard's text styles (Montserrat for every text, Allan for the photo
+// price), sized by the font scale of the asset package and stage; init()
+// rebuilds them at every start of the wizard.
+class FontManager : SingletonGuard<FontManager>
+{
+public:
+    static inline const QString MONTSERRAT = QStringLiteral("Montserrat");
+    static inline const QString ALLAN = QStringLiteral("Allan");
+
+    static FontManager& getInstance();
+
+    void init();
+    // Registers the packaged Montserrat and Allan faces (regular, bold) once;
+    // true when all four are available.
+    static bool registerFonts();
+    // A style by the name of its setter without "setFontsFor" ("NormalBtn",
+    // "PolaroidPriceLabel", ...).
+    TextFormat style(const QString& name) const { return _styles.value(name); }
+    void setFontsForPolaroidPriceLabel(TextField& label) const;
+    void setFontsForPopupHeadline(TextField& label) const;
+    void setFontsForPopupText(TextField& label) const;
+
+    FontManager() : SingletonGuard("FontManager") {}
+
+private:
+    QHash<QString, TextFormat> _styles;
+};

@@ -1,0 +1,117 @@
+#include "wizard/ImageMobile.h"
+
+#include "platform/Tween.h"
+#include "wizard/Scaler.h"
+#include "wizard/WizardClock.h"
+#include "wizard/WizardResolutionProvider.h"
+
+#include <QPainter>
+
+namespace {
+struct ScaleRecord
+{
+    double scaleFactor = 1;
+    qint32 designWidth = 0, designHeight = 0, stageWidth = 0, stageHeight = 0;
+};
+ScaleRecord g_imageScale;
+} // namespace
+
+ImageMobile::ImageMobile(Texture texture, DisplayObject* parent) : DisplayObject(parent), _texture(std::move(texture))
+{
+    setObjectName(_texture.name);
+    fitToPixels();
+}
+
+ImageMobile::~ImageMobile()
+{
+    disposeIdleMoveTween();
+    disposeSelectedMoveTween();
+}
+
+void ImageMobile::SETUP_SCALE(double scaleFactor, qint32 designResolutionLowWidth, qint32 designResolutionLowHeight,
+                              qint32 stageWidth, qint32 stageHeight)
+{
+    g_imageScale = {scaleFactor, designResolutionLowWidth, designResolutionLowHeight, stageWidth, stageHeight};
+}
+
+void ImageMobile::setTiles(int hTile, int vTile)
+{
+    prepareGeometryChange();
+    _hTiles = std::max(1, hTile);
+    _vTiles = std::max(1, vTile);
+    setUniformScale(1);
+    geometryChanged();
+}
+
+void ImageMobile::fitToPixels()
+{
+    // Whole pixels: the displayed size is cut, never rounded.
+    const QRectF b = boundingRect();
+    if (b.width() > 0 && b.height() > 0) {
+        setScaleX(Scaler::truncate(b.width() * scaleX()) / b.width());
+        setScaleY(Scaler::truncate(b.height() * scaleY()) / b.height());
+    }
+}
+
+QRectF ImageMobile::boundingRect() const
+{
+    return QRectF(0, 0, _texture.rect.width() * _hTiles, _texture.rect.height() * _vTiles);
+}
+
+void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (_texture.isNull())
+        return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int j = 0; j < _vTiles; ++j)
+        for (int i = 0; i < _hTiles; ++i)
+            painter->drawImage(QPointF(i * _texture.rect.width(), j * _texture.rect.height()), *_texture.atlas, _texture.rect);
+}
+
+void ImageMobile::prepareMove(const QVariantMap& move, QVariantMap& spec)
+{
+    if (WizardResolutionProvider::getInstance().skipMoveAnims())
+        return;
+    spec = move;
+}
+
+// One pass at a time; a looping move starts its next pass (backwards when it
+// ping-pongs) from the completion of the last. The start is where the image
+// stood when the move was first played.
+void ImageMobile::playMove(const QVariantMap& spec, QPointer<Tween>& running)
+{
+    if (spec.isEmpty() || (running && !running->isDead()))
+        return;
+    QVariantMap pass = spec;
+    pass.insert("x1", x());
+    pass.insert("y1", y());
+    runPass(pass, running, false);
+}
+
+void ImageMobile::runPass(const QVariantMap& spec, QPointer<Tween>& running, bool backwards)
+{
+    const QPointF from(spec.value("x1").toDouble(), spec.value("y1").toDouble());
+    const QPointF to(Scaler::truncate(spec.value("x2").toDouble()), Scaler::truncate(spec.value("y2").toDouble()));
+    const QPointF a = backwards ? to : from;
+    const QPointF b = backwards ? from : to;
+    const qint64 ms = qint64(spec.value("time").toDouble() * 1000);
+    running = Tween::fromTo(this, ms, {{"x", a.x()}, {"y", a.y()}}, {{"x", b.x()}, {"y", b.y()}},
+                            {.onComplete = [this, spec, &running, backwards] {
+                                 if (spec.value("loop").toBool())
+                                     runPass(spec, running, spec.value("pingPong").toBool() && !backwards);
+                             }, .clock = &wizardClock()});
+}
+
+void ImageMobile::disposeIdleMoveTween()
+{
+    if (_idleMove)
+        _idleMove->kill();
+    _idleMoveSpec.clear();
+}
+
+void ImageMobile::disposeSelectedMoveTween()
+{
+    if (_selectedMove)
+        _selectedMove->kill();
+    _selectedMoveSpec.clear();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/DisplayObject.h"
+#include "wizard/resourceManager/Texture.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+class Tween;
+
+// A GPU image of one texture, sized to whole pixels; optionally tiled (the
+// texture repeated across and down) and carrying the configured idle and
+// selected move tweens.
+class ImageMobile : public DisplayObject
+{
+    Q_OBJECT
+
+public:
+    explicit ImageMobile(Texture texture, DisplayObject* parent = nullptr);
+    ~ImageMobile() override;
+
+    static void SETUP_SCALE(double scaleFactor, qint32 designResolutionLowWidth, qint32 designResolutionLowHeight,
+                            qint32 stageWidth, qint32 stageHeight);
+
+    const Texture& texture() const { return _texture; }
+    // Repeats the texture hTile times across and vTile times down at scale 1.
+    void setTiles(int hTile, int vTile);
+    void fitToPixels();
+
+    // Move entries: x2, y2 (stage pixels), time (s), loop, pingPong.
+    void setIdleMove(const QVariantMap& move) { prepareMove(move, _idleMoveSpec); }
+    void setSelectedMove(const QVariantMap& move) { prepareMove(move, _selectedMoveSpec); }
+    void playIdleMoveTween() { playMove(_idleMoveSpec, _idleMove); }
+    void playSelectedMoveTween() { playMove(_selectedMoveSpec, _selectedMove); }
+    void disposeIdleMoveTween();
+    void disposeSelectedMoveTween();
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    void prepareMove(const QVariantMap& move, QVariantMap& spec);
+    void playMove(const QVariantMap& spec, QPointer<Tween>& running);
+    void runPass(const QVariantMap& spec, QPointer<Tween>& running, bool backwards);
+
+    Texture _texture;
+    int _hTiles = 1;
+    int _vTiles = 1;
+    QVariantMap _idleMoveSpec, _selectedMoveSpec;
+    QPointer<Tween> _idleMove, _selectedMove;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/EventDispatcher.h"
+#include "wizard/SingletonGuard.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class DisplayObject;
+
+// The photo of a pick: a white frame and flash over a snapshot of the view,
+// an orange badge with the monthly price settling in the lower right corner,
+// then the photo shrinks, tilts and fades, and a copy at 0.4 of its size is
+// kept for the collection. Drawn on top of the GPU stage.
+class PolaroidManager : public QObject, public EventDispatcher, SingletonGuard<PolaroidManager>
+{
+    Q_OBJECT
+
+public:
+    static inline const QString TAKE_PICTURE_ANIM_COMPLETE = QStringLiteral("takePictureAnimComplete");
+    static inline const QString SHOW_POLAROID_COLLECTION_COMPLETE = QStringLiteral("showPolaroidCollectionComplete");
+    static constexpr quint32 BORDER_COLOR = 0xFFFFFF;
+    static constexpr int BORDER_WIDTH = 20;
+    static constexpr int ORANGE_CIRCLE_SZ = 200;
+    static constexpr int ORANGE_CIRCLE_MARGING = 50;
+    static constexpr quint32 BADGE_COLOR = 0xE76F30;
+    static constexpr qint64 PHOTO_ANIM_TIME = 750;
+    static constexpr double POLAROID_SCALE_FAC = 0.4;
+
+    static PolaroidManager& getInstance();
+    static bool exists();
+    static void dispose();
+
+    void takePicture(quint32 price);
+    const QList<QImage>& collection() const { return _collection; }
+    // The badge as it stands now (for the render command and tests).
+    DisplayObject* badge() const { return _badge; }
+
+    PolaroidManager();
+    ~PolaroidManager() override;
+
+private:
+    QImage viewSnapshot() const;
+    void showBadge(quint32 price);
+    void shrinkPhoto();
+    void keepPhoto();
+    DisplayObject* onTop(DisplayObject* object) const;
+
+    QList<QImage> _collection;
+    QImage _current;
+    QPointer<DisplayObject> _image, _flash, _badge, _photo;
+};

@@ -1,0 +1,163 @@
+#include "wizard/resourceManager/AssetLoader.h"
+
+#include "platform/Clock.h"
+#include "shell/ApplicationError.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+namespace {
+
+struct LoadError
+{
+    QString message;
+};
+
+[[noreturn]] void ioError(const QString& what)
+{
+    throw LoadError{QStringLiteral("Asset Manager IO Error: ") + what};
+}
+
+[[noreturn]] void parseError(const QString& what)
+{
+    throw LoadError{QStringLiteral("Asset Manager Parse Error: ") + what};
+}
+
+QByteArray readAll(const QString& path, qint64 limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        ioError(path + ": " + file.errorString());
+    if (file.size() > limit)
+        parseError(path + ": file too large");
+    return file.readAll();
+}
+
+QJsonObject parseObject(const QString& path)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(readAll(path, AssetLoader::MAX_JSON_BYTES), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        parseError(path + ": not a JSON object");
+    return doc.object();
+}
+
+TextureAtlas loadAtlas(const QString& jsonPath)
+{
+    const QJsonObject description = parseObject(jsonPath);
+    const QString imageName = description.value("image").toString();
+    if (imageName.isEmpty() || imageName.contains('/') || !imageName.endsWith(".png"))
+        parseError(jsonPath + ": no atlas picture named");
+    const QString imagePath = QFileInfo(jsonPath).dir().filePath(imageName);
+    QImageReader reader(imagePath, "png");
+    const QSize size = reader.size();
+    if (!QFileInfo::exists(imagePath))
+        ioError(imagePath + ": missing");
+    if (!size.isValid() || size.width() > AssetLoader::MAX_ATLAS_SIDE || size.height() > AssetLoader::MAX_ATLAS_SIDE)
+        parseError(imagePath + ": not a PNG of at most 8192 pixels a side");
+    QImage image = reader.read();
+    if (image.isNull())
+        parseError(imagePath + ": " + reader.errorString());
+    TextureAtlas atlas{QFileInfo(jsonPath).completeBaseName(), QDir::cleanPath(jsonPath),
+                       std::make_shared<const QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), {}};
+    const QRect bounds(QPoint(), image.size());
+    for (const QJsonValue& value : description.value("textures").toArray()) {
+        const QJsonObject t = value.toObject();
+        const QRect rect(t.value("x").toInt(-1), t.value("y").toInt(-1), t.value("w").toInt(0), t.value("h").toInt(0));
+        const QString name = t.value("name").toString();
+        if (name.isEmpty() || rect.isEmpty() || !bounds.contains(rect))
+            parseError(jsonPath + ": texture '" + name + "' outside its picture");
+        atlas.textures.insert(name, Texture{name, atlas.image, rect});
+    }
+    return atlas;
+}
+
+SoundData loadSound(const QString& path)
+{
+    const QByteArray wav = readAll(path, 64 << 20);
+    if (wav.size() < 44 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+        parseError(path + ": not a WAV file");
+    // Walk the chunks for the format and the data.
+    quint32 byteRate = 0;
+    qint64 dataBytes = -1;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const QByteArray id = wav.mid(at, 4);
+        const quint32 length = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        if (id == "fmt " && at + 20 <= wav.size())
+            byteRate = qFromLittleEndian<quint32>(wav.constData() + at + 16);
+        if (id == "data") {
+            dataBytes = std::min<qint64>(length, wav.size() - at - 8);
+            break;
+        }
+        at += 8 + qsizetype(length) + (length & 1);
+    }
+    if (byteRate == 0 || dataBytes < 0)
+        parseError(path + ": WAV file without format or data");
+    return SoundData{QFileInfo(path).completeBaseName(), path, wav, dataBytes * 1000 / byteRate};
+}
+
+QStringList filesOf(const QString& entry)
+{
+    const QFileInfo info(entry);
+    if (!info.exists())
+        ioError(entry + ": no such file or folder");
+    if (info.isFile())
+        return {entry};
+    QStringList files;
+    QDirIterator it(entry, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+QJsonObject AssetLoader::readJsonObject(const QString& path)
+{
+    try {
+        return parseObject(path);
+    } catch (const LoadError& e) {
+        throw ApplicationError(e.message);
+    }
+}
+
+void AssetLoader::load(Done done, Failed failed, Progress progress)
+{
+    QStringList queue = std::move(_queue);
+    _queue.clear();
+    Clock::instance().delayedCall(0, [this, queue, done, failed, progress] { run(queue, done, failed, progress); }, this);
+}
+
+void AssetLoader::run(QStringList queue, Done done, Failed failed, Progress progress)
+{
+    Result result;
+    try {
+        QStringList files;
+        for (const QString& entry : queue)
+            files << filesOf(entry);
+        int loaded = 0;
+        for (const QString& file : files) {
+            // A picture is read through its description; other files are not decoded.
+            if (file.endsWith(".json") && QFileInfo::exists(file.chopped(5) + ".png"))
+                result.atlases << loadAtlas(file);
+            else if (file.endsWith(".wav"))
+                result.sounds << loadSound(file);
+            else if (file.endsWith(".png") && !QFileInfo::exists(file.chopped(4) + ".json"))
+                parseError(file + ": picture without description");
+            if (progress)
+                progress(++loaded, int(files.size()));
+        }
+    } catch (const LoadError& e) {
+        failed(e.message);
+        return;
+    }
+    done(result);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/EventDispatcher.h"
+#include "wizard/resourceManager/AssetLoader.h"
+
+#include <QObject>
+#include <memory>
+
+class QSoundEffect;
+
+// One playing sound. It keeps time on the wizard's clock (the sound's
+// length times its repetitions) and sends SOUND_COMPLETE at the end, both
+// with a real audio output (QtMultimedia) and, where the system has no audio
+// device, on the silent path that plays nothing but keeps the same times.
+class SoundChannel : public QObject, public EventDispatcher
+{
+    Q_OBJECT
+
+public:
+    static inline const QString SOUND_COMPLETE = QStringLiteral("soundComplete");
+
+    SoundChannel(const SoundData& sound, int repetitions, double volume);
+    ~SoundChannel() override;
+
+    static bool audioAvailable();
+
+    void setVolume(double volume);
+    double volume() const { return _volume; }
+    void stop();
+    bool isPlaying() const { return _playing; }
+    bool isSilent() const { return !_effect; }
+
+private:
+    void finish();
+
+    std::unique_ptr<QSoundEffect> _effect;
+    double _volume;
+    bool _playing = true;
+    Clock* _clock;
+    Clock::CallId _end = 0;
+};

@@ -1,0 +1,93 @@
+#include "wizard/stageManager/StageFilter.h"
+
+#include "platform/DisplayObject.h"
+#include "platform/Event.h"
+#include "platform/GpuRenderer.h"
+#include "platform/Tween.h"
+#include "wizard/ImageMobile.h"
+#include "wizard/Scaler.h"
+#include "wizard/WizardClock.h"
+#include "wizard/WizardSettings.h"
+
+#include <QGraphicsBlurEffect>
+
+StageFilter::~StageFilter()
+{
+    release();
+}
+
+qreal StageFilter::blurRadius() const
+{
+    return _blur ? _blur->blurRadius() : 0;
+}
+
+void StageFilter::blurIn(DisplayObject* renderTarget)
+{
+    GpuRenderer* renderer = GpuRenderer::current();
+    release();
+    auto* container = new DisplayObject();
+    const auto snapshot = std::make_shared<const QImage>(renderer ? renderer->snapshot() : QImage());
+    container->addChild(new ImageMobile(Texture{QStringLiteral("stageSnapshot"), snapshot, snapshot->rect()}));
+    auto* quad = new DisplayObject();
+    quad->graphics().beginFill(0x000000);
+    quad->graphics().drawRect(-50, -50, Scaler::stageWidth() + 100, Scaler::stageHeight() + 100);
+    quad->graphics().endFill();
+    quad->setAlpha(0);
+    container->addChild(quad);
+    auto* blur = new QGraphicsBlurEffect();
+    blur->setBlurRadius(0);
+    container->setGraphicsEffect(blur);
+    _container = container;
+    _quad = quad;
+    _blur = blur;
+    Clock& clock = wizardClock();
+    Tween::progress(WizardSettings::STAGE_BLUR_IN_TIME, [this](double t) {
+        if (_blur)
+            _blur->setBlurRadius(BLUR * t);
+    }, {.clock = &clock});
+    Tween::to(quad, WizardSettings::STAGE_BLUR_IN_TIME, {{"alpha", DARK_ALPHA}}, {.clock = &clock});
+    renderTarget->addChild(container);
+    clock.delayedCall(WizardSettings::STAGE_BLUR_IN_TIME, [this] {
+        dispatchEvent(Event(ON_BLUR_IN_COMPLETE));
+        if (GpuRenderer* r = GpuRenderer::current())
+            r->stop();
+    }, this);
+}
+
+void StageFilter::blurOut()
+{
+    if (!_container || _blurringOut)
+        return;
+    _blurringOut = true;
+    if (GpuRenderer* r = GpuRenderer::current())
+        r->start();
+    Clock& clock = wizardClock();
+    const qreal from = blurRadius();
+    Tween::to(_quad, WizardSettings::STAGE_BLUR_OUT_TIME, {{"alpha", 0.0}}, {.clock = &clock});
+    Tween::progress(WizardSettings::STAGE_BLUR_OUT_TIME, [this, from](double t) {
+        if (_blur)
+            _blur->setBlurRadius(from * (1 - t));
+    }, {.onComplete = [this] {
+        release();
+        dispatchEvent(Event(ON_BLUR_OUT_COMPLETE));
+    }, .clock = &clock});
+}
+
+void StageFilter::release()
+{
+    _blurringOut = false;
+    if (!_container)
+        return;
+    DisplayObject* container = _container;
+    if (DisplayObject* parent = container->parentObject())
+        parent->removeChild(container);
+    _container = nullptr;
+    _quad = nullptr;
+    _blur = nullptr;
+    delete container;
+}
+
+void StageFilter::dispose()
+{
+    release();
+}

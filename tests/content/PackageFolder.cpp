@@ -1,0 +1,36 @@
+#include "content/PackageFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+QString PackageFolder::md5(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+void PackageFolder::add(const QString& id, const QString& subDirectory, const QString& fileName,
+                        const QByteArray& bytes)
+{
+    const QString folder = subDirectory.isEmpty() ? path() : QDir(path()).filePath(subDirectory);
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(fileName));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    _size += bytes.size();
+    QJsonObject entry{{"id", id}, {"hash", md5(bytes)}, {"filename", fileName}};
+    if (!subDirectory.isEmpty())
+        entry.insert("subDirectory", subDirectory);
+    _assets.append(entry);
+}
+
+void PackageFolder::writeList(const QString& version)
+{
+    QJsonObject list{{"size", _size}, {"assets", _assets}};
+    if (!version.isEmpty())
+        list.insert("version", version);
+    QFile file(QDir(path()).filePath(QStringLiteral("remote.list")));
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(list).toJson());
+}

@@ -1,0 +1,118 @@
+#!/bin/bash
+# Kills quorb-demo-login (SIGKILL) before every file-system write in its
+# storage folder during a registration, a re-registration, a password change
+# online and offline, and a logout that saves a changed planning. After each
+# kill a new process boots on what is left, and the old or the new password
+# must log in with the record and the old or the new progress.
+#
+#   kill-harness.sh TOOL SHIM
+# prints "N write points, 0 lost" and exits 0 when nothing was lost.
+set -u
+TOOL=$1
+SHIM=$2
+export QT_QPA_PLATFORM=offscreen
+OLD='Sonnenblume#2024'
+NEW='Kornblume#2025'
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+demo() { "$TOOL" --online "$@" 2>/dev/null; }
+
+# Runs the tool in folder $1 and kills it before its write $2; answers 137
+# when it was killed. The subshell keeps the shell's notice of the kill quiet.
+killed_run() {
+    local dir=$1 n=$2
+    shift 2
+    (LD_PRELOAD=$SHIM QUORB_KILL_DIR=$dir QUORB_KILL_AT=$n "$TOOL" --storage "$dir" "$@" >/dev/null 2>&1) 2>/dev/null
+}
+
+# The progress a login in folder $1 with password $2 brings back ("no" or
+# "yes DIGEST"), or "fail".
+progress_after_login() {
+    local output
+    output=$(demo --storage "$1" --step login --password "$2") || { echo fail; return; }
+    grep -q '^record: .*gross salary' <<<"$output" || { echo fail; return; }
+    sed -n 's/^progress restored: //p' <<<"$output"
+}
+
+# scenario NAME BASE ALLOWED_OLD ALLOWED_NEW ACTION...
+# BASE is a folder to copy before each run; ALLOWED_* are |-separated
+# progress answers that count as kept for each password ("-" for none).
+scenario() {
+    local name=$1 base=$2 allowedOld=$3 allowedNew=$4
+    shift 4
+    local points=0 lost=0 n=1
+    while :; do
+        local dir="$WORK/$name-$n"
+        rm -rf "$dir"
+        cp -a "$base" "$dir"
+        killed_run "$dir" "$n" "$@"
+        [ $? -eq 137 ] || break
+        points=$((points + 1))
+        local kept=no answer
+        answer=$(progress_after_login "$dir" "$OLD")
+        [[ "|$allowedOld|" == *"|$answer|"* ]] && kept=yes
+        if [ $kept = no ]; then
+            answer=$(progress_after_login "$dir" "$NEW")
+            [[ "|$allowedNew|" == *"|$answer|"* ]] && kept=yes
+        fi
+        if [ $kept = no ] && [ "$allowedOld" = "-" ]; then
+            # Nothing was there before: the user must be able to register again.
+            rm -rf "$dir"; cp -a "$base" "$dir"
+            killed_run "$dir" "$n" "$@"
+            demo --storage "$dir" --step register --password "$NEW" >/dev/null \
+                && [ "$(progress_after_login "$dir" "$NEW")" = no ] && kept=yes
+        fi
+        if [ $kept = no ]; then
+            lost=$((lost + 1))
+            echo "$name: write point $n lost the user's data" >&2
+        fi
+        rm -rf "$dir"
+        n=$((n + 1))
+    done
+    echo "$points $lost" > "$WORK/$name.result"
+}
+
+fail() { echo "harness set-up failed: $*" >&2; exit 2; }
+
+# Base folders: nothing; registered with a saved planning (P1) and the record
+# stored on the device.
+mkdir -p "$WORK/empty"
+mkdir -p "$WORK/registered"
+demo --storage "$WORK/registered" --step register --password "$OLD" >/dev/null || fail register
+demo --storage "$WORK/registered" --step logout --password "$OLD" --additional-income 250 >/dev/null || fail logout
+P1=$(progress_after_login "$WORK/registered" "$OLD")
+[[ "$P1" == yes* ]] || fail "no progress after the first logout"
+
+# What each step leaves when it is not killed.
+reference() {
+    local dir="$WORK/reference-$1" password=$2
+    shift 2
+    cp -a "$WORK/registered" "$dir"
+    "$TOOL" --storage "$dir" "$@" >/dev/null 2>&1
+    progress_after_login "$dir" "$password"
+}
+P2=$(reference logout "$OLD" --online --step logout --password "$OLD" --additional-income 500)
+[[ "$P2" == yes* && "$P2" != "$P1" ]] || fail "the logout did not save a new planning"
+[ "$(reference change "$NEW" --online --step change-password --password "$OLD" --new-password "$NEW")" = "$P1" ] \
+    || fail "the password change did not keep the planning"
+
+scenario register "$WORK/empty" - "no" --online --step register --password "$NEW" &
+scenario reregister "$WORK/registered" "$P1" "no" --online --step register --password "$NEW" &
+scenario change-online "$WORK/registered" "$P1" "$P1" --online --step change-password --password "$OLD" --new-password "$NEW" &
+scenario change-offline "$WORK/registered" "$P1" "$P1" --offline --step change-password --password "$OLD" --new-password "$NEW" &
+scenario logout "$WORK/registered" "$P1|$P2" - --online --step logout --password "$OLD" --additional-income 500 &
+wait
+
+total=0
+lost=0
+for name in register reregister change-online change-offline logout; do
+    [ -f "$WORK/$name.result" ] || fail "scenario $name did not finish"
+    read -r points missing < "$WORK/$name.result"
+    echo "$name: $points write points, $missing lost"
+    [ "$points" -gt 0 ] || fail "scenario $name reached no write point"
+    total=$((total + points))
+    lost=$((lost + missing))
+done
+echo "$total write points, $lost lost"
+[ "$lost" -eq 0 ]

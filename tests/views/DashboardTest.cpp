@@ -1,0 +1,260 @@
+// The dashboard and its mediator on the app's context: the package tiles
+// driven by the sync notices, the tiles' navigation, the blurred overlay
+// under the menu and the panels, and the carousel across builds.
+#include "shell/ShellHarness.h"
+#include "shell/components/OpenDialogs.h"
+#include "shell/components/PointerDriver.h"
+
+#include "content/AssetSyncEvent.h"
+#include "content/AssetsResourcesDataModel.h"
+#include "content/VideosResourcesDataModel.h"
+#include "shell/APIDataModel.h"
+#include "shell/DashboardModel.h"
+#include "shell/NavigationEvent.h"
+#include "shell/VideoClipEvent.h"
+#include "views/DashboardView.h"
+#include "views/components/dashboard/LargeDashboardItem.h"
+#include "views/components/dashboard/ScrollableStage.h"
+#include "views/components/dashboard/SmallDashboardItem.h"
+#include "views/components/menu/MainMenuView.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+using N = NavigationEvent;
+using A = AssetSyncEvent;
+
+// A package's remote list as the backend sends it, taken into the model.
+void receiveList(ResourcesDataModel& model, int files, qint64 bytes)
+{
+    QJsonArray assets;
+    for (int i = 0; i < files; ++i)
+        assets.append(QJsonObject{{"id", QString::number(i)}, {"filename", QString("f%1").arg(i)}});
+    model.setSpaceAvailable(bytes * 2 + 1);
+    model.storeAssetJSON(
+        QJsonDocument(QJsonObject{{"version", "2"}, {"size", bytes}, {"assets", assets}}).toJson(QJsonDocument::Compact));
+}
+
+A progress(const QString& type, unsigned value)
+{
+    A notice(type);
+    notice.setProgress(value);
+    return notice;
+}
+
+class Dashboard : public ::testing::Test
+{
+protected:
+    Dashboard()
+    {
+        shell.get<DashboardModel>().automaticSlideScrollingEnabled = true;
+        shell.startScreensAfterBoot();
+        QFile file(QStringLiteral(QUORB_SOURCE_ASSET_DIR "/velmora/menu.json"));
+        file.open(QIODevice::ReadOnly);
+        shell.get<APIDataModel>().setMenu(QJsonDocument::fromJson(file.readAll()).object());
+        for (const QString& type : {N::SWITCH_VIEW, N::SHOW_ASSET_SYNC_DIALOG, N::SHOW_VIDEO_SYNC_DIALOG,
+                                    N::SHOW_WAIT_FOR_ASSET_SYNC_DIALOG, VideoClipEvent::PLAY, N::HIDE_MAIN_MENU,
+                                    N::DASHBOARD_BLUROVERLAY_CLICKED})
+            shell.record(type);
+        pointer = std::make_unique<PointerDriver>(shell.stage());
+    }
+    void TearDown() override { closeAllDialogs(); }
+
+    // The login as it reaches the dashboard: the switch, the access checks,
+    // then the end of the set-up.
+    void login(bool wizardReady, bool videosReady)
+    {
+        shell.send(N::switchTo(N::TARGET_DASHBOARD));
+        shell.send(A(wizardReady ? A::ASSETS_CHECK_SUCCESS : A::ASSETS_CHECK_FAILED));
+        shell.send(A(videosReady ? A::VIDEO_SYNC_CHECK_SUCCESS : A::VIDEO_SYNC_CHECK_FAILED));
+        shell.send(ApplicationEvent(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE, true));
+        Clock::instance().advance(2000);
+        shell.heard.clear();
+    }
+    DashboardView& view() const
+    {
+        return *dynamic_cast<DashboardView*>(shell.get<ViewController>().viewOf(N::TARGET_DASHBOARD));
+    }
+    void tapTile(DashboardView::Tile tile)
+    {
+        DashboardItem* item = view().tile(tile);
+        const QPointF at = item->mapToScene(QPointF(item->tileWidth() / 2, item->tileHeight() / 2));
+        pointer->click(at);
+        Clock::instance().advance(DashboardView::TILE_ACTION_DELAY_MS);
+    }
+    const NavigationEvent* lastNavigation() const
+    {
+        for (auto it = shell.heard.rbegin(); it != shell.heard.rend(); ++it)
+            if (const auto* event = (*it)->as<NavigationEvent>())
+                return event;
+        return nullptr;
+    }
+
+    ShellHarness shell{QSizeF(1180, 820)};
+    std::unique_ptr<PointerDriver> pointer;
+};
+
+TEST_F(Dashboard, PartlyDownloadedAssetsShowTheirShareAfterTheLogin)
+{
+    auto& assets = shell.get<AssetsResourcesDataModel>();
+    receiveList(assets, 250, 1000);
+    QStringList downloaded;
+    for (int i = 0; i < 31; ++i)
+        downloaded << QString::number(i);
+    assets.setAlreadyLoadedIDs(downloaded);
+    login(false, false);
+    SmallDashboardItem* wizard = view().smallTile(DashboardView::Wizard);
+    EXPECT_TRUE(wizard->title().endsWith(" (12.4%)")) << qPrintable(wizard->title());
+    EXPECT_NEAR(wizard->darkHeight(), wizard->tileHeight() * 0.876, 1e-9);
+    EXPECT_TRUE(wizard->showsStartIcon());
+    EXPECT_DOUBLE_EQ(wizard->alpha(), 1.0) << "faded in";
+}
+
+TEST_F(Dashboard, SyncNoticesDriveTheTilesAndOutliveABuild)
+{
+    receiveList(shell.get<AssetsResourcesDataModel>(), 100, 1000);
+    receiveList(shell.get<VideosResourcesDataModel>(), 5, 700 * 1048576LL + 5);
+    login(false, false);
+    shell.send(progress(A::ASSET_PROGRESS_CHANGED, 40));
+    shell.send(progress(A::ASSET_PROGRESS_CHANGED, 45));
+    EXPECT_TRUE(view().smallTile(DashboardView::Wizard)->showsPauseIcon());
+    shell.send(progress(A::VIDEO_PROGRESS_CHANGED, 70));
+    shell.send(progress(A::VIDEO_PROGRESS_CHANGED, 140));
+    EXPECT_EQ(view().largeTile()->percentage(), "(20%)");
+    EXPECT_TRUE(view().largeTile()->showsStopIcon());
+
+    // A new build shows what was remembered, without the running icons.
+    shell.send(N::switchTo(N::TARGET_DASHBOARD));
+    Clock::instance().advance(1000);
+    EXPECT_TRUE(view().smallTile(DashboardView::Wizard)->title().endsWith(" (45%)"));
+    EXPECT_TRUE(view().smallTile(DashboardView::Wizard)->showsStartIcon());
+    EXPECT_TRUE(view().largeTile()->showsDownloadIcon());
+    EXPECT_NEAR(view().largeTile()->darkHeight(), view().largeTile()->tileHeight() * 0.8, 1e-9);
+    EXPECT_DOUBLE_EQ(view().largeTile()->alpha(), 1.0) << "no second fade-in";
+
+    shell.send(A(A::VIDEO_ASSET_SYNC_STOPPED));
+    EXPECT_DOUBLE_EQ(view().largeTile()->darkHeight(), view().largeTile()->tileHeight());
+    shell.send(A(A::ASSETS_CHECK_SUCCESS));
+    EXPECT_TRUE(view().smallTile(DashboardView::Wizard)->showsIcon());
+    EXPECT_FALSE(view().smallTile(DashboardView::Wizard)->darkShown());
+}
+
+TEST_F(Dashboard, ConsultationTileAsksForWhatIsMissing)
+{
+    login(true, false);
+    tapTile(DashboardView::Consultation);
+    EXPECT_EQ(shell.heardTypes(), QStringList{N::SHOW_VIDEO_SYNC_DIALOG});
+
+    shell.heard.clear();
+    shell.send(A(A::VIDEO_SYNC_CHECK_SUCCESS));
+    shell.send(A(A::ASSETS_CHECK_FAILED));
+    tapTile(DashboardView::Consultation);
+    EXPECT_EQ(shell.heardTypes(), QStringList{N::SHOW_WAIT_FOR_ASSET_SYNC_DIALOG});
+
+    shell.heard.clear();
+    shell.send(A(A::ASSETS_CHECK_SUCCESS));
+    tapTile(DashboardView::Consultation);
+    ASSERT_EQ(shell.heardTypes(), (QStringList{VideoClipEvent::PLAY, N::SWITCH_VIEW}));
+    EXPECT_EQ(shell.heard.front()->as<VideoClipEvent>()->id(), 0);
+    EXPECT_EQ(lastNavigation()->to(), N::TARGET_PLAYER);
+    EXPECT_EQ(lastNavigation()->referral(), N::REF_PERSONAL_CONSULTATION);
+}
+
+TEST_F(Dashboard, WizardTileOpensTheWizardOrItsDownload)
+{
+    login(false, true);
+    tapTile(DashboardView::Wizard);
+    ASSERT_EQ(shell.heardTypes(), QStringList{N::SHOW_ASSET_SYNC_DIALOG});
+    EXPECT_EQ(lastNavigation()->referral(), N::REF_WIZARD);
+    shell.heard.clear();
+    shell.send(A(A::ASSETS_CHECK_SUCCESS));
+    tapTile(DashboardView::Wizard);
+    EXPECT_EQ(lastNavigation()->to(), N::TARGET_WIZARD);
+    EXPECT_EQ(lastNavigation()->referral(), N::REF_WIZARD);
+}
+
+TEST_F(Dashboard, ReleaseOverAnotherTileActsForThatTile)
+{
+    login(true, true);
+    DashboardItem* calculator = view().tile(DashboardView::Calculator);
+    DashboardItem* information = view().tile(DashboardView::PensionInformation);
+    pointer->press(calculator->mapToScene(QPointF(10, 10)));
+    Clock::instance().advance(300);
+    EXPECT_TRUE(calculator->tapShown());
+    pointer->release(information->mapToScene(QPointF(10, 10)));
+    Clock::instance().advance(DashboardView::TILE_ACTION_DELAY_MS);
+    ASSERT_EQ(shell.count(N::SWITCH_VIEW), 1);
+    EXPECT_EQ(lastNavigation()->to(), N::TARGET_CONVERSION_CALCULATOR_OVERLAY);
+}
+
+TEST_F(Dashboard, ReleaseBesideTheTilesRaisesNothing)
+{
+    login(true, true);
+    DashboardItem* calculator = view().tile(DashboardView::Calculator);
+    pointer->press(calculator->mapToScene(QPointF(10, 10)));
+    pointer->release(view().carousel()->mapToScene(QPointF(10, 10)));
+    Clock::instance().advance(1000);
+    EXPECT_FALSE(calculator->tapShown());
+    EXPECT_EQ(shell.count(N::SWITCH_VIEW), 0);
+}
+
+TEST_F(Dashboard, PanelTileDimsTheScreenAndTheMenuRebuildsItAtTheSavedPicture)
+{
+    login(true, true);
+    ScrollableStage* carousel = view().carousel();
+    Clock::instance().advance(8000 + 1000);
+    ASSERT_EQ(carousel->currentID(), 1) << "the automatic advance runs";
+    tapTile(DashboardView::Calculator);
+    EXPECT_EQ(lastNavigation()->to(), N::TARGET_CALCULATOR_OVERLAY);
+    EXPECT_TRUE(view().snapshotLocked());
+    Clock::instance().advance(1000);
+    EXPECT_TRUE(view().overlayShown());
+    Clock::instance().advance(30000);
+    EXPECT_EQ(carousel->currentID(), 1) << "the advance holds still under the panel";
+
+    shell.send(N(N::OFFCANVAS_CLOSED));
+    Clock::instance().advance(MainMenuView::slideMs() + MainMenuView::SWITCH_VIEW_DELAY_IN_MS + 300);
+    EXPECT_EQ(shell.get<ViewController>().currentView(), qint32(N::TARGET_DASHBOARD));
+    EXPECT_EQ(lastNavigation()->to(), N::TARGET_DASHBOARD) << "the menu chose Start again";
+    EXPECT_TRUE(view().carousel()->automaticScrollingEnabled()) << "built again, advancing again";
+    EXPECT_EQ(view().carousel()->currentID(), 1);
+    EXPECT_FALSE(view().overlayShown());
+}
+
+TEST_F(Dashboard, OverlayUnderTheMenuSlidesAsideAndATapOnItClosesTheMenu)
+{
+    login(true, true);
+    shell.send(N(N::SHOW_MAIN_MENU));
+    Clock::instance().advance(MainMenuView::slideMs());
+    const qreal menuWidth = view().x();
+    EXPECT_GT(menuWidth, 0) << "the dimmed screen slides aside with the menu";
+    EXPECT_TRUE(view().overlayShown());
+    shell.heard.clear();
+    pointer->click(view().overlay()->mapToScene(QPointF(600, 400)));
+    EXPECT_EQ(shell.heardTypes(), (QStringList{N::HIDE_MAIN_MENU, N::DASHBOARD_BLUROVERLAY_CLICKED}));
+    EXPECT_FALSE(view().overlayShown()) << "hidden at once";
+    Clock::instance().advance(MainMenuView::slideMs() + MainMenuView::SWITCH_VIEW_DELAY_IN_MS + 300);
+    EXPECT_DOUBLE_EQ(view().x(), 0);
+    EXPECT_EQ(lastNavigation()->to(), N::TARGET_DASHBOARD) << "the menu chose Start again";
+}
+
+TEST_F(Dashboard, RepeatedVisitsLeaveNoCarouselRunning)
+{
+    login(true, true);
+    std::vector<ScrollableStage*> earlier;
+    for (int visit = 0; visit < 5; ++visit) {
+        earlier.push_back(view().carousel());
+        shell.send(N::switchTo(N::TARGET_LOGIN));
+        shell.send(N::switchTo(N::TARGET_DASHBOARD));
+    }
+    Clock::instance().advance(8000 + 1000);
+    EXPECT_EQ(view().carousel()->currentID(), 1);
+    EXPECT_EQ(view().carousel()->isOnStage(), true);
+    EXPECT_EQ(view().numChildren(), 5) << "one build's content, nothing kept from earlier builds";
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+#include "wizard/WizardTestSupport.h"
+#include "wizard/stageManager/StageManager.h"
+
+#include <QCryptographicHash>
+#include <QImage>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace wizardtest;
+
+namespace {
+
+const QStringList STAGES = {"01_preIntro", "01_intro", "03_pet", "05_vehicles", "06_housing", "07_vacation", "08_timelapse"};
+const QStringList CHARACTERS = {"f30", "f40", "f50", "m30", "m40", "m50"};
+
+// Texture name -> size of every atlas below a package folder.
+QMap<QString, QSize> texturesIn(const QString& folder)
+{
+    QMap<QString, QSize> textures;
+    QDirIterator it(folder, {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QJsonObject atlas = readJson(it.next());
+        for (const QJsonValue& t : atlas.value("textures").toArray())
+            textures.insert(t["name"].toString(), QSize(t["w"].toInt(), t["h"].toInt()));
+    }
+    return textures;
+}
+
+// Frame sequences: names that end in "_" and five digits, by clip name.
+QMap<QString, int> clipsIn(const QMap<QString, QSize>& textures)
+{
+    QMap<QString, int> clips;
+    static const QRegularExpression frame(QStringLiteral("^(.*)_(\\d{5})$"));
+    for (const QString& name : textures.keys())
+        if (const auto m = frame.match(name); m.hasMatch())
+            ++clips[m.captured(1)];
+    return clips;
+}
+
+QString gfx(const QString& quality, const QString& package)
+{
+    return packageTree() + "/gfx/" + quality + "/ios/" + package;
+}
+
+QMap<QString, QSize> stageSet(const QString& quality, const QString& stageId, const QString& character)
+{
+    auto record = std::make_shared<StageInitDAO>();
+    record->stageIdStr = stageId;
+    record->characterIdStr = character;
+    QMap<QString, QSize> all;
+    for (const QString& package : StageManager::packagesOf(*record, nullptr) + StageManager::poolPackagesOf(character))
+        all.insert(texturesIn(gfx(quality, package)));
+    return all;
+}
+
+} // namespace
+
+class WizardPackage : public ::testing::TestWithParam<QString>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Qualities, WizardPackage, ::testing::Values(QStringLiteral("lo"), QStringLiteral("hi")));
+
+TEST_P(WizardPackage, EveryStagePackageOfEveryCharacterAndPartnerDecadeExists)
+{
+    for (const QString& c : CHARACTERS) {
+        for (const QString& p : StageManager::poolPackagesOf(c))
+            EXPECT_FALSE(texturesIn(gfx(GetParam(), p)).isEmpty()) << p.toStdString();
+        for (const QString& stageId : STAGES) {
+            auto record = std::make_shared<StageInitDAO>();
+            record->stageIdStr = stageId;
+            record->characterIdStr = c;
+            for (const QString& p : StageManager::packagesOf(*record, nullptr))
+                EXPECT_FALSE(texturesIn(gfx(GetParam(), p)).isEmpty()) << p.toStdString();
+        }
+    }
+    for (const QString sex : {"f", "m"})
+        for (int decade : {30, 40, 50})
+            EXPECT_FALSE(texturesIn(gfx(GetParam(), "stageAssetsPkg/01_intro/partnerPackage/" + sex + QString::number(decade))).isEmpty());
+    for (const char* gui : {"res_768", "res_1024", "res_1536", "res_2048"}) {
+        const auto icons = texturesIn(packageTree() + "/gfx/gui_elements/" + QString::fromLatin1(gui));
+        for (const char* icon : {"icon-add", "icon-arrow-up", "icon-check", "icon-close", "icon-edit", "icon-settings"})
+            EXPECT_TRUE(icons.contains(icon)) << gui << icon;
+    }
+}
+
+TEST_P(WizardPackage, AtlasRectanglesLieInsideTheirPictures)
+{
+    QDirIterator it(packageTree() + "/gfx", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+    int atlases = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QJsonObject atlas = readJson(path);
+        const QImage image(QFileInfo(path).dir().filePath(atlas["image"].toString()));
+        ASSERT_FALSE(image.isNull()) << path.toStdString();
+        EXPECT_LE(std::max(image.width(), image.height()), 8192);
+        for (const QJsonValue& t : atlas["textures"].toArray()) {
+            const QRect r(t["x"].toInt(), t["y"].toInt(), t["w"].toInt(), t["h"].toInt());
+            EXPECT_TRUE(image.rect().contains(r)) << path.toStdString() << t["name"].toString().toStdString();
+        }
+        ++atlases;
+    }
+    EXPECT_GT(atlases, 100);
+}
+
+TEST_P(WizardPackage, CharacterClipsFollowTheNamingRules)
+{
+    for (const QString& c : CHARACTERS)
+        for (const QString& stageId : STAGES) {
+            const auto clips = clipsIn(stageSet(GetParam(), stageId, c));
+            for (const QString& a : clips.keys()) {
+                EXPECT_FALSE(a.contains('~') || a.contains('-')) << a.toStdString();
+                for (const QString& b : clips.keys())
+                    EXPECT_TRUE(a == b || !b.startsWith(a)) << a.toStdString() << " begins " << b.toStdString();
+            }
+            EXPECT_GE(clips.value("idle_human_1"), 2);
+            EXPECT_GE(clips.value("idle_human_2"), 2);
+            EXPECT_TRUE(clips.contains("moveLeft_human") && clips.contains("moveRight_human"));
+            EXPECT_TRUE(stageSet(GetParam(), stageId, c).contains("static_human_1_00000"));
+        }
+}
+
+TEST_P(WizardPackage, FamilyAndTimelapseSequencesAreLongEnough)
+{
+    for (const QString sex : {"f", "m"}) {
+        // The ageing sequence runs past the latest start frame an age group uses (118).
+        EXPECT_GT(clipsIn(texturesIn(gfx(GetParam(), "stageAssetsPkg/01_intro/" + sex))).value("selected_human_1"), 119);
+        EXPECT_GT(clipsIn(texturesIn(gfx(GetParam(), "stageAssetsPkg/08_timelapse/" + sex))).value("selected_human_1"), 119);
+    }
+    for (const QString stage : {"01_intro", "08_timelapse"}) {
+        const auto textures = texturesIn(gfx(GetParam(), "stageAssetsPkg/" + stage + "/stageAssets"));
+        EXPECT_EQ(clipsIn(textures).value("selected_numbersSlow_1"), 180);
+        for (const QString name : {"clouds_1", "city_1", "city_2", "bush_1", "ground_1", "tree_1", "tree_2", "table_1"})
+            EXPECT_TRUE(textures.contains(name)) << name.toStdString();
+    }
+    const auto family = clipsIn(texturesIn(gfx(GetParam(), "stageAssetsPkg/01_intro/stageAssets")));
+    for (const QString clip : {"idle_baby_1", "idle_kidGirl_1", "idle_kidGirl_2", "idle_kidBoy_1", "idle_kidBoy_2",
+                               "idle_teenGirl_1", "idle_teenGirl_2", "idle_teenBoy_1", "idle_teenBoy_2"})
+        EXPECT_GT(family.value(clip), 1) << clip.toStdString();
+    const auto partner = texturesIn(gfx(GetParam(), "stageAssetsPkg/01_intro/partnerPackage/f40"));
+    EXPECT_TRUE(partner.contains("static_f_partner_1_00000"));
+    EXPECT_GT(clipsIn(partner).value("idle_f_partner_2"), 1);
+}
+
+TEST_P(WizardPackage, BackgroundsAreOneSceneWideAndTheVacationBackgroundIsSeamless)
+{
+    const int sceneWidth = GetParam() == "lo" ? 628 : 1256;
+    const auto pet = texturesIn(gfx(GetParam(), "stageAssetsPkg/03_pet"));
+    const auto vehicles = texturesIn(gfx(GetParam(), "stageAssetsPkg/05_vehicles"));
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(pet.value("bg_" + QString::number(n)).width(), sceneWidth);
+    for (int n = 0; n < 7; ++n)
+        EXPECT_EQ(vehicles.value("bg_" + QString::number(n)).width(), sceneWidth);
+    // Seamless: the last column continues into the first.
+    const QString folder = gfx(GetParam(), "stageAssetsPkg/07_vacation");
+    QImage picture;
+    QDirIterator it(folder, {"*.json"}, QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QJsonObject atlas = readJson(path);
+        for (const QJsonValue& t : atlas["textures"].toArray())
+            if (t["name"] == "bgStatic_0")
+                picture = QImage(folder + "/" + atlas["image"].toString()).copy(t["x"].toInt(), t["y"].toInt(), t["w"].toInt(), t["h"].toInt());
+    }
+    ASSERT_FALSE(picture.isNull());
+    const int period = picture.width() / 4;
+    for (int y = picture.height() / 2; y < picture.height(); y += 7) {
+        EXPECT_EQ(picture.pixel(0, y), picture.pixel(period, y)) << y;
+        EXPECT_EQ(picture.pixel(picture.width() - 1, y), picture.pixel(period - 1, y)) << y;
+    }
+}
+
+TEST_P(WizardPackage, ConfigurationsHoldTheKeysAndNameOnlyPackagedPictures)
+{
+    const QMap<QString, int> counts = {{"03_pet", 4}, {"05_vehicles", 7}, {"06_housing", 3}, {"07_vacation", 3}};
+    for (const QString& stageId : STAGES) {
+        const QJsonObject config = readJson(packageTree() + "/data/" + stageId + ".json");
+        ASSERT_TRUE(config.contains("scenesCount")) << stageId.toStdString();
+        EXPECT_TRUE(config["horizontalScrollTime"].isDouble());
+        EXPECT_GE(config["humanProps"]["ammountIdleAnims"].toInt(), 2);
+        if (counts.contains(stageId)) {
+            EXPECT_EQ(config["scenesCount"].toInt(), counts[stageId]) << stageId.toStdString();
+        }
+        const auto textures = stageSet(GetParam(), stageId, "f40");
+        for (auto it = config.begin(); it != config.end(); ++it) {
+            if (!it->isArray())
+                continue;
+            const QString key = it.key();
+            const bool isProp = config.contains(key.endsWith("_scenes") ? key.chopped(7) + "_scenesProp"
+                                                : key == "anim_Text"     ? QStringLiteral("anim_TextProp")
+                                                                         : key + "_scenesProp");
+            EXPECT_TRUE(key == "selectedLayer" || isProp) << key.toStdString();
+            EXPECT_EQ(it->toArray().size(), config["scenesCount"].toInt()) << key.toStdString();
+            for (const QJsonValue& scene : it->toArray())
+                for (const QJsonValue& item : scene.toArray()) {
+                    const QString name = item["name"].toString();
+                    if (name == "null")
+                        continue;
+                    const bool clip = key == "selectedLayer" || key.contains("anim");
+                    const QString texture = clip ? (key == "selectedLayer" ? "selected_" : "idle_") + name + "_00000" : name;
+                    EXPECT_TRUE(textures.contains(texture)) << stageId.toStdString() << " " << texture.toStdString();
+                    if (item["states"].toArray().contains("selected")) {
+                        EXPECT_TRUE(textures.contains("selected_" + name + "_00000")) << name.toStdString();
+                    }
+                }
+        }
+    }
+}
+
+TEST_P(WizardPackage, EverySoundAndClipIsThere)
+{
+    for (const QString name : {"click", "swipe", "toggle", "photo"})
+        EXPECT_TRUE(QFileInfo::exists(packageTree() + "/sound/gui/" + name + ".wav"));
+    EXPECT_TRUE(QFileInfo::exists(packageTree() + "/sound/00_wizard/00_wizard_ambience.wav"));
+    for (const QString& stageId : STAGES) {
+        const int scenes = readJson(packageTree() + "/data/" + stageId + ".json")["scenesCount"].toInt();
+        for (int n = 0; n < scenes; ++n)
+            for (const QString kind : {"_ambience_", "_select_"})
+                EXPECT_TRUE(QFileInfo::exists(packageTree() + "/sound/" + stageId + "/" + stageId + kind + QString::number(n) + ".wav"));
+        for (const QString kind : {"_start", "_continue"})
+            EXPECT_TRUE(QFileInfo::exists(packageTree() + "/sound/" + stageId + "/" + stageId + kind + ".wav"));
+        EXPECT_TRUE(QFileInfo::exists(packageTree() + "/video/" + GetParam() + "/" + stageId + ".mp4"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(packageTree() + "/video/" + GetParam() + "/exitWizard.mp4"));
+    for (const QString name : {"custom_sound_1", "custom_sound_2"})
+        EXPECT_TRUE(QFileInfo::exists(packageTree() + "/sound/08_timelapse/" + name + ".wav"));
+}
+
+TEST_P(WizardPackage, RemoteListNamesEveryFileOfTheQualityWithItsMd5)
+{
+    const QJsonObject list = readJson(packageDir() + "/lists/linux/" + GetParam() + ".json");
+    const QString other = GetParam() == "lo" ? "hi" : "lo";
+    qint64 size = 0;
+    QSet<QString> ids;
+    for (const QJsonValue& asset : list["assets"].toArray()) {
+        const QString sub = asset["subDirectory"].toString();
+        ASSERT_TRUE(sub.startsWith("wizard/stages/")) << sub.toStdString();
+        EXPECT_FALSE(sub.contains("/" + other + "/") || sub.endsWith("/" + other));
+        QFile file(packageDir() + "/assets/" + sub + "/" + asset["filename"].toString());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QByteArray bytes = file.readAll();
+        size += bytes.size();
+        EXPECT_EQ(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()), asset["hash"].toString());
+        ids.insert(asset["id"].toString());
+    }
+    EXPECT_EQ(ids.size(), list["assets"].toArray().size());
+    EXPECT_EQ(list["size"].toInteger(), size);
+    EXPECT_FALSE(list["version"].toString().isEmpty());
+}
+
+TEST(WizardPackageGenerator, TwoRunsWriteTheSameBytes)
+{
+    QTemporaryDir out;
+    QProcess tool;
+    tool.start(QStringLiteral(QUORB_WIZARD_ASSETS_TOOL), {out.path()});
+    ASSERT_TRUE(tool.waitForFinished(180000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    int compared = 0;
+    QDirIterator it(packageDir() + "/assets", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile a(path), b(out.path() + "/assets/" + QDir(packageDir() + "/assets").relativeFilePath(path));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << b.fileName().toStdString();
+        EXPECT_EQ(a.readAll(), b.readAll()) << path.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 300);
+    for (const QString q : {"lo", "hi"})
+        EXPECT_EQ(readJson(packageDir() + "/lists/linux/" + q + ".json"), readJson(out.path() + "/lists/linux/" + q + ".json"));
+}

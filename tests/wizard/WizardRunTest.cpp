@@ -1,0 +1,202 @@
+#include "wizard/WizardTestSupport.h"
+
+#include "platform/GpuRenderer.h"
+#include "services/ExpenseIDs.h"
+#include "shell/ApplicationMessageEvent.h"
+#include "shell/DeviceUtil.h"
+#include "shell/NavigationEvent.h"
+#include "wizard/WizardMainView.h"
+#include "wizard/WizardMainViewGpu.h"
+#include "wizard/stageManager/Stage.h"
+#include "wizard/stageManager/StageFilter.h"
+#include "wizard/stageManager/StageManager.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+using namespace wizardtest;
+
+namespace {
+
+using N = NavigationEvent;
+
+// The app opened on the wizard from the package in storage, at phone or
+// tablet size, and stepped by the clock until it ends.
+class WizardRun : public ::testing::TestWithParam<QSizeF>
+{
+protected:
+    void SetUp() override { installPackage(); }
+    void TearDown() override { removePackage(); }
+
+    ViewController& screens() { return logged->shell.get<ViewController>(); }
+    WizardMainView& host() { return *static_cast<WizardMainView*>(screens().viewOf(N::TARGET_WIZARD)); }
+    bool onDashboard() { return screens().currentView() == qint32(N::TARGET_DASHBOARD); }
+    int stageIndex() { return StageManager::exists() ? StageManager::getInstance().currentStageIndex() : -1; }
+    bool stageShown()
+    {
+        return StageManager::exists() && StageManager::getInstance().currentStage()
+               && StageManager::getInstance().currentStage()->stageView();
+    }
+
+    void open()
+    {
+        logged = std::make_unique<LoggedInShell>(GetParam());
+        logged->shell.record(ApplicationMessageEvent::SHOW_ALERT);
+        logged->shell.record(N::CALC_OVER_WIZARD);
+        logged->shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
+        ASSERT_TRUE(runUntil([&] { return stageShown(); }, 10000));
+    }
+
+    std::unique_ptr<LoggedInShell> logged;
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WizardRun, ::testing::Values(QSizeF(390, 844), QSizeF(1180, 820)));
+
+} // namespace
+
+TEST_P(WizardRun, RunsAllSevenStagesToTheDashboardFreeingEachStagesPackages)
+{
+    open();
+    QList<int> seen;
+    bool onlyOwnPackages = true;
+    ASSERT_TRUE(runUntil([&] {
+        if (stageShown() && !seen.contains(stageIndex())) {
+            seen << stageIndex();
+            auto& manager = StageManager::getInstance();
+            const QString c = manager.getCurrentStageInitDAO()->characterIdStr;
+            QStringList expected = StageManager::poolPackagesOf(c) + manager.stagePackages();
+            QStringList held = ResourceManager::getInstance().loadedPackages();
+            expected.sort();
+            held.sort();
+            onlyOwnPackages &= held == expected;
+        }
+        return onDashboard();
+    }));
+    EXPECT_EQ(seen, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(onlyOwnPackages);
+    // Each selection stage picked its first scene.
+    QuorbService& service = logged->service();
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_PET, false), ExpenseIDs::PET_SMALL);
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_TRANSPORT, false), ExpenseIDs::TRANSPORT_BICYCLE);
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_HOUSING, false), ExpenseIDs::HOUSING_FLAT_RENTED);
+    EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_VACATION, false), ExpenseIDs::VACATION_LOW_BUDGET);
+    // The GPU scene is gone on the next turn after the host was left.
+    runUntil([] { return false; }, 100);
+    EXPECT_EQ(host().renderer(), nullptr);
+    EXPECT_FALSE(StageManager::exists());
+    EXPECT_FALSE(ResourceManager::exists());
+    EXPECT_EQ(logged->shell.count(ApplicationMessageEvent::SHOW_ALERT), 0);
+}
+
+TEST_P(WizardRun, TwoBlurCyclesFreezeTheSceneAndLeaveNothingBehind)
+{
+    open();
+    auto* root = host().root();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        StageManager::getInstance().onBtnSettingsTouched();
+        runUntil([] { return false; }, 320);
+        EXPECT_EQ(logged->shell.count(N::CALC_OVER_WIZARD), cycle + 1);
+        EXPECT_FALSE(host().renderer()->isRunning());
+        const int index = stageIndex();
+        runUntil([] { return false; }, 5000); // the frozen stage does not move on
+        EXPECT_EQ(stageIndex(), index);
+        logged->shell.send(N(N::WIZARD_OFFCANVAS_CLOSED));
+        EXPECT_TRUE(host().renderer()->isRunning());
+        runUntil([] { return false; }, 720);
+        EXPECT_FALSE(root->stageFilter()->holdsBlur());
+    }
+    // A blur-out with nothing blurred does nothing.
+    logged->shell.send(N(N::WIZARD_OFFCANVAS_CLOSED));
+    EXPECT_FALSE(root->stageFilter()->holdsBlur());
+}
+
+TEST_P(WizardRun, TheBackgroundPausesTheSceneAndTheCloseRouteEndsOnTheDashboard)
+{
+    open();
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    Q_EMIT app->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(host().renderer()->isRunning());
+    const int index = stageIndex();
+    runUntil([] { return false; }, 5000);
+    EXPECT_EQ(stageIndex(), index);
+    Q_EMIT app->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(host().renderer()->isRunning());
+    StageManager::getInstance().onBtnMenuTouched(); // the close popup, confirmed
+    EXPECT_TRUE(onDashboard());
+    runUntil([] { return false; }, 100);
+    EXPECT_EQ(host().renderer(), nullptr);
+}
+
+TEST_P(WizardRun, ASecondVisitBuildsAFreshScene)
+{
+    open();
+    StageManager::getInstance().onForceExit();
+    runUntil([] { return false; }, 100);
+    logged->shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
+    ASSERT_TRUE(runUntil([&] { return stageShown(); }, 10000));
+    EXPECT_EQ(stageIndex(), 0);
+}
+
+namespace {
+
+// The package the build uses ("lo" on phone builds).
+QString package()
+{
+    return DeviceUtil::isSmartphone() ? QStringLiteral("lo") : QStringLiteral("hi");
+}
+
+struct Damage
+{
+    const char* name;
+    std::function<void()> apply;
+};
+
+class BrokenPackage : public ::testing::TestWithParam<int>
+{
+};
+
+const Damage DAMAGES[] = {
+    {"missing folder", [] { removePackage(); }},
+    {"corrupt picture",
+     [] { overwrite("gfx/" + package() + "/ios/stageAssetsPkg/01_preIntro/preIntroAssets.png", QByteArray("\x89PNG not really", 15)); }},
+    {"rectangle outside its picture",
+     [] { overwrite("gfx/" + package() + "/ios/stageAssetsPkg/01_preIntro/preIntroAssets.json",
+                    R"({"image":"preIntroAssets.png","textures":[{"name":"bg_0","x":0,"y":0,"w":99999,"h":5}]})"); }},
+    {"broken configuration", [] { overwrite("data/01_preIntro.json", "{"); }},
+    {"refused configuration", [] { overwrite("data/01_preIntro.json", R"({"scenesCount": 1e9})"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damages, BrokenPackage, ::testing::Range(0, int(std::size(DAMAGES))));
+
+} // namespace
+
+TEST_P(BrokenPackage, EndsOnTheDashboardWithAnAlert)
+{
+    installPackage();
+    DAMAGES[GetParam()].apply();
+    LoggedInShell logged(QSizeF(1180, 820));
+    logged.shell.record(ApplicationMessageEvent::SHOW_ALERT);
+    logged.shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
+    auto& screens = logged.shell.get<ViewController>();
+    ASSERT_TRUE(runUntil([&] { return screens.currentView() == qint32(N::TARGET_DASHBOARD); }, 10000))
+        << DAMAGES[GetParam()].name;
+    ASSERT_EQ(logged.shell.count(ApplicationMessageEvent::SHOW_ALERT), 1);
+    const auto* alert = logged.shell.heard.front()->as<ApplicationMessageEvent>();
+    EXPECT_TRUE(alert->message().contains("Zukunftsplaner")) << alert->message().toStdString();
+    runUntil([] { return false; }, 100);
+    EXPECT_FALSE(StageManager::exists());
+    removePackage();
+}
+
+TEST_P(WizardRun, APackageThatVanishesDuringTheRunEndsOnTheDashboard)
+{
+    open();
+    StageManager::getInstance().onBtnSettingsTouched();
+    runUntil([] { return false; }, 320);
+    removePackage();
+    logged->shell.send(N(N::WIZARD_OFFCANVAS_CLOSED));
+    ASSERT_TRUE(runUntil([&] { return onDashboard(); }, 20000));
+    EXPECT_EQ(logged->shell.count(ApplicationMessageEvent::SHOW_ALERT), 1);
+    runUntil([] { return false; }, 100);
+    EXPECT_EQ(host().renderer(), nullptr);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "quorbmath/helpers/Today.h"
+#include "services/QuorbService.h"
+#include "shell/ShellHarness.h"
+#include "wizard/WizardDataProvider.h"
+#include "wizard/WizardMainViewController.h"
+#include "wizard/resourceManager/ResourceManager.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+
+// The generated package, its installation into the storage folder, and a
+// logged-in shell whose wizard state follows a set-up pension service.
+namespace wizardtest {
+
+inline QString packageDir()
+{
+    return QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
+}
+
+inline QString packageTree()
+{
+    return packageDir() + QStringLiteral("/assets/wizard/stages");
+}
+
+// Test processes run side by side: each gets a storage folder of its own.
+inline void isolateStorage()
+{
+    static QTemporaryDir own;
+    qputenv("XDG_DATA_HOME", own.path().toUtf8());
+}
+
+inline QString storageTree()
+{
+    isolateStorage();
+    return QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER);
+}
+
+inline void removePackage()
+{
+    QDir(storageTree()).removeRecursively();
+}
+
+// A copy of the generated tree in storage, as the content sync leaves it.
+inline void installPackage()
+{
+    removePackage();
+    QDirIterator it(packageTree(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = storageTree() + QDir(packageTree()).relativeFilePath(from);
+        QDir().mkpath(QFileInfo(to).path());
+        QFile::remove(to);
+        QFile::copy(from, to);
+    }
+}
+
+inline void overwrite(const QString& relative, const QByteArray& bytes)
+{
+    QFile file(storageTree() + relative);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+inline QJsonObject readJson(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+inline QJsonObject employee()
+{
+    return QJsonObject{{"FirstName", "Eva"},     {"LastName", "Muster"},   {"Sex", "w"},
+                       {"DateOfBirth", "15.03.1983"}, {"FamilyStatus", 0}, {"BeforeTax", 4200},
+                       {"RV_EINKOMMEN", 50400}, {"PensBenefits", 310}, {"dcName", "VO2004"}};
+}
+
+// Runs the app's clock frame by frame until `done` holds or the time is up.
+inline bool runUntil(const std::function<bool()>& done, qint64 maxMs = 60000)
+{
+    for (qint64 t = 0; t < maxMs; t += 16) {
+        if (done())
+            return true;
+        Clock::instance().advance(16);
+    }
+    return done();
+}
+
+// A logged-in shell: the pension service set up from the employee, the
+// wizard's controller following it, the data bridge bound to the service.
+class LoggedInShell
+{
+public:
+    explicit LoggedInShell(QSizeF size = QSizeF(1180, 820)) : shell(size)
+    {
+        Today::setToday(DumbDate(2025, 7, 1));
+        WizardDataProvider::getInstance().setWizardDAO(nullptr);
+        shell.startScreensAfterBoot();
+        shell.get<WizardMainViewController>().init();
+        WizardDataProvider::getInstance().setQuorbService(&service());
+        service().setup(QString::fromUtf8(QJsonDocument(employee()).toJson(QJsonDocument::Compact)));
+    }
+    ~LoggedInShell()
+    {
+        WizardDataProvider::getInstance().setQuorbService(nullptr);
+        Today::setToday(std::nullopt);
+    }
+    QuorbService& service() { return shell.get<QuorbService>(); }
+
+    ShellHarness shell;
+};
+
+} // namespace wizardtest

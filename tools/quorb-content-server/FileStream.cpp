@@ -1,0 +1,50 @@
+#include "FileStream.h"
+
+#include <QTcpSocket>
+#include <algorithm>
+
+FileStream::FileStream(QTcpSocket* socket, const QString& path, const Limits& limits)
+    : QObject(socket), _socket(socket), _file(path), _limits(limits)
+{
+}
+
+bool FileStream::start(QTcpSocket* socket, const QString& path, qint64 size, const Limits& limits)
+{
+    auto* stream = new FileStream(socket, path, limits); // owned by the socket
+    if (!stream->_file.open(QIODevice::ReadOnly)) {
+        delete stream;
+        return false;
+    }
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                  QByteArray::number(size) + "\r\n\r\n");
+    QObject::connect(socket, &QTcpSocket::bytesWritten, stream, [stream] { stream->pump(); });
+    stream->pump();
+    return true;
+}
+
+void FileStream::pump()
+{
+    while (_socket->bytesToWrite() < QUEUE_BYTES && !_file.atEnd()) {
+        qint64 allowed = CHUNK_BYTES;
+        const std::optional<qint64> stop = _limits.cutAfter ? _limits.cutAfter : _limits.stallAfter;
+        if (stop)
+            allowed = std::min(allowed, *stop - _sent);
+        if (allowed <= 0)
+            break;
+        QByteArray chunk = _file.read(allowed);
+        if (chunk.isEmpty())
+            break;
+        if (_limits.corruptByte && *_limits.corruptByte >= _sent && *_limits.corruptByte < _sent + chunk.size())
+            chunk[*_limits.corruptByte - _sent] = char(chunk[*_limits.corruptByte - _sent] ^ 0x5A);
+        _socket->write(chunk);
+        _sent += chunk.size();
+    }
+    if (_limits.cutAfter && _sent >= *_limits.cutAfter) {
+        _socket->flush();
+        _socket->disconnectFromHost();
+    }
+    if (_file.atEnd())
+        deleteLater(); // the connection may carry the next request
+    else if (_limits.stallAfter && _sent >= *_limits.stallAfter)
+        QObject::disconnect(_socket, &QTcpSocket::bytesWritten, this, nullptr);
+}

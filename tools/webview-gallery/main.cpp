@@ -1,0 +1,171 @@
+// quorb-webview-gallery OUTDIR
+//
+// Renders the remote web view (a glossary page served by this tool on the
+// loopback address) and the local web view (each packaged page) on a phone
+// stage and a tablet stage in a window, as the app shows them, and the
+// remote one once more with the main menu open.
+#include "platform/Clock.h"
+#include "platform/GuardedApplication.h"
+#include "platform/Stage.h"
+#include "platform/StageView.h"
+#include "shell/LoadLocalHTMLFilesCommand.h"
+#include "shell/PackagedFiles.h"
+#include "shell/Screenshot.h"
+#include "shell/whitelabel/ResourceConfig.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
+#include "webview/GenericWebView.h"
+#include "webview/LocalWebviewView.h"
+#include "webview/MenuSlide.h"
+#include "webview/WebViewBridge.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHttpServer>
+#include <QWebEnginePage>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr QSizeF PHONE(390, 844);
+constexpr QSizeF TABLET(1180, 820);
+
+const char* const GLOSSARY_PAGE = R"(<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Renten-Basiswissen</title>
+<style>
+body { font-family: sans-serif; margin: 16px; color: #333; line-height: 1.5; }
+h1 { color: #0b5d7a; font-size: 24px; } .box { background: #e8f3f7; padding: 12px; border-radius: 8px; }
+</style></head><body>
+<h1>Renten-Basiswissen</h1>
+<p>Die gesetzliche Rente ruht auf drei Säulen: der gesetzlichen Rentenversicherung, der betrieblichen
+Altersversorgung und der privaten Vorsorge.</p>
+<div class="box"><b>Entgeltpunkte</b><br>Wer ein Jahr lang genau das Durchschnittsentgelt verdient, erhält einen
+Entgeltpunkt.</div>
+<p>Die Regelaltersgrenze steigt schrittweise auf 67 Jahre.</p>
+</body></html>)";
+
+void loadBrand()
+{
+    WhiteLabelContext& context = WhiteLabelContext::instance();
+    context.setAssetRoot(ResourceConfig::defaultAssetRoot());
+    context.loadNow();
+}
+
+void runFor(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Runs the event loop until the page has loaded and painted.
+bool waitForPage(WebViewBridge& bridge)
+{
+    bool done = false;
+    QObject::connect(bridge.page(), &QWebEnginePage::loadFinished, bridge.page(), [&done] { done = true; });
+    QDeadlineTimer deadline(20000);
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    runFor(700);
+    return done;
+}
+
+// A window showing one stage with one web-view screen on it.
+template <class Screen> class Shot
+{
+public:
+    Shot(QSizeF size, bool phone) : _window(&_stage)
+    {
+        _window.resize(size.toSize());
+        _window.show();
+        _stage.setStageSize(size);
+        _root = new DisplayObject; // owned by the stage
+        _stage.setRoot(_root);
+        auto screen = std::make_unique<Screen>(phone);
+        screen->setupDiskView(&_stage, size);
+        _screen = _root->addChild(std::move(screen));
+    }
+    Screen& screen() { return *_screen; }
+    bool save(const QString& file)
+    {
+        Clock::instance().advanceFrames(2);
+        runFor(200);
+        const bool ok = Screenshot::savePng(Screenshot::ofView(_window), file);
+        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+        return ok;
+    }
+
+private:
+    Stage _stage;
+    StageView _window;
+    DisplayObject* _root;
+    Screen* _screen;
+};
+
+bool remote(const QString& dir, const QString& device, QSizeF size, bool phone, const QString& address)
+{
+    Shot<GenericWebView> shot(size, phone);
+    shot.screen().show(address);
+    bool ok = waitForPage(*shot.screen().bridge());
+    ok &= shot.save(dir + "/webview-remote-" + device + ".png");
+    shot.screen().onMenuOpened();
+    Clock::instance().advance(MenuSlide::durationMs() + 16);
+    ok &= shot.save(dir + "/webview-remote-" + device + "-menu-open.png");
+    return ok;
+}
+
+bool local(const QString& dir, const QString& device, QSizeF size, bool phone)
+{
+    bool ok = true;
+    for (const LoadLocalHTMLFilesCommand::Page& page : LoadLocalHTMLFilesCommand::pages()) {
+        QFile file(PackagedFiles::brandFile(page.file));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(page.file));
+            ok = false;
+            continue;
+        }
+        Shot<LocalWebviewView> shot(size, phone);
+        shot.screen().show(QString::fromUtf8(file.readAll()));
+        ok &= waitForPage(*shot.screen().bridge());
+        ok &= shot.save(dir + "/webview-local-" + page.id + "-" + device + ".png");
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    GuardedApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dir);
+    loadBrand();
+
+    QHttpServer server;
+    server.route("/rentenbasiswissen.html", [] {
+        return QHttpServerResponse("text/html; charset=utf-8", QByteArray(GLOSSARY_PAGE));
+    });
+    const quint16 port = server.listen(QHostAddress::LocalHost, 0);
+    if (port == 0) {
+        std::fprintf(stderr, "cannot listen on the loopback address\n");
+        return 1;
+    }
+    const QString address = QStringLiteral("http://127.0.0.1:%1/rentenbasiswissen.html").arg(port);
+
+    bool ok = true;
+    for (const auto& [device, size, phone] :
+         {std::tuple{QStringLiteral("phone"), PHONE, true}, std::tuple{QStringLiteral("tablet"), TABLET, false}}) {
+        ok &= remote(dir, device, size, phone, address);
+        ok &= local(dir, device, size, phone);
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,119 @@
+#include "AtlasWriter.h"
+
+#include "PictureArt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+
+namespace {
+
+struct Frame
+{
+    QString name;
+    QImage image;
+};
+
+QList<Frame> framesOf(const PackageLayout::Atlas& atlas, double scale)
+{
+    QList<Frame> frames;
+    for (const auto& picture : atlas.pictures) {
+        if (picture.frames == 0) {
+            frames << Frame{picture.name, PictureArt::draw(picture, 0, scale)};
+            continue;
+        }
+        for (int f = 0; f < picture.frames; ++f)
+            frames << Frame{picture.name + QStringLiteral("_%1").arg(f, 5, 10, QChar('0')), PictureArt::draw(picture, f, scale)};
+    }
+    return frames;
+}
+
+struct Placed
+{
+    const Frame* frame;
+    QPoint at;
+};
+
+// Shelf packing in list order: a row takes frames until the width is used,
+// the sheet takes rows until the height is used.
+QList<QList<Placed>> pack(const QList<Frame>& frames)
+{
+    QList<QList<Placed>> sheets(1);
+    int x = 0, y = 0, rowHeight = 0;
+    for (const Frame& frame : frames) {
+        const QSize s = frame.image.size();
+        if (x + s.width() > AtlasWriter::MAX_SIDE) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        if (y + s.height() > AtlasWriter::MAX_SIDE) {
+            sheets.append(QList<Placed>());
+            x = y = rowHeight = 0;
+        }
+        sheets.last().append(Placed{&frame, QPoint(x, y)});
+        x += s.width() + 1;
+        rowHeight = std::max(rowHeight, s.height() + 1);
+    }
+    return sheets;
+}
+
+QSize extent(const QList<Placed>& placed)
+{
+    QSize size(1, 1);
+    for (const Placed& p : placed)
+        size = size.expandedTo(QSize(p.at.x() + p.frame->image.width(), p.at.y() + p.frame->image.height()));
+    return size;
+}
+
+bool writeSheet(const QString& folder, const QString& name, const QList<Placed>& placed, QImage* out, QString* error)
+{
+    QImage sheet(extent(placed), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    QJsonArray textures;
+    {
+        QPainter p(&sheet);
+        for (const Placed& item : placed) {
+            p.drawImage(item.at, item.frame->image);
+            textures.append(QJsonObject{{"name", item.frame->name}, {"x", item.at.x()}, {"y", item.at.y()},
+                                        {"w", item.frame->image.width()}, {"h", item.frame->image.height()}});
+        }
+    }
+    *out = sheet.convertToFormat(QImage::Format_ARGB32);
+    QImageWriter writer(folder + "/" + name + ".png", "png");
+    if (!writer.write(*out)) {
+        *error = writer.fileName() + ": " + writer.errorString();
+        return false;
+    }
+    const QJsonObject description{{"image", name + ".png"}, {"width", sheet.width()}, {"height", sheet.height()},
+                                  {"textures", textures}};
+    QFile file(folder + "/" + name + ".json");
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(description).toJson(QJsonDocument::Compact)) < 0) {
+        *error = file.fileName() + ": " + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QList<AtlasWriter::Sheet> AtlasWriter::write(const PackageLayout::Atlas& atlas, const QString& folder, double scale,
+                                             QString* error)
+{
+    QDir().mkpath(folder);
+    const QList<Frame> frames = framesOf(atlas, scale);
+    const auto sheets = pack(frames);
+    QList<Sheet> written;
+    for (int i = 0; i < sheets.size(); ++i) {
+        const QString name = i == 0 ? atlas.name : atlas.name + "_" + QString::number(i);
+        Sheet sheet{name, {}};
+        if (!writeSheet(folder, name, sheets[i], &sheet.image, error))
+            return {};
+        written << sheet;
+    }
+    return written;
+}

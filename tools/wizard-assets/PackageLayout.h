@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QJsonObject>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// What the wizard's asset package holds: every atlas with its pictures and
+// frame sequences, every sound, every clip and every stage configuration,
+// under the names the wizard looks them up by. Sizes are those of the "hi"
+// package (1256 x 768 design); "lo" halves them.
+namespace PackageLayout {
+
+enum class Look { Figure, Backdrop, Seamless, Digit, Icon };
+
+struct Picture
+{
+    QString name;       // texture name; a sequence's frames are name + "_" + five digits
+    QSize size;         // "hi" pixels
+    QColor color;
+    QStringList label;  // what the picture says (option, sex, decade)
+    int frames = 0;     // 0: one still picture named exactly `name`
+    Look look = Look::Figure;
+};
+
+struct Atlas
+{
+    QString name;
+    QList<Picture> pictures;
+};
+
+// A folder of atlases, path below gfx/<quality>/ios/ (or below gfx/ for the
+// controls' packages).
+struct Package
+{
+    QString path;
+    QList<Atlas> atlases;
+};
+
+struct Sound
+{
+    QString folder; // below sound/
+    QString name;
+    double seconds;
+    double pitch;   // Hz of the tone
+};
+
+inline const QStringList STAGE_IDS = {"01_preIntro", "01_intro", "03_pet", "05_vehicles",
+                                      "06_housing", "07_vacation", "08_timelapse"};
+inline const QStringList CHARACTER_IDS = {"f30", "f40", "f50", "m30", "m40", "m50"};
+inline const QStringList GUI_PACKAGES = {"res_768", "res_1024", "res_1536", "res_2048"};
+inline const QStringList QUALITIES = {"lo", "hi"};
+
+int scenesCount(const QString& stageId);
+QColor transitionColor(const QString& id);
+
+// The stage packages of one quality (everything below gfx/<quality>/ios/).
+QList<Package> stagePackages();
+// The controls' packages, one per GUI size (below gfx/gui_elements/).
+QList<Package> guiPackages();
+QList<Sound> sounds();
+// The ids whose transition clip exists: every stage and "exitWizard".
+QStringList clipIds();
+QJsonObject stageConfig(const QString& stageId);
+
+} // namespace PackageLayout

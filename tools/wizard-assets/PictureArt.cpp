@@ -1,0 +1,126 @@
+#include "PictureArt.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace PictureArt {
+namespace {
+
+QColor ink(QColor background)
+{
+    return background.lightness() > 140 ? QColor(0x22, 0x22, 0x22) : QColor(0xFF, 0xFF, 0xFF);
+}
+
+void writeLabel(QPainter& p, const QRectF& box, const QStringList& label, QColor color)
+{
+    if (label.isEmpty())
+        return;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(std::max(6, int(std::min(box.height() / (label.size() + 1), box.width() / 7))));
+    p.setFont(font);
+    p.setPen(ink(color));
+    p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, label.join('\n'));
+}
+
+void drawFigure(QPainter& p, const QSize& s, const PackageLayout::Picture& picture, int frame)
+{
+    const QRectF body(s.width() * 0.08, s.height() * 0.04, s.width() * 0.84, s.height() * 0.92);
+    p.setPen(QPen(picture.color.darker(150), std::max(1.0, s.width() / 60.0)));
+    p.setBrush(picture.color);
+    p.drawRoundedRect(body, s.width() * 0.12, s.width() * 0.12);
+    if (picture.frames > 1) {
+        // A dot that travels along the bottom edge: frame f of n.
+        const double t = double(frame) / (picture.frames - 1);
+        const double r = std::max(2.0, s.width() / 14.0);
+        p.setBrush(ink(picture.color));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(body.left() + r + t * (body.width() - 2 * r), body.bottom() - r * 1.5), r, r);
+    }
+    writeLabel(p, body.adjusted(4, 4, -4, -s.height() * 0.12), picture.label, picture.color);
+}
+
+void drawBackdrop(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
+{
+    QLinearGradient sky(0, 0, 0, s.height());
+    sky.setColorAt(0, picture.color.lighter(130));
+    sky.setColorAt(1, picture.color);
+    p.fillRect(QRect(QPoint(), s), sky);
+    p.fillRect(QRectF(0, s.height() * 0.78, s.width(), s.height() * 0.22), picture.color.darker(125));
+    writeLabel(p, QRectF(0, s.height() * 0.08, s.width(), s.height() * 0.3), picture.label, picture.color);
+}
+
+// Repeats every width/4 pixels, so tiles placed side by side join invisibly.
+void drawSeamless(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
+{
+    p.fillRect(QRect(QPoint(), s), picture.color);
+    const double period = s.width() / 4.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(picture.color.darker(112));
+    for (int k = 0; k < 4; ++k) {
+        QPainterPath hill;
+        hill.moveTo(k * period, s.height());
+        hill.cubicTo(k * period + period * 0.25, s.height() * 0.35, k * period + period * 0.75, s.height() * 0.35,
+                     (k + 1) * period, s.height());
+        p.drawPath(hill);
+    }
+    writeLabel(p, QRectF(0, 0, period, s.height() * 0.5), picture.label, picture.color);
+}
+
+// Ten blocks of frames, one per digit: the digit rolls in from below over its block.
+void drawDigit(QPainter& p, const QSize& s, int frame, int frames)
+{
+    const int block = frames / 10;
+    const int digit = frame / block;
+    const double t = double(frame % block) / block;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(int(s.height() * 0.8));
+    p.setFont(font);
+    p.setPen(QColor(0x0C, 0x0C, 0x0C));
+    p.drawText(QRectF(0, -t * s.height(), s.width(), s.height()), Qt::AlignCenter, QString::number(digit));
+    p.drawText(QRectF(0, (1 - t) * s.height(), s.width(), s.height()), Qt::AlignCenter, QString::number((digit + 1) % 10));
+}
+
+void drawIcon(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
+{
+    p.setPen(QPen(picture.color.darker(130), std::max(1.0, s.height() / 24.0)));
+    p.setBrush(picture.color);
+    p.drawRoundedRect(QRectF(1, 1, s.width() - 2, s.height() - 2), s.height() * 0.3, s.height() * 0.3);
+    writeLabel(p, QRectF(2, 2, s.width() - 4, s.height() - 4), picture.label, picture.color);
+}
+
+} // namespace
+
+QImage draw(const PackageLayout::Picture& picture, int frame, double scale)
+{
+    const QSize size(std::max(1, qRound(picture.size.width() * scale)), std::max(1, qRound(picture.size.height() * scale)));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (picture.look) {
+    case PackageLayout::Look::Figure: drawFigure(p, size, picture, frame); break;
+    case PackageLayout::Look::Backdrop: drawBackdrop(p, size, picture); break;
+    case PackageLayout::Look::Seamless: drawSeamless(p, size, picture); break;
+    case PackageLayout::Look::Digit: drawDigit(p, size, frame, picture.frames); break;
+    case PackageLayout::Look::Icon: drawIcon(p, size, picture); break;
+    }
+    return image;
+}
+
+QImage clipFrame(const QString& id, QColor color, QSize size, int frame, int frames)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(color);
+    QPainter p(&image);
+    const double t = double(frame) / std::max(1, frames - 1);
+    p.fillRect(QRectF(0, size.height() * 0.45, size.width() * t, size.height() * 0.1), ink(color));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(size.height() / 8);
+    p.setFont(font);
+    p.setPen(ink(color));
+    p.drawText(QRectF(0, 0, size.width(), size.height() * 0.4), Qt::AlignCenter, id);
+    return image;
+}
+
+} // namespace PictureArt

@@ -1,0 +1,93 @@
+// Renders the wizard's scene for "lo" and "hi" into OUTDIR:
+// <q>-stage.png (a wide stage with its bars), <q>-blur.png (the modal blur),
+// <q>-photo.png (a pick's photo with its price badge).
+#include "platform/Clock.h"
+#include "platform/GpuRenderer.h"
+#include "platform/GuardedApplication.h"
+#include "shell/whitelabel/ResourceConfig.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
+#include "wizard/PolaroidManager.h"
+#include "wizard/WizardDAO.h"
+#include "wizard/WizardDataProvider.h"
+#include "wizard/WizardMainViewGpu.h"
+#include "wizard/WizardResolutionProvider.h"
+#include "wizard/resourceManager/ResourceManager.h"
+#include "wizard/stageManager/Stage.h"
+#include "wizard/stageManager/StageManager.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+void advance(qint64 ms)
+{
+    for (qint64 t = 0; t < ms; t += 16)
+        Clock::instance().advance(16);
+}
+
+void installPackage(const QString& from)
+{
+    const QString to = QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+bool render(const QString& quality, QSizeF size, const QString& out)
+{
+    WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(quality);
+    WizardDataProvider::getInstance().setWizardDAO(std::make_shared<WizardDAO>());
+    GpuRenderer renderer(size, [] { return std::make_unique<WizardMainViewGpu>(); }, nullptr);
+    renderer.start();
+    advance(16);
+    auto* root = static_cast<WizardMainViewGpu*>(renderer.root());
+    root->initStage();
+    root->startWizard();
+    // Into the pet stage, whose scenes have their pictures.
+    for (int i = 0; i < 2000 && !(StageManager::getInstance().currentStageIndex() == 2
+                                  && StageManager::getInstance().currentStage()->stageView());
+         ++i)
+        Clock::instance().advance(16);
+    advance(200);
+    const bool stage = renderer.snapshot().save(out + "/" + quality + "-stage.png");
+    root->setStageModal(true);
+    advance(320);
+    const bool blur = renderer.snapshot().save(out + "/" + quality + "-blur.png");
+    root->setStageModal(false);
+    advance(720);
+    PolaroidManager::getInstance().takePicture(45);
+    advance(1480);
+    const bool photo = renderer.snapshot().save(out + "/" + quality + "-photo.png");
+    advance(1400);
+    root->dispose();
+    return stage && blur && photo;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir storage;
+    qputenv("XDG_DATA_HOME", storage.path().toUtf8());
+    GuardedApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: quorb-wizard-render OUTDIR [PACKAGE_DIR]\n");
+        return 2;
+    }
+    WhiteLabelContext::instance().setAssetRoot(ResourceConfig::defaultAssetRoot());
+    WhiteLabelContext::instance().loadNow();
+    installPackage((args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR)) + "/assets/wizard/stages");
+    QDir().mkpath(args[1]);
+    // Phone in landscape and a wide tablet: both wider than the design.
+    const bool ok = render("lo", QSizeF(844, 390), args[1]) && render("hi", QSizeF(1600, 820), args[1]);
+    return ok ? 0 : 1;
+}
