@@ -4,7 +4,7 @@
 
 qint64 MenuSlide::durationMs()
 {
-    return MainMenuView::SLIDE_MS;
+    return MainMenuView::slideMs();
 }
 
 QString MenuSlide::ease()

@@ -36,6 +36,7 @@ protected:
             return scene;
         }, nullptr);
         renderer->start();
+        Clock::instance().advance(16); // the root stands from the first frame
         PolaroidManager::getInstance().addEventListener(PolaroidManager::TAKE_PICTURE_ANIM_COMPLETE,
                                                         [this](const Event&) { ++taken; });
         PolaroidManager::getInstance().addEventListener(PolaroidManager::SHOW_POLAROID_COLLECTION_COMPLETE,
@@ -85,7 +86,7 @@ TEST_F(Photo, EveryPhotoRunsTheWholeSequenceWithItsShadows)
         EXPECT_EQ(badgeText(), "0,-");
         DisplayObject* discShadow = manager.discShadow();
         ASSERT_TRUE(discShadow && discShadow->scene());
-        EXPECT_NEAR(discShadow->boundingRect().width(), 400, 1); // the badge is 400 px across
+        EXPECT_NEAR(discShadow->childrenBoundingRect().width(), 400, 1); // the badge is 400 px across
         until(start, 1500);
         EXPECT_EQ(discShadow->scene(), nullptr) << "the disc shadow leaves the stage when it arrives";
         EXPECT_TRUE(photoShadow->isVisible());

@@ -173,7 +173,7 @@ TEST(WizardFonts, EverySetterAppliesItsStyle)
         TextField label;
         (fonts.*c.setter)(label);
         const TextFormat& format = label.textFormat();
-        SCOPED_TRACE(format.font.family() + QString::number(format.font.pixelSize()));
+        SCOPED_TRACE(c.pixelSize);
         EXPECT_EQ(format.font.family(), FontManager::MONTSERRAT);
         EXPECT_EQ(format.font.pixelSize(), c.pixelSize);
         EXPECT_EQ(format.color.rgb() & 0xFFFFFF, c.color);
