@@ -49,6 +49,7 @@ void FontManager::init()
         {"NormalBtn", MONTSERRAT, 25, true, 0x009BA5, true},
         {"NormalBtnDisabled", MONTSERRAT, 25, true, 0xA0B1B7, true},
         {"AlternativeBtn", MONTSERRAT, 25, true, 0xA0B1B7, true},
+        {"AlternativeBtnDisabled", MONTSERRAT, 25, true, 0xA0B1B7, true},
         {"List", MONTSERRAT, 18, true, 0xA50032, true},
         {"Slider", MONTSERRAT, 19, true, 0xFFFFFF, true},
         {"ToggleOff", MONTSERRAT, 19, true, 0xA50032, true},
@@ -73,17 +74,39 @@ void FontManager::init()
     }
 }
 
-void FontManager::setFontsForPolaroidPriceLabel(TextField& label) const
+void FontManager::apply(TextField& label, const char* name) const
 {
-    label.setTextFormat(style(QStringLiteral("PolaroidPriceLabel")));
+    label.setTextFormat(style(QString::fromLatin1(name)));
 }
 
-void FontManager::setFontsForPopupHeadline(TextField& label) const
+void FontManager::setFontsForNormalBtn(ButtonFonts& btn) const
 {
-    label.setTextFormat(style(QStringLiteral("PopupHeadline")));
+    btn = {style(QStringLiteral("NormalBtn")), style(QStringLiteral("NormalBtnDisabled"))};
 }
 
-void FontManager::setFontsForPopupText(TextField& label) const
+void FontManager::setFontsForAlternativeBtn(ButtonFonts& btn) const
 {
-    label.setTextFormat(style(QStringLiteral("PopupText")));
+    btn = {style(QStringLiteral("AlternativeBtn")), style(QStringLiteral("AlternativeBtnDisabled"))};
 }
+
+void FontManager::setFontsForList(TextFormat& itemRenderer) const
+{
+    itemRenderer = style(QStringLiteral("List"));
+}
+
+void FontManager::setFontsForSlider(TextFormat& thumb) const
+{
+    thumb = style(QStringLiteral("Slider"));
+}
+
+void FontManager::setFontsForToggleOff(TextField& label) const { apply(label, "ToggleOff"); }
+void FontManager::setFontsForToggleOn(TextField& label) const { apply(label, "ToggleOn"); }
+void FontManager::setFontsForNumbersTableTextL(TextField& label) const { apply(label, "NumbersTableTextL"); }
+void FontManager::setFontsForNumbersTableTextR(TextField& label) const { apply(label, "NumbersTableTextR"); }
+void FontManager::setFontsForPopupHeadline(TextField& label) const { apply(label, "PopupHeadline"); }
+void FontManager::setFontsForPopupText(TextField& label) const { apply(label, "PopupText"); }
+void FontManager::setFontsForPreIntroLabelTextHi(TextField& label) const { apply(label, "PreIntroLabelTextHi"); }
+void FontManager::setFontsForPreIntroLabelTextLo(TextField& label) const { apply(label, "PreIntroLabelTextLo"); }
+void FontManager::setFontsForContinueLabelTextHi(TextField& label) const { apply(label, "ContinueLabelTextHi"); }
+void FontManager::setFontsForContinueLabelTextLo(TextField& label) const { apply(label, "ContinueLabelTextLo"); }
+void FontManager::setFontsForPolaroidPriceLabel(TextField& label) const { apply(label, "PolaroidPriceLabel"); }

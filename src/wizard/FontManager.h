@@ -26,12 +26,33 @@ public:
     // A style by the name of its setter without "setFontsFor" ("NormalBtn",
     // "PolaroidPriceLabel", ...).
     TextFormat style(const QString& name) const { return _styles.value(name); }
-    void setFontsForPolaroidPriceLabel(TextField& label) const;
+    // A button's two text styles: its normal (up) and its disabled state.
+    struct ButtonFonts
+    {
+        TextFormat up;
+        TextFormat disabled;
+    };
+    void setFontsForNormalBtn(ButtonFonts& btn) const;
+    void setFontsForAlternativeBtn(ButtonFonts& btn) const;
+    // The style of a list's item renderers and of a slider's thumb.
+    void setFontsForList(TextFormat& itemRenderer) const;
+    void setFontsForSlider(TextFormat& thumb) const;
+    void setFontsForToggleOff(TextField& label) const;
+    void setFontsForToggleOn(TextField& label) const;
+    void setFontsForNumbersTableTextL(TextField& label) const;
+    void setFontsForNumbersTableTextR(TextField& label) const;
     void setFontsForPopupHeadline(TextField& label) const;
     void setFontsForPopupText(TextField& label) const;
+    void setFontsForPreIntroLabelTextHi(TextField& label) const;
+    void setFontsForPreIntroLabelTextLo(TextField& label) const;
+    void setFontsForContinueLabelTextHi(TextField& label) const;
+    void setFontsForContinueLabelTextLo(TextField& label) const;
+    void setFontsForPolaroidPriceLabel(TextField& label) const;
 
     FontManager() : SingletonGuard("FontManager") {}
 
 private:
+    void apply(TextField& label, const char* name) const;
+
     QHash<QString, TextFormat> _styles;
 };

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 
 class DisplayObject;
@@ -25,6 +26,8 @@ public:
     static constexpr int BORDER_WIDTH = 20;
     static constexpr int ORANGE_CIRCLE_SZ = 200;
     static constexpr int ORANGE_CIRCLE_MARGING = 50;
+    static constexpr int SHADOW_MARGING = 20; // pixels, not scaled
+    static constexpr double SHADOW_INIT_ALPHA = 0.25;
     static constexpr quint32 BADGE_COLOR = 0xE76F30;
     static constexpr qint64 PHOTO_ANIM_TIME = 750;
     static constexpr double POLAROID_SCALE_FAC = 0.4;
@@ -34,9 +37,15 @@ public:
     static void dispose();
 
     void takePicture(quint32 price);
+    // Flies every kept photo (six single-colour placeholders when none was
+    // taken) into `polaroidsContainer`, to `position` in stage pixels.
+    void showPolaroidCollection(DisplayObject* polaroidsContainer, QPointF position);
     const QList<QImage>& collection() const { return _collection; }
-    // The badge as it stands now (for the render command and tests).
+    // The badge, disc shadow and photo shadow as they stand now (for the
+    // render command and tests).
     DisplayObject* badge() const { return _badge; }
+    DisplayObject* discShadow() const { return _discShadow; }
+    DisplayObject* photoShadow() const { return _photoShadow; }
 
     PolaroidManager();
     ~PolaroidManager() override;
@@ -47,8 +56,14 @@ private:
     void shrinkPhoto();
     void keepPhoto();
     DisplayObject* onTop(DisplayObject* object) const;
+    static void offStage(DisplayObject* object);
 
     QList<QImage> _collection;
     QImage _current;
-    QPointer<DisplayObject> _image, _flash, _badge, _photo;
+    // Made once per visit: the flash, the badge disc and its shadow, the
+    // photo shadow (on the stage from the start, so below all the rest).
+    QPointer<DisplayObject> _flash, _disc, _discShadow, _photoShadow;
+    // Held while a photo is taken.
+    QPointer<DisplayObject> _image, _badge, _photo;
+    QPointer<DisplayObject> _polaroidsContainer;
 };

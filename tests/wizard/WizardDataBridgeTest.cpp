@@ -150,16 +150,14 @@ TEST_F(DataBridge, EndPictureIsSplitIntoTwoHalves)
 
 TEST_F(DataBridge, ResetPointsTheRecordsAtTheFreshState)
 {
-    auto& manager = StageManager::getInstance();
     StageInitDAOs records;
     for (const char* id : {"01_preIntro", "01_intro", "03_pet", "05_vehicles", "06_housing", "07_vacation", "08_timelapse"})
         records << record(id, 3);
     const auto preIntro = *records[0];
     const auto introFamily = records[1]->familyDAO;
-    // The manager's list is the one the run started with.
-    const_cast<StageInitDAOs&>(manager.stageRecords()) = records;
-    manager.resetData();
+    provider().reset();
     const auto fresh = state();
+    StageManager::resetRecords(records, *fresh);
     EXPECT_EQ(records[0]->sceneNr, preIntro.sceneNr);
     EXPECT_EQ(records[1]->familyDAO, introFamily);
     EXPECT_EQ(records[1]->timelapseDAO, fresh->st_08_timelapseDAO);
@@ -168,8 +166,16 @@ TEST_F(DataBridge, ResetPointsTheRecordsAtTheFreshState)
     EXPECT_EQ(records[4]->housingDAO, fresh->st_06_housingDAO);
     EXPECT_TRUE(records[6]->selectedSceneStatesArr->isEmpty());
     records << record("04_garden", 0);
-    const_cast<StageInitDAOs&>(manager.stageRecords()) = records;
-    EXPECT_THROW(manager.resetData(), ApplicationError);
-    const_cast<StageInitDAOs&>(manager.stageRecords()).clear();
+    EXPECT_THROW(StageManager::resetRecords(records, *fresh), ApplicationError);
+}
+
+TEST_F(DataBridge, ResetDataStartsTheStateAfresh)
+{
+    auto pet = record("03_pet", 2, true);
+    provider().updateWizardDAO({record("01_preIntro", 0), pet});
+    ASSERT_EQ(state()->st_03_pet_sceneNr, 2u);
+    auto& manager = StageManager::getInstance();
+    manager.resetData();
+    EXPECT_EQ(state()->st_03_pet_sceneNr, 0u);
     manager.dispose();
 }

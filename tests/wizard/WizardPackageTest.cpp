@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -269,4 +270,38 @@ TEST(WizardPackageGenerator, TwoRunsWriteTheSameBytes)
     EXPECT_GT(compared, 300);
     for (const QString q : {"lo", "hi"})
         EXPECT_EQ(readJson(packageDir() + "/lists/linux/" + q + ".json"), readJson(out.path() + "/lists/linux/" + q + ".json"));
+}
+
+// What a stage holds decoded at once (its own packages, a partner, the
+// character's pool and the largest controls' package) stays inside the
+// texture budget of its quality: 128 MiB for "hi" (tablets), 48 MiB for "lo"
+// (phones); no sheet is wider or higher than 2048 pixels.
+TEST_P(WizardPackage, EveryStageFitsTheTextureBudgetOfItsQuality)
+{
+    const qint64 budget = qint64(GetParam() == "hi" ? 128 : 48) << 20;
+    const auto decodedBytes = [](const QString& folder) {
+        qint64 bytes = 0;
+        QDirIterator it(folder, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QSize size = QImageReader(it.next()).size();
+            EXPECT_LE(std::max(size.width(), size.height()), 2048) << it.filePath().toStdString();
+            bytes += qint64(size.width()) * size.height() * 4;
+        }
+        return bytes;
+    };
+    const qint64 controls = decodedBytes(packageTree() + "/gfx/gui_elements/res_2048");
+    for (const QString& c : CHARACTERS) {
+        for (const QString& stageId : STAGES) {
+            auto record = std::make_shared<StageInitDAO>();
+            record->stageIdStr = stageId;
+            record->characterIdStr = c;
+            QStringList packages = StageManager::packagesOf(*record, nullptr) + StageManager::poolPackagesOf(c);
+            if (stageId == "01_intro")
+                packages << "stageAssetsPkg/01_intro/partnerPackage/" + c;
+            qint64 held = controls;
+            for (const QString& p : packages)
+                held += decodedBytes(gfx(GetParam(), p));
+            EXPECT_LE(held, budget) << stageId.toStdString() << " " << c.toStdString() << ": " << (held >> 20) << " MiB";
+        }
+    }
 }

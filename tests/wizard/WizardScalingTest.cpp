@@ -1,3 +1,4 @@
+#include "platform/TextField.h"
 #include "wizard/FontManager.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardResolutionProvider.h"
@@ -141,4 +142,55 @@ TEST(WizardFonts, MontserratAndAllanArePackagedAndStylesFollowTheFontScale)
     EXPECT_EQ(FontManager::getInstance().style("Slider").font.pixelSize(), 28);
     EXPECT_EQ(FontManager::getInstance().style("PolaroidPriceLabel").font.family(), "Allan");
     EXPECT_TRUE(FontManager::getInstance().style("PolaroidPriceLabel").font.bold());
+}
+
+TEST(WizardFonts, EverySetterAppliesItsStyle)
+{
+    setUp("hi", 1800, 1152); // font scale 1.5
+    FontManager& fonts = FontManager::getInstance();
+    fonts.init();
+    struct Case
+    {
+        void (FontManager::*setter)(TextField&) const;
+        int pixelSize;
+        QRgb color;
+        bool bold;
+        Qt::Alignment horizontal;
+    };
+    const Case cases[] = {
+        {&FontManager::setFontsForToggleOff, 28, 0xA50032, true, Qt::AlignLeft},
+        {&FontManager::setFontsForToggleOn, 28, 0xFFFFFF, true, Qt::AlignLeft},
+        {&FontManager::setFontsForNumbersTableTextL, 39, 0x0C0C0C, false, Qt::AlignLeft},
+        {&FontManager::setFontsForNumbersTableTextR, 39, 0x0C0C0C, false, Qt::AlignRight},
+        {&FontManager::setFontsForPopupHeadline, 38, 0x64B42D, true, Qt::AlignLeft},
+        {&FontManager::setFontsForPopupText, 27, 0x58585A, false, Qt::AlignLeft},
+        {&FontManager::setFontsForPreIntroLabelTextHi, 23, 0x554B49, false, Qt::AlignLeft},
+        {&FontManager::setFontsForPreIntroLabelTextLo, 41, 0x554B49, false, Qt::AlignLeft},
+        {&FontManager::setFontsForContinueLabelTextHi, 30, 0xFFFFFF, false, Qt::AlignLeft},
+        {&FontManager::setFontsForContinueLabelTextLo, 41, 0xFFFFFF, false, Qt::AlignLeft},
+    };
+    for (const Case& c : cases) {
+        TextField label;
+        (fonts.*c.setter)(label);
+        const TextFormat& format = label.textFormat();
+        SCOPED_TRACE(c.pixelSize);
+        EXPECT_EQ(format.font.family(), FontManager::MONTSERRAT);
+        EXPECT_EQ(format.font.pixelSize(), c.pixelSize);
+        EXPECT_EQ(format.color.rgb() & 0xFFFFFF, c.color);
+        EXPECT_EQ(format.font.bold(), c.bold);
+        EXPECT_EQ(format.align, c.horizontal | Qt::AlignTop);
+    }
+    FontManager::ButtonFonts normal, alternative;
+    fonts.setFontsForNormalBtn(normal);
+    fonts.setFontsForAlternativeBtn(alternative);
+    EXPECT_EQ(normal.up.color.rgb() & 0xFFFFFF, 0x009BA5u);
+    EXPECT_EQ(normal.disabled.color.rgb() & 0xFFFFFF, 0xA0B1B7u);
+    EXPECT_EQ(alternative.up.color.rgb() & 0xFFFFFF, 0xA0B1B7u);
+    EXPECT_EQ(alternative.disabled.font.pixelSize(), 37);
+    TextFormat item, thumb;
+    fonts.setFontsForList(item);
+    fonts.setFontsForSlider(thumb);
+    EXPECT_EQ(item.font.pixelSize(), 27);
+    EXPECT_EQ(item.color.rgb() & 0xFFFFFF, 0xA50032u);
+    EXPECT_EQ(thumb.font.pixelSize(), 28);
 }

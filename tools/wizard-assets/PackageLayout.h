@@ -10,7 +10,11 @@
 // What the wizard's asset package holds: every atlas with its pictures and
 // frame sequences, every sound, every clip and every stage configuration,
 // under the names the wizard looks them up by. Sizes are those of the "hi"
-// package (1256 x 768 design); "lo" halves them.
+// package (1256 x 768 design); "lo" halves them. The sizes are chosen so that
+// what one stage holds decoded at once (its packages, a partner, the
+// character's pool and the largest controls' package) stays below 128 MiB
+// for "hi" (about 105 MiB at the vehicles stage) and 48 MiB for "lo" (about
+// 35 MiB), on sheets of at most 2048 pixels a side; WizardPackageTest checks it.
 namespace PackageLayout {
 
 enum class Look { Figure, Backdrop, Seamless, Digit, Icon };

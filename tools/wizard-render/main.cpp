@@ -1,6 +1,7 @@
 // Renders the wizard's scene for "lo" and "hi" into OUTDIR:
 // <q>-stage.png (a wide stage with its bars), <q>-blur.png (the modal blur),
-// <q>-photo.png (a pick's photo with its price badge).
+// <q>-photo.png (a pick's photo with its price badge), <q>-pile.png (three
+// kept photos flown in as the collection).
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
 #include "platform/GuardedApplication.h"
@@ -66,8 +67,16 @@ bool render(const QString& quality, QSizeF size, const QString& out)
     advance(1480);
     const bool photo = renderer.snapshot().save(out + "/" + quality + "-photo.png");
     advance(1400);
+    for (quint32 price : {120, 0}) {
+        PolaroidManager::getInstance().takePicture(price);
+        advance(2800);
+    }
+    auto* pile = root->addChild(new DisplayObject());
+    PolaroidManager::getInstance().showPolaroidCollection(pile, QPointF(size.width() / 2, size.height() / 2));
+    advance(2900);
+    const bool collection = renderer.snapshot().save(out + "/" + quality + "-pile.png");
     root->dispose();
-    return stage && blur && photo;
+    return stage && blur && photo && collection;
 }
 
 } // namespace

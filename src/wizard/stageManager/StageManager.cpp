@@ -306,29 +306,33 @@ bool StageManager::isStageVisitedByBackBtn() const
 void StageManager::resetData()
 {
     WizardDataProvider::getInstance().reset();
-    const std::shared_ptr<WizardDAO> state = WizardDataProvider::getInstance().getWizardDAO();
-    for (const auto& r : _vecStagesInitDAOs) {
+    resetRecords(_vecStagesInitDAOs, *WizardDataProvider::getInstance().getWizardDAO());
+}
+
+void StageManager::resetRecords(const StageInitDAOs& records, const WizardDAO& state)
+{
+    for (const auto& r : records) {
         const QString& id = r->stageIdStr;
         if (id == StageTransitionDAO::ST01_PREINTRO) {
             continue;
         } else if (id == StageTransitionDAO::ST01_INTRO) {
-            r->timelapseDAO = state->st_08_timelapseDAO;
+            r->timelapseDAO = state.st_08_timelapseDAO;
         } else if (id == StageTransitionDAO::ST03_PET) {
-            r->sceneNr = state->st_03_pet_sceneNr;
-            r->selectedSceneStatesArr = state->st_03_pet_selectedSceneStatesArr;
+            r->sceneNr = state.st_03_pet_sceneNr;
+            r->selectedSceneStatesArr = state.st_03_pet_selectedSceneStatesArr;
         } else if (id == StageTransitionDAO::ST05_VEHICLES) {
-            r->sceneNr = state->st_05_vehicles_sceneNr;
-            r->selectedSceneStatesArr = state->st_05_vehicles_selectedSceneStatesArr;
+            r->sceneNr = state.st_05_vehicles_sceneNr;
+            r->selectedSceneStatesArr = state.st_05_vehicles_selectedSceneStatesArr;
         } else if (id == StageTransitionDAO::ST06_HOUSING) {
-            r->sceneNr = state->st_06_housing_sceneNr;
-            r->selectedSceneStatesArr = state->st_06_housing_selectedSceneStatesArr;
-            r->housingDAO = state->st_06_housingDAO;
+            r->sceneNr = state.st_06_housing_sceneNr;
+            r->selectedSceneStatesArr = state.st_06_housing_selectedSceneStatesArr;
+            r->housingDAO = state.st_06_housingDAO;
         } else if (id == StageTransitionDAO::ST07_VACATION) {
-            r->sceneNr = state->st_07_vacation_sceneNr;
-            r->selectedSceneStatesArr = state->st_07_vacation_selectedSceneStatesArr;
+            r->sceneNr = state.st_07_vacation_sceneNr;
+            r->selectedSceneStatesArr = state.st_07_vacation_selectedSceneStatesArr;
         } else if (id == StageTransitionDAO::ST08_TIMELAPSE) {
             r->selectedSceneStatesArr = std::make_shared<SceneStates>();
-            r->timelapseDAO = state->st_08_timelapseDAO;
+            r->timelapseDAO = state.st_08_timelapseDAO;
         } else {
             throw ApplicationError(QStringLiteral("unhandled stage id:") + id);
         }

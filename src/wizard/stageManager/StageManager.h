@@ -15,6 +15,7 @@
 class Human;
 class SpriteMobile;
 class StageVideoTransition;
+class WizardDAO;
 namespace wizard {
 class Stage;
 }
@@ -51,6 +52,9 @@ public:
     Human* human() const;
     bool isStageVisitedByBackBtn() const;
     void resetData();
+    // Points every record of `records` at the picks of `state` (the pre-intro
+    // keeps its own); the rule resetData applies to the run's list.
+    static void resetRecords(const StageInitDAOs& records, const WizardDAO& state);
 
     void onHumanIdleAnimStart();
     void onBtnSelectTouched();
