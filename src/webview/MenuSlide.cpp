@@ -4,10 +4,10 @@
 
 qint64 MenuSlide::durationMs()
 {
-    return MainMenuView::SLIDE_MS;
+    return MainMenuView::slideMs();
 }
 
 QString MenuSlide::ease()
 {
-    return QStringLiteral("quadOut");
+    return MainMenuView::SLIDE_EASE;
 }

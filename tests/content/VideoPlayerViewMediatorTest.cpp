@@ -63,8 +63,9 @@ TEST_F(ConsultationRoad, EndOfAVideoLeadsOnByReferralAndVideo)
         play(c.video, c.referral);
         player().dispatchEvent(Event(VideoPlayerView::VIDEO_COMPLETE));
         EXPECT_EQ(controller().currentView(), qint32(c.next)) << c.referral.toStdString() << " " << c.video;
-        if (c.nextVideo >= 0)
+        if (c.nextVideo >= 0) {
             EXPECT_EQ(player().playingVideo(), c.nextVideo);
+        }
     }
 }
 

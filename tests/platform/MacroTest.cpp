@@ -165,7 +165,11 @@ TEST_F(MacroTest, CommandMapRunsFreshInstancesInMappingOrder)
     class First : public Command
     {
     public:
-        void execute() override { inject<Journal>().entries << QString("first:%1").arg(quintptr(this) != 0); }
+        // A reused instance would count past 1 on the second event.
+        void execute() override { inject<Journal>().entries << QString("first:%1").arg(++_runs); }
+
+    private:
+        int _runs = 0;
     };
     class Second : public Command
     {

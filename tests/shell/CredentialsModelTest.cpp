@@ -68,7 +68,7 @@ TEST(LoginNamePrefix, StaysInsideItsFolder)
 {
     const QRegularExpression safe(QStringLiteral("^[a-z0-9_%-]+$"));
     const QDir storage(QStringLiteral("/data/quorb"));
-    for (const QString& name : {"../../etc/passwd", "..\\..\\boot.ini", "/abs", "a/../../b", "\u202e..", "C:x"}) {
+    for (const char* name : {"../../etc/passwd", "..\\..\\boot.ini", "/abs", "a/../../b", "\u202e..", "C:x"}) {
         const QString file = CredentialsModel::prefixFor(name) + CredentialsModel::PRIVATE_KEY_NAME;
         EXPECT_TRUE(safe.match(file).hasMatch()) << file.toStdString();
         EXPECT_EQ(QFileInfo(storage.filePath(file)).absolutePath(), storage.absolutePath()) << file.toStdString();

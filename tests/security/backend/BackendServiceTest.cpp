@@ -249,7 +249,7 @@ TEST_F(BackendServiceTest, MissingRefreshTokenFailsAtOnceWithoutRequest)
 
 TEST_F(BackendServiceTest, SuccessfulTokenStatusWithUnusableBodyFailsTheWaitingCall)
 {
-    for (const QByteArray body : {QByteArray("<html>proxy login</html>"), QByteArray(R"({"expires_in":60})")}) {
+    for (const QByteArray& body : {QByteArray("<html>proxy login</html>"), QByteArray(R"({"expires_in":60})")}) {
         ClientFixture f;
         f.credentials().setLoginName("max");
         f.credentials().setRefreshToken("refresh-1");

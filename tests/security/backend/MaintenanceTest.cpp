@@ -124,7 +124,7 @@ TEST(MaintenanceNotificationTest, LockedByTruthValue)
 
 TEST(MaintenanceNotificationTest, FilesThatAreNotNoticeListsFailAsAWhole)
 {
-    for (const QByteArray text : {QByteArray("{}"), QByteArray(R"({"notifications":{}})"), QByteArray("[1]"),
+    for (const QByteArray& text : {QByteArray("{}"), QByteArray(R"({"notifications":{}})"), QByteArray("[1]"),
                                   QByteArray("nope"), QByteArray(R"({"notifications":["m"]})")})
         EXPECT_FALSE(CheckMaintenanceFileCommand::parseNotifications(text).has_value()) << text.constData();
 }
@@ -201,7 +201,7 @@ TEST(CheckMaintenanceFileTest, FirstMatchingNoticeDecides)
 
 TEST(CheckMaintenanceFileTest, UnreadableOrMissingFileLetsTheLoginGoOn)
 {
-    for (const QByteArray content : {QByteArray(), QByteArray("garbage"), QByteArray(R"({"fileVersion":3})")}) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("garbage"), QByteArray(R"({"fileVersion":3})")}) {
         MaintenanceFixture f;
         f.ctx.commands.reset(new CommandMap(f.ctx.bus, f.ctx.injector));
         if (!content.isNull())

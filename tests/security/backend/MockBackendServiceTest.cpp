@@ -270,8 +270,9 @@ TEST(ProxyBackendServiceTest, DemoNamesStayOffTheNetwork)
         SCOPED_TRACE(c.loginName.toStdString());
         EXPECT_EQ(int(server.requests().size()) - requestsBefore, c.demo ? 0 : 1);
         EXPECT_EQ(proxy.getURL("/v1/user/data"), c.demo ? "/v1/user/data" : server.baseUrl() + "/v1/user/data");
-        if (c.demo)
+        if (c.demo) {
             EXPECT_EQ(ctx.injector.get<MockBackendService>().mockuser(), c.loginName);
+        }
     }
 }
 

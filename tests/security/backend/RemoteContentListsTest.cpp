@@ -171,7 +171,7 @@ TEST(LoadMenuDataTest, PackagedMenuIsUsed)
 
 TEST(LoadMenuDataTest, MissingOrBrokenPackagedMenuFails)
 {
-    for (const QByteArray content : {QByteArray(), QByteArray("{\"items\": [")}) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("{\"items\": [")}) {
         QTemporaryDir assets;
         QDir(assets.path()).mkpath("velmora");
         if (!content.isNull()) {

@@ -195,7 +195,7 @@ TEST_F(ServerSessionTest, FailedRegistrationAlertFollowsTheResponse)
 TEST_F(ServerSessionTest, ReRegistrationDropsWhatTheNewKeysCannotRead)
 {
     struct Case { QString password; bool progressKept; };
-    for (const Case c : {Case{NEW_PASSWORD, false}, Case{PASSWORD, true}}) {
+    for (const Case& c : {Case{NEW_PASSWORD, false}, Case{PASSWORD, true}}) {
         SessionTestContext fresh(backend.baseUrl());
         fresh.registerUser(USER, INVITE, PASSWORD);
         ASSERT_EQ(fresh.awaitResponse(PERSIST), SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE);
