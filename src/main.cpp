@@ -1,10 +1,10 @@
 #include "FirstScreenProbe.h"
+#include "QuorbSubsystems.h"
 #include "platform/Clock.h"
 #include "platform/GuardedApplication.h"
 #include "platform/StageView.h"
 #include "shell/QuorbApplication.h"
 #include "shell/Screenshot.h"
-#include "QuorbSubsystems.h"
 
 #include "platform/ListenerScope.h"
 #include "platform/Stage.h"

@@ -6,19 +6,33 @@
 #include "calculator/conversion/ConversionModel.h"
 #include "calculator/conversion/OffCanvasConversionLayerMediator.h"
 #include "calculator/conversion/OffCanvasConversionLayerView.h"
+#include "calculator/pdf/CreateAndSavePDFMacro.h"
 #include "calculator/pdf/OpenPDFView.h"
+#include "calculator/pdf/PDFCreationEvent.h"
 #include "calculator/pdf/OpenPDFViewMediator.h"
 #include "calculator/pdf/PDFDataModel.h"
+#include "calculator/pdf/PDFDeleteReportCommand.h"
 #include "calculator/pdf/PDFEvaluateAccessCommand.h"
+#include "calculator/pdf/PDFResetAccessCommand.h"
+#include "platform/CommandMap.h"
 #include "platform/Injector.h"
 #include "platform/MediatorMap.h"
+#include "security/BackendErrorEvent.h"
 #include "shell/ApplicationContext.h"
 #include "shell/NavigationEvent.h"
 #include "shell/PostDecryptionSetupMacro.h"
 #include "shell/ScreenTable.h"
+#include "shell/SecurityEvent.h"
 #include "shell/SequenceSteps.h"
 
 namespace {
+
+void mapCommands(CommandMap& commandMap)
+{
+    commandMap.mapEvent<CreateAndSavePDFMacro>(PDFCreationEvent::START_CREATION);
+    commandMap.mapEvent<PDFResetAccessCommand>(SecurityEvent::LOGOUT_RESPONSE);
+    commandMap.mapEvent<PDFDeleteReportCommand>(BackendErrorEvent::UNKNOWN_USER);
+}
 
 void mapMediators(MediatorMap& mediatorMap)
 {
@@ -47,5 +61,5 @@ void addEntries(ApplicationContext& context)
 
 SubsystemRegistration calculatorRegistration()
 {
-    return {{}, mapMediators, mapSingletons, addEntries};
+    return {mapCommands, mapMediators, mapSingletons, addEntries};
 }

@@ -1,6 +1,7 @@
 #include "content/ContentRegistration.h"
 
 #include "content/AssetsResourcesDataModel.h"
+#include "content/ClearVideoModelCommand.h"
 #include "content/CreateReplacementMapCommand.h"
 #include "content/EvaluateVideoAccessCommand.h"
 #include "content/EvaluateWizardAccessCommand.h"
@@ -27,6 +28,7 @@
 #include "shell/NavigationEvent.h"
 #include "shell/PostDecryptionSetupMacro.h"
 #include "shell/ScreenTable.h"
+#include "shell/SecurityEvent.h"
 #include "shell/SequenceSteps.h"
 #include "shell/StartList.h"
 
@@ -35,6 +37,7 @@ namespace {
 void mapCommands(CommandMap& commandMap)
 {
     SyncCommandConfig::configure(commandMap);
+    commandMap.mapEvent<ClearVideoModelCommand>(SecurityEvent::LOGOUT_RESPONSE);
 }
 
 void mapMediators(MediatorMap& mediatorMap)

@@ -10,6 +10,7 @@ class ReplacementMapModel
 public:
     const QHash<QString, QString>& map() const { return _map; }
     void setValue(const QString& placeholder, const QString& value) { _map.insert(placeholder, value); }
+    void clear() { _map.clear(); }
 
 private:
     QHash<QString, QString> _map;

@@ -1,28 +1,155 @@
 #pragma once
 
-#include "shell/components/PlaceholderView.h"
+#include "content/DecisionModel.h"
+#include "content/OptionalModel.h"
+#include "content/OverlayModel.h"
+#include "content/SubTitleModel.h"
+#include "content/TimeCodeContainerModel.h"
+#include "platform/Clock.h"
+#include "platform/ListenerScope.h"
+#include "shell/components/ResourceSprite.h"
 
-// The video player (target 0xFF0002). Sends VIDEO_COMPLETE on itself when the
-// video it plays has ended; until real playback exists, a tap on the player
-// ends the video.
-class VideoPlayerView : public PlaceholderView
+#include <QMap>
+#include <QPointer>
+
+#include <memory>
+#include <variant>
+
+class DecisionView;
+class HSlider;
+class OverlayView;
+class PlayPauseButton;
+class QMediaPlayer;
+class TextField;
+class VideoSurface;
+
+// The video player (target 0xFF0002): plays one local video file through a
+// new stream and surface for every stay on the stage, shows its subtitles at
+// their time codes, skips the disabled optional segments, stops at decisions
+// and overlays, and lets the user move with the progress slider. Without an
+// audio device the stream plays the picture alone and keeps its time.
+class VideoPlayerView : public ResourceSprite
 {
     Q_OBJECT
+    Q_PROPERTY(qreal uiOffset READ uiOffset WRITE setUiOffset)
 
 public:
-    static inline const QString VIDEO_COMPLETE = QStringLiteral("videoComplete");
-    static constexpr int NO_VIDEO = -1;
+    static inline const QString VIDEO_COMPLETE = QStringLiteral("VideoProgressEvent.complete");
+    // The stream could not open or decode the file.
+    static inline const QString PLAYBACK_FAILED = QStringLiteral("VideoProgressEvent.failed");
+    // A subtitle shorter than a second still shows for one.
+    static constexpr qint64 MIN_SUBTITLE_MS = 1000;
+    // A file that has not opened by then counts as broken: a damaged file
+    // can leave the pipeline loading for ever.
+    static constexpr qint64 LOAD_TIMEOUT_MS = 10000;
+    static constexpr qreal BASE_WIDTH = 2048;
+    static constexpr qreal BASE_HEIGHT = 1536;
+    static constexpr qreal VIDEO_SLIDER_WIDTH_PERCENTAGE = 0.548828125;
+    static constexpr qreal TEXT_OVERLAY_SPACER_HEIGHT = 194;
+    static constexpr qreal CONTROL_SPACER_HEIGHT = 101;
+    static constexpr qreal CONTROL_SPACER_H_PERCENTAGE = 0.02294921875;
+    static constexpr qreal CLOSE_BUTTON_X = 103;
+    static constexpr qreal CLOSE_BUTTON_Y = 93;
+    static constexpr qreal CURRENT_TIME_SPACER = 51;
+    static constexpr qint64 CONTROL_ANIMATION_DURATION = 1000;
+    static constexpr qint64 CONTROL_HIDE_DELAY = 3000;
+
+    // "mm:ss" of whole minutes and seconds; not a number gives 00:00.
+    static QString timeText(double seconds);
+
+    using TimelineEntry = TimeCodeContainerModel<std::variant<SubTitleModel, OptionalModel>>;
 
     explicit VideoPlayerView(bool desktopMode);
+    ~VideoPlayerView() override;
 
     bool desktopMode() const { return _desktopMode; }
-    void play(int videoId);
+    void play(const QString& path);
+    void pause();
     void stop();
-    int playingVideo() const { return _playing; }
+    void seek(double time);
+    void resume(bool force = false);
+    void clear();
+    void addSubTitle(const SubTitleModel& subTitle);
+    void addDecision(const DecisionModel& decision);
+    void addOptional(const OptionalModel& optional);
+    void addOverlay(const OverlayModel& overlay);
+
+    // The timeline step, run every frame and for every move by the slider.
+    void handleProgress(double progress, bool slided);
+
+    const QString& requestedPath() const { return _requestedPath; }
+    bool isPlaying() const { return _playing; }
+    bool isStopShown() const { return _stopShown; }
+    double position() const;
+    double duration() const { return _duration; }
+    QString subtitleText() const;
+    QMediaPlayer* stream() const { return _stream.get(); }
+    VideoSurface* surface() const { return _surface; }
+    HSlider& progressSlider() const { return *_progressSlider; }
+    DecisionView& decisionView() const { return *_decisionView; }
+    bool controlsShown() const;
+    void showControls();
+    void hideControls();
+    // 0: the controls layer just below the bottom edge, 1: in place.
+    qreal uiOffset() const { return _uiOffset; }
+    void setUiOffset(qreal offset);
+    OverlayView& overlayView() const { return *_overlayView; }
 
 private:
-    void onClick();
+    void onAddedToStage();
+    void onRemovedFromStage();
+    void startStream();
+    void onFrame();
+    void onCuePointHit(double time);
+    void onGrabStarted();
+    void onSlided();
+    void onGrabEnd();
+    void skipOptionalsAfterDrag();
+    void showSubTitle(const SubTitleModel& subTitle);
+    void showStop(DisplayObject& view);
+    void fadeOutStops();
+    void onEndOfMedia();
+    void onFailure();
+    void layout();
+    void placeControls();
+    void onPress(const Event& event);
+    void onRelease(const Event& event);
+    void onPlayPauseToggled();
 
     bool _desktopMode;
-    int _playing = NO_VIDEO;
+    std::unique_ptr<QMediaPlayer> _stream;
+    VideoSurface* _surface = nullptr;
+    QString _requestedPath;
+    bool _surfaceReady = false;
+    bool _playing = false;
+    bool _wasPlaying = false;
+    bool _searching = false;
+    bool _closePressed = false;
+    bool _streamClosed = false;
+    bool _stopShown = false;
+    bool _failed = false;
+    double _duration = 0;
+    double _progress = 0;
+    QList<TimelineEntry> _timeline;
+    QList<OptionalModel> _skipped;
+    QMap<double, std::variant<DecisionModel, OverlayModel>> _stops;
+    int _pendingIndex = -1;
+    bool _hasPending = false;
+    DisplayObject* _subtitleBox;
+    TextField* _subtitle;
+    DisplayObject* _closeButton;
+    DisplayObject* _controls;
+    HSlider* _progressSlider;
+    PlayPauseButton* _playPause;
+    TextField* _timeText;
+    TextField* _totalText;
+    DecisionView* _decisionView;
+    OverlayView* _overlayView;
+    Clock::CallId _frameListener = 0;
+    Clock::CallId _subtitleHide = 0;
+    Clock::CallId _controlsHide = 0;
+    Clock::CallId _loadTimeout = 0;
+    qreal _uiOffset = 0;
+    ListenerScope _listeners;
+    ListenerScope _stayListeners;
 };

@@ -17,6 +17,13 @@
 
 namespace {
 
+// The package quality the build asks for: the tablet's larger pictures.
+#ifdef QUORB_TABLET_BUILD
+const QString BUILD_QUALITY = QStringLiteral("hi");
+#else
+const QString BUILD_QUALITY = QStringLiteral("lo");
+#endif
+
 // Answers every request with one canned HTTP response and keeps the paths asked for.
 class CannedServer
 {
@@ -83,7 +90,7 @@ TEST_F(RemotePackageList, AnswerGivesTheMissingFilesAndAVersionMismatch)
     EXPECT_EQ(assets().localJsonVersion(), "2");
     EXPECT_EQ(shell.count(AssetSyncEvent::ASSET_VERSION_MISMATCH), 1);
     EXPECT_EQ(stored("assets/remote.list"), LIST);
-    EXPECT_EQ(server.paths, QStringList{"/v1/file/stage3de/linux/lo"});
+    EXPECT_EQ(server.paths, QStringList{"/v1/file/stage3de/linux/" + BUILD_QUALITY});
 }
 
 TEST_F(RemotePackageList, SameVersionWithEveryFileIsCompleteAndQuiet)
@@ -96,7 +103,7 @@ TEST_F(RemotePackageList, SameVersionWithEveryFileIsCompleteAndQuiet)
     ASSERT_TRUE(runUntilComplete<GatherRemoteVideoJSONCommand>(shell));
     EXPECT_TRUE(videos().assetsComplete());
     EXPECT_EQ(shell.count(AssetSyncEvent::VIDEO_VERSION_MISMATCH), 0);
-    EXPECT_EQ(server.paths, QStringList{"/v1/file/videos//lo"});
+    EXPECT_EQ(server.paths, QStringList{"/v1/file/videos//" + BUILD_QUALITY});
 }
 
 TEST_F(RemotePackageList, ErrorsAndOtherTextsFallBackWithoutStoringAnything)

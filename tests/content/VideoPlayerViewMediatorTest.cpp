@@ -10,6 +10,7 @@
 #include "shell/VideoClipEvent.h"
 #include "shell/ViewController.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,12 +22,20 @@ class ConsultationRoad : public ::testing::Test
 protected:
     void SetUp() override
     {
+        for (int id = VideoModel::VIDEO_OLD_AGE_PENSION; id <= VideoModel::VIDEO_DEFERRED_COMPENSATION; ++id) {
+            VideoDataModel video;
+            video.id = id;
+            video.fileName = QStringLiteral("video%1.mp4").arg(id);
+            shell.get<VideoModel>().addVideo(video);
+        }
         shell.startScreensAfterBoot();
     }
+    QString playingFile() { return QFileInfo(player().requestedPath()).fileName(); }
     ViewController& controller() { return shell.get<ViewController>(); }
     VideoPlayerView& player() { return *static_cast<VideoPlayerView*>(controller().viewOf(N::TARGET_PLAYER)); }
     void play(int video, const QString& referral)
     {
+        shell.send(N::switchTo(N::TARGET_DASHBOARD));
         shell.send(VideoClipEvent(VideoClipEvent::PLAY, video));
         shell.send(N::switchTo(N::TARGET_PLAYER, referral));
     }
@@ -37,10 +46,11 @@ protected:
 TEST_F(ConsultationRoad, PlayerStartsTheNamedVideoAndStopsWhenLeft)
 {
     play(VideoModel::VIDEO_SURVIVORS_PENSION, N::REF_PLAYER);
-    EXPECT_EQ(player().playingVideo(), VideoModel::VIDEO_SURVIVORS_PENSION);
+    EXPECT_EQ(playingFile(), "video3.mp4");
     EXPECT_EQ(shell.get<VideoModel>().nextId(), VideoClipEvent::NO_VIDEO);
+    ASSERT_NE(player().stream(), nullptr);
     shell.send(N::switchTo(N::TARGET_DASHBOARD));
-    EXPECT_EQ(player().playingVideo(), VideoPlayerView::NO_VIDEO);
+    EXPECT_EQ(player().stream(), nullptr);
 }
 
 TEST_F(ConsultationRoad, EndOfAVideoLeadsOnByReferralAndVideo)
@@ -61,10 +71,10 @@ TEST_F(ConsultationRoad, EndOfAVideoLeadsOnByReferralAndVideo)
     };
     for (const auto& c : cases) {
         play(c.video, c.referral);
-        player().dispatchEvent(Event(VideoPlayerView::VIDEO_COMPLETE));
+        player().dispatchEvent(Event(VideoPlayerView::VIDEO_COMPLETE, true));
         EXPECT_EQ(controller().currentView(), qint32(c.next)) << c.referral.toStdString() << " " << c.video;
         if (c.nextVideo >= 0) {
-            EXPECT_EQ(player().playingVideo(), c.nextVideo);
+            EXPECT_EQ(playingFile(), QStringLiteral("video%1.mp4").arg(c.nextVideo));
         }
     }
 }

@@ -165,7 +165,7 @@ TEST_F(MacroTest, CommandMapRunsFreshInstancesInMappingOrder)
     class First : public Command
     {
     public:
-        // A reused instance would count past 1 on the second event.
+        // A reused instance would count its second run.
         void execute() override { inject<Journal>().entries << QString("first:%1").arg(++_runs); }
 
     private:

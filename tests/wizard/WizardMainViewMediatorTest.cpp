@@ -17,6 +17,7 @@
 #include "wizard/WizardMainViewEvent.h"
 #include "wizard/WizardResolutionProvider.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,10 +54,14 @@ TEST_F(WizardHost, CompletionLeadsOnByReferralAndTheVideoSwitch)
         EXPECT_EQ(controller().currentView(), qint32(c.next)) << c.referral.toStdString() << c.deferredVideo;
     }
     auto* player = static_cast<VideoPlayerView*>(controller().viewOf(N::TARGET_PLAYER));
+    VideoDataModel video;
+    video.id = VideoModel::VIDEO_DEFERRED_COMPENSATION;
+    video.fileName = QStringLiteral("Entgeltumwandlung_Main_C.mp4");
+    shell.get<VideoModel>().addVideo(video);
     shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_PERSONAL_CONSULTATION));
     shell.get<ApplicationModel>().setShowDeferredCompensationVideo(true);
     wizard().dispatchEvent(WizardMainViewEvent(WizardMainViewEvent::WIZARD_COMPLETE));
-    EXPECT_EQ(player->playingVideo(), VideoModel::VIDEO_DEFERRED_COMPENSATION);
+    EXPECT_EQ(QFileInfo(player->requestedPath()).fileName(), video.fileName);
 }
 
 TEST_F(WizardHost, ThePhoneBuildUsesTheSmallPackage)

@@ -241,6 +241,59 @@ Scene pdfPicture(const QString& file, bool existing)
                           box.adjusted(badge * 0.18, badge * 0.18, -badge * 0.18, -badge * 0.18), white);
             }};
 }
+
+// The report's A4 page at 300 dpi: header band, the two halves with their
+// German headings and row labels, and free room where the amounts and the
+// balance bars are placed (the report's position table).
+void pdfLabel(QPainter& p, double x, double y, const QString& text, double size, QFont::Weight weight,
+              const QColor& colour)
+{
+    p.setPen(colour);
+    p.setFont(brandFont(size, weight));
+    p.drawText(QRectF(x, y, 1200, size * 1.6), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+void pdfHalf(QPainter& p, double left, double right, const QString& heading,
+             const std::vector<std::pair<double, QString>>& incomes)
+{
+    pdfLabel(p, left, 800, heading, 62, QFont::Bold, darkBlue);
+    pdfLabel(p, left, 915, QStringLiteral("Stand:"), 50, QFont::Normal, grey);
+    pdfLabel(p, left, 1170, QStringLiteral("Einkommen (monatlich)"), 46, QFont::Bold, darkGrey);
+    for (const auto& [y, label] : incomes)
+        pdfLabel(p, left, y, label, 42, QFont::Normal, darkGrey);
+    p.fillRect(QRectF(left, 1640, right - left, 4), lightGrey);
+    pdfLabel(p, left, 1665, QStringLiteral("Summe"), 42, QFont::Bold, darkGrey);
+    pdfLabel(p, left, 1890, QStringLiteral("Ausgaben (monatlich)"), 46, QFont::Bold, darkGrey);
+    const QStringList expenses = {QStringLiteral("Familie"), QStringLiteral("Haustiere"), QStringLiteral("Mobilität"),
+                                  QStringLiteral("Wohnen"), QStringLiteral("Urlaub"), QStringLiteral("Sonstiges")};
+    for (int i = 0; i < expenses.size(); ++i)
+        pdfLabel(p, left, 2005 + 100 * i, expenses[i], 42, QFont::Normal, darkGrey);
+    p.fillRect(QRectF(left, 2605, right - left, 4), lightGrey);
+    pdfLabel(p, left, 2630, QStringLiteral("Summe Ausgaben"), 42, QFont::Bold, darkGrey);
+    pdfLabel(p, left, 2865, QStringLiteral("Einnahmen"), 46, QFont::Normal, darkBlue);
+    pdfLabel(p, left, 2965, QStringLiteral("Ausgaben"), 46, QFont::Normal, darkBlue);
+}
+
+void pdfTemplate(QPainter& p, const QSize& s)
+{
+    p.fillRect(QRect(QPoint(0, 0), s), white);
+    p.fillRect(QRectF(0, 0, s.width(), 340), darkBlue);
+    p.save();
+    p.translate(160, 90);
+    logo(p, QSize(680, 160), white, yellow);
+    p.restore();
+    pdfLabel(p, 775, 200, QStringLiteral("Ihre persönliche Vorsorgeberechnung"), 50, QFont::Normal, white);
+    p.fillRect(QRectF(0, 340, s.width(), 20), yellow);
+    pdfLabel(p, 408, 425, QStringLiteral("Erstellt für"), 40, QFont::Normal, grey);
+    pdfHalf(p, 160, 1120, QStringLiteral("Heute"),
+            {{1286, QStringLiteral("Gehalt brutto")}, {1440, QStringLiteral("Sonstiges Einkommen")}});
+    pdfHalf(p, 1260, 2185, QStringLiteral("Zum Rentenbeginn"),
+            {{1286, QStringLiteral("Gesetzliche Rente")}, {1385, QStringLiteral("Betriebsrente")},
+             {1535, QStringLiteral("Sonstige Renten")}});
+    p.fillRect(QRectF(160, s.height() - 220, s.width() - 320, 6), teal);
+    pdfLabel(p, 160, s.height() - 190, QStringLiteral("Alle Beträge sind Schätzungen ohne Gewähr."), 36,
+             QFont::Normal, grey);
+}
 } // namespace
 
 namespace Scenes {
@@ -306,16 +359,7 @@ std::vector<Scene> mainPictures()
              p.setBrush(white);
              p.drawRoundedRect(QRectF(60, 140, (panel - 160) * 0.95, 22), 11, 11);
          }},
-        {"pdfTemplate.jpg", QSize(1240, 1754), [](QPainter& p, const QSize& s) {
-             p.fillRect(QRect(QPoint(0, 0), s), white);
-             p.fillRect(QRectF(0, 0, s.width(), 170), darkBlue);
-             p.save();
-             p.translate(80, 45);
-             logo(p, QSize(340, 80), white, yellow);
-             p.restore();
-             p.fillRect(QRectF(80, s.height() - 110, s.width() - 160, 3), teal);
-             p.fillRect(QRectF(0, 170, s.width(), 10), yellow);
-         }},
+        {"pdfTemplate.jpg", QSize(2480, 3508), pdfTemplate},
         {"blurred_bg.jpg", QSize(1024, 768), [](QPainter& p, const QSize& s) {
              // Drawn small and enlarged smoothly: the enlargement is the blur.
              QImage small(64, 48, QImage::Format_RGB32);

@@ -5,18 +5,21 @@
 // both modes, one and three company-pension claims, every expenditure
 // category with its priced options, the family with its gender choices and
 // editors (and the delete confirmation), a hand-set total, the breadcrumb,
-// the total in surplus and gap, every tour page and the info overlay, on a
+// the total in surplus and gap, every tour page and the info overlay, and
+// the my-calculations screen in both states, on a
 // phone, a phone turned for the wizard, and a tablet.
 #include "CalcPanelStage.h"
 
 #include "calculator/CalcHelp.h"
 #include "calculator/LocalPropertiesStore.h"
+#include "calculator/pdf/OpenPDFView.h"
 #include "calculator/renderer/CalcListBaseItemRenderer.h"
 #include "calculator/renderer/CalcListEditChildItemRenderer.h"
 #include "calculator/renderer/IconButton.h"
 #include "platform/Clock.h"
 #include "platform/GuardedApplication.h"
 #include "platform/PointerEvent.h"
+#include "platform/Stage.h"
 #include "services/ExpenseIDs.h"
 #include "shell/DimensionsUtil.h"
 #include "shell/Screenshot.h"
@@ -86,6 +89,25 @@ public:
         _ok &= ok;
     }
     bool ok() const { return _ok; }
+
+    // The my-calculations screen with and without a saved report.
+    void myCalculations()
+    {
+        for (const bool existing : {false, true}) {
+            Stage stage;
+            stage.setStageSize(_device.size);
+            auto* root = new DisplayObject; // owned by the stage
+            stage.setRoot(root);
+            auto* screen = root->addChild(std::make_unique<OpenPDFView>(_device.phone));
+            screen->showVisual(existing);
+            Clock::instance().advance(100);
+            const QString file = _dir + "/calculator-" + _device.name + "-my-calculations-"
+                                 + (existing ? "existing" : "none") + ".png";
+            const bool ok = Screenshot::savePng(Screenshot::ofStage(stage), file);
+            std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+            _ok &= ok;
+        }
+    }
 
     void incomeLists()
     {
@@ -237,6 +259,7 @@ int main(int argc, char** argv)
         gallery.categories();
         gallery.family();
         gallery.tours();
+        gallery.myCalculations();
         ok &= gallery.ok();
     }
     Gallery turned(dir, Device{"phone-landscape", QSizeF(844, 390), true, true, 165});

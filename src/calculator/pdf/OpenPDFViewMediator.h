@@ -2,11 +2,18 @@
 
 #include "platform/Mediator.h"
 
-// Opens the user's saved report with the platform when the screen asks for it.
+#include <QString>
+
+// Shows the logged-in user's report state on the screen each time it enters,
+// and opens the report with the platform when the screen asks for it.
 class OpenPDFViewMediator : public Mediator
 {
 public:
     void onRegister() override;
+
+    // The copy shared on Android, made afresh at every opening so that it is
+    // never an older report: "shared/" in the app's cache folder.
+    static QString freshShareCopy(const QString& report);
 
 private:
     void openReport();

@@ -12,4 +12,11 @@ public:
 
     explicit PDFCreationEvent(const QString& type, bool bubbles = false, bool cancelable = false);
     QUORB_EVENT_CLONE(PDFCreationEvent)
+
+    // The outcome "creationComplete" reports; true on every other type.
+    bool success() const { return _success; }
+    void setSuccess(bool success) { _success = success; }
+
+private:
+    bool _success = true;
 };

@@ -2,19 +2,11 @@
 
 #include "platform/AsyncCommand.h"
 
-#include <QString>
-
-// Records whether the user's saved report (the login-name prefix followed by
-// "pdf.pdf") exists: in the documents folder on iOS, else in the storage
-// directory. A look-up that fails completes the step with failure, so the
-// sequence around it still ends.
+// Records whether the user who just logged in has a saved report. A look-up
+// that fails counts as no report; the step always succeeds, so the set-up
+// after login still announces its end.
 class PDFEvaluateAccessCommand : public AsyncCommand
 {
 public:
-    static inline const QString PDF_FILE_SUFFIX = QStringLiteral("pdf.pdf");
-
     void execute() override;
-
-private:
-    QString reportPath() const;
 };

@@ -67,10 +67,10 @@ protected:
     virtual double progressWidth() const { return 0; }
     virtual double progressHeight() const { return 0; }
     // The grabber position 0..1 for the pointer's stage position.
-    virtual double calcNormValue(const PointerEvent& event, unsigned grabberRadius) { return 0; }
-    virtual void positionGrabber(DisplayObject* grabber, unsigned grabberRadius) {}
-    virtual void positionForeground(DisplayObject* foreground, unsigned grabberRadius) {}
-    virtual void positionBackground(DisplayObject* background, unsigned grabberRadius) {}
+    virtual double calcNormValue(const PointerEvent& /*event*/, unsigned /*grabberRadius*/) { return 0; }
+    virtual void positionGrabber(DisplayObject* /*grabber*/, unsigned /*grabberRadius*/) {}
+    virtual void positionForeground(DisplayObject* /*foreground*/, unsigned /*grabberRadius*/) {}
+    virtual void positionBackground(DisplayObject* /*background*/, unsigned /*grabberRadius*/) {}
     virtual void setColors();
     virtual void createUI();
     virtual void positionUI();

@@ -121,7 +121,7 @@ TEST_F(ServerSessionTest, PasswordAgeByServerTime)
 {
     struct Case { qint64 age; bool expired; };
     const qint64 registeredAt = backend.serverTime;
-    for (const Case c : {Case{1, false}, Case{7775999, false}, Case{7776000, true}}) {
+    for (const Case& c : {Case{1, false}, Case{7775999, false}, Case{7776000, true}}) {
         SessionTestContext fresh(backend.baseUrl());
         backend.serverTime = registeredAt;
         fresh.registerUser(USER, INVITE, PASSWORD);

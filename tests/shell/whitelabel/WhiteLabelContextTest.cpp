@@ -1,4 +1,5 @@
 #include "ContextHarness.h"
+#include "platform/DisplayObject.h"
 #include "shell/ApplicationError.h"
 #include "shell/whitelabel/ResourceId.h"
 
@@ -146,7 +147,8 @@ TEST(WhiteLabelContext, LookupsSeeWhatHasLoadedSoFar)
     while (harness.pendingCount() > 0) {
         harness.step();
         try {
-            harness.context().getResource(QStringLiteral("@drawables/flat"));
+            // The caller owns the drawable it is handed.
+            delete harness.context().getResource(QStringLiteral("@drawables/flat")).value<DisplayObject*>();
             break;
         } catch (const ApplicationError&) {
         }

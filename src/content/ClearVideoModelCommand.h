@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Command.h"
+
+// At logout: drops the video records and the placeholder values, so the next
+// user never meets the last user's personalised texts.
+class ClearVideoModelCommand : public Command
+{
+public:
+    void execute() override;
+};

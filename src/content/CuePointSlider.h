@@ -1,0 +1,44 @@
+#pragma once
+
+#include "content/TimeCodeContainerModel.h"
+#include "shell/components/GenericSlider.h"
+
+#include <QList>
+
+// A slider that stops its value at cue points: setting the value at or
+// beyond the next cue point holds it there and sends "SliderEvent.cuePointHit"
+// until the owner lets that point pass (unlock) or the value jumps back.
+// Values count from 0; its users keep min at 0.
+class CuePointSlider : public GenericSlider
+{
+    Q_OBJECT
+
+public:
+    static constexpr double CUE_RADIUS = 8;
+
+    explicit CuePointSlider(double size, double min = 0, double max = 100);
+
+    void setValue(double value) override;
+    void addCuePoint(double value);
+    void clearCuePoints();
+    // The next cue point may be passed once.
+    void unlock() { _ignoredCueValue = _nextCueValue; }
+
+    double nextCueValue() const { return _nextCueValue; }
+    int cuePointCount() const { return int(_cues.size()); }
+
+protected:
+    // Places a cue dot where the grabber stands at that value.
+    virtual void positionCuePoint(DisplayObject* dot, double value) = 0;
+    void refresh() override;
+
+private:
+    void rearm();
+    void findNextCuePoint();
+
+    QList<TimeCodeContainerModel<DisplayObject*>> _cues;
+    double _nextCueValue;
+    int _nextCueIndex = -1;
+    double _ignoredCueValue = -1;
+    double _previousValue = -1;
+};

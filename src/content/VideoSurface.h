@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/DisplayObject.h"
+#include "platform/ListenerScope.h"
+
+#include <QImage>
+#include <QRect>
+#include <QVideoSink>
+
+#include <memory>
+
+class QMediaPlayer;
+
+// Shows the stream's picture behind the player's controls: fitted to the box
+// height and centred on the stage (on desktop systems shrunk to fit inside
+// the box), with black bars over the rest of the box. Desktop systems offer
+// no separate hardware video plane, so the picture always comes through the
+// display list: a video sink whose latest frame this object paints.
+class VideoSurface : public DisplayObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString INIT = QStringLiteral("init");
+    static inline const QString CHANGE = QStringLiteral("change");
+
+    explicit VideoSurface(int boxWidth = 640, int boxHeight = 480, bool desktop = false);
+
+    void attachStream(QMediaPlayer* stream);
+    // The display-list path only; sends "init" after the first call.
+    void toggle(bool on);
+    void resize(int width = 0, int height = 0);
+    const QRect& viewPort() const { return _videoRect; }
+    bool available() const { return false; }
+    bool hasFrame() const { return !_frame.isNull(); }
+
+    // The rectangle for a picture of that size in the box on a stage of that size.
+    static QRect fit(QSize video, QSize box, QSize stage, bool desktop);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+signals:
+    void firstFrame();
+
+private:
+    void onFrame(const QVideoFrame& frame);
+    void placeBars();
+
+    int _boxWidth;
+    int _boxHeight;
+    bool _desktop;
+    bool _started = false;
+    QMediaPlayer* _stream = nullptr;
+    QVideoSink _sink;
+    QImage _frame;
+    QRect _videoRect;
+    DisplayObject* _topOrLeftBar;
+    DisplayObject* _bottomOrRightBar;
+    ListenerScope _listeners;
+};

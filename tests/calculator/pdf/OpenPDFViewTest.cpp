@@ -1,0 +1,108 @@
+// The my-calculations screen in the real context: its two states as the
+// report's flag gives them, the block's scaling on the stage, and the open
+// button handing the report's file address to the system's handler.
+#include "calculator/CalcPanelHarness.h"
+
+#include "calculator/pdf/OpenPDFView.h"
+#include "calculator/pdf/PDFDataModel.h"
+#include "platform/PointerEvent.h"
+#include "platform/TextField.h"
+#include "shell/ViewController.h"
+#include "shell/components/UIStateButton.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+using N = NavigationEvent;
+
+// Catches what the platform would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class OpenPDFViewTest : public ::testing::Test
+{
+protected:
+    OpenPDFView& screen() const
+    {
+        return *static_cast<OpenPDFView*>(harness.shell->get<ViewController>().viewOf(N::TARGET_OPEN_PDF));
+    }
+    void show()
+    {
+        harness.shell->send(N::switchTo(N::TARGET_OPEN_PDF));
+        Clock::instance().advance(2000);
+    }
+    void tapButton()
+    {
+        UIStateButton& button = *screen().openButton();
+        button.dispatchEvent(PointerEvent(PointerEvent::MOUSE_DOWN, {}, {}));
+        button.dispatchEvent(PointerEvent(PointerEvent::MOUSE_UP, {}, {}));
+        button.dispatchEvent(PointerEvent(PointerEvent::CLICK, {}, {}));
+    }
+    static QString text(const char* id) { return WhiteLabelContext::instance().getString(QLatin1String(id)); }
+
+    calctest::CalcPanelHarness harness;
+    UrlCatcher catcher;
+};
+
+TEST_F(OpenPDFViewTest, WithoutAReportTheGreyButtonOpensNothing)
+{
+    show();
+    EXPECT_TRUE(screen().attentionIcon()->isVisible());
+    EXPECT_FALSE(screen().fileIcon()->isVisible());
+    EXPECT_EQ(screen().contentText()->text(), text("@strings/openPDFContentNotExistingLabel"));
+    EXPECT_EQ(screen().openButton()->backgroundColor(), 0xCCCCCCu);
+    tapButton();
+    EXPECT_TRUE(catcher.opened.isEmpty());
+}
+
+TEST_F(OpenPDFViewTest, WithAReportTheButtonOpensTheFile)
+{
+    const QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("eva_pdf.pdf");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("%PDF-1.4\n");
+    out.close();
+    harness.shell->get<PDFDataModel>().setPdfGenerated(true);
+    harness.shell->get<PDFDataModel>().setFile(file);
+    show();
+    EXPECT_TRUE(screen().fileIcon()->isVisible());
+    EXPECT_FALSE(screen().attentionIcon()->isVisible());
+    EXPECT_EQ(screen().contentText()->text(), text("@strings/openPDFContentExistingLabel"));
+    EXPECT_TRUE(screen().openButton()->enabled());
+    tapButton();
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.first(), QUrl::fromLocalFile(file));
+}
+
+TEST_F(OpenPDFViewTest, BlockShrinksOnNarrowStagesAndNeverGrows)
+{
+    show();
+    const qreal phone = 481.0 / 641.0;
+    for (const auto& [width, scale] : {std::pair{320.0, 0.5 * phone}, std::pair{640.0, phone}, std::pair{1280.0, phone}}) {
+        harness.shell->stage().setStageSize(QSizeF(width, 844));
+        EXPECT_NEAR(screen().content()->scaleX(), scale, 1e-9) << width;
+        EXPECT_NEAR(screen().openButton()->width(), screen().content()->width(), 0.5) << width;
+        EXPECT_EQ(screen().openButton()->x(), screen().content()->x()) << width;
+    }
+}
+
+} // namespace
+
+#include "OpenPDFViewTest.moc"
