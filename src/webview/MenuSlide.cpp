@@ -9,5 +9,5 @@ qint64 MenuSlide::durationMs()
 
 QString MenuSlide::ease()
 {
-    return QStringLiteral("quadOut");
+    return MainMenuView::SLIDE_EASE;
 }

@@ -10,6 +10,8 @@
 #include "shell/NavigationEvent.h"
 #include "shell/PackagedFiles.h"
 #include "shell/ShellHarness.h"
+#include "support/WindowPointer.h"
+#include "views/components/BurgerMenuButton.h"
 #include "views/components/HeaderView.h"
 #include "webview/GenericWebView.h"
 #include "webview/LocalWebviewView.h"
@@ -314,12 +316,18 @@ TEST_F(WebViewScreensTest, OnTheWebViewsTheHeadersBackArrowLeadsToTheDashboard)
     for (int i = 0; i < harness.root().numChildren() && !header; ++i)
         header = dynamic_cast<HeaderView*>(harness.root().getChildAt(i));
     ASSERT_NE(header, nullptr);
-    harness.send(N::switchTo(N::TARGET_LOCAL_WEBVIEW));
-    EXPECT_TRUE(header->showsBack());
+    WindowPointer finger(window);
+    for (quint32 to : {N::TARGET_WEBVIEW_WIKI, N::TARGET_WEBVIEW_KONTAKT, N::TARGET_WEBVIEW_LEGAL,
+                       N::TARGET_LOCAL_WEBVIEW}) {
+        harness.send(N::switchTo(N::TARGET_DASHBOARD));
+        harness.send(N::switchTo(to));
+        ASSERT_TRUE(header->isVisible()) << std::hex << to;
+        EXPECT_TRUE(header->button()->showsBack()) << std::hex << to;
 
-    header->dispatchEvent(Event(HeaderView::MENU_BUTTON_CLICKED));
-    EXPECT_EQ(harness.get<ViewController>().currentView(), qint32(N::TARGET_DASHBOARD));
-    EXPECT_FALSE(header->showsBack());
+        ASSERT_TRUE(finger.tap(*header->button())) << std::hex << to;
+        EXPECT_EQ(harness.get<ViewController>().currentView(), qint32(N::TARGET_DASHBOARD)) << std::hex << to;
+        EXPECT_TRUE(header->button()->showsBurger()) << std::hex << to;
+    }
 }
 
 } // namespace

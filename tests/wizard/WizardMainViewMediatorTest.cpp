@@ -1,5 +1,7 @@
 #include "shell/ShellHarness.h"
 
+#include "platform/Tween.h"
+
 #include "calculator/OffCanvasLayerView.h"
 #include "calculator/OffCanvasLayerViewMediator.h"
 #include "content/VideoModel.h"
@@ -85,15 +87,23 @@ TEST_F(WizardHost, CalculatorOverTheWizardTellsTheWizardWhenItCloses)
     shell.send(N(N::CALC_OVER_WIZARD));
     auto* panel = static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY));
     // A phone build on the wizard's landscape stage: the panel comes down
-    // turned, in portrait orientation, and closing moves it back up.
+    // turned, in portrait orientation, in today's mode.
     EXPECT_TRUE(panel->isVisible());
     EXPECT_DOUBLE_EQ(panel->rotation(), -90);
+    Tween::killTweensOf(panel, true);
     EXPECT_DOUBLE_EQ(panel->y(), 820);
+    EXPECT_FALSE(OffCanvasLayerViewMediator::isFuture());
+
+    // Closing tells the wizard (not the dashboard) at once and only slides
+    // the panel back up. A slide is finished by hand: stepping the clock
+    // would also build the wizard's scene, which has no package here and
+    // leaves for the dashboard.
     shell.send(N(N::DASHBOARD_BLUROVERLAY_CLICKED));
-    Clock::instance().advance(1000);
-    EXPECT_DOUBLE_EQ(panel->y(), 0);
-    EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(shell.heardTypes(), QStringList{N::WIZARD_OFFCANVAS_CLOSED});
+    Tween::killTweensOf(panel, true);
+    EXPECT_DOUBLE_EQ(panel->y(), 0);
+    EXPECT_DOUBLE_EQ(panel->rotation(), -90);
+    EXPECT_TRUE(panel->isVisible());
 }
 
 } // namespace
