@@ -135,18 +135,30 @@ void DownloadPackageSequenceCommand::onFinished()
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-        Debug::warning(this, QStringLiteral("The file %1 did not come: %2").arg(_currentId, reply->errorString()));
-        alert(UNREACHABLE_MESSAGE_ID);
-        send(failedType());
-        endRun();
+        failTransfer(reply->errorString());
         return;
     }
     _reply = reply; // the last bytes may still wait in its buffer
     onBytes();
     _reply = nullptr;
+    // A connection closed early can end a reply without an error; what it
+    // brought is a cut transfer, not a damaged file.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && _received < length.toLongLong()) {
+        failTransfer(QStringLiteral("the transfer ended after %1 of %2 bytes").arg(_received).arg(length.toLongLong()));
+        return;
+    }
     finishFile();
     if (continueAfterFile())
         requestNext();
+}
+
+void DownloadPackageSequenceCommand::failTransfer(const QString& reason)
+{
+    Debug::warning(this, QStringLiteral("The file %1 did not come: %2").arg(_currentId, reason));
+    alert(UNREACHABLE_MESSAGE_ID);
+    send(failedType());
+    endRun();
 }
 
 void DownloadPackageSequenceCommand::finishFile()

@@ -72,6 +72,7 @@ private:
     void onFinished();
     void onStall();
     void onPause();
+    void failTransfer(const QString& reason);
     void finishFile();
     bool matchesEntry(const QString& digest, qint64 size) const;
     bool moveIntoPlace();
