@@ -26,6 +26,8 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using N = NavigationEvent;
@@ -119,24 +121,36 @@ protected:
         while (!deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    // Waits until the bridge's page has loaded; answers its title.
+    // Waits until the bridge's page has finished a load with content; answers
+    // its title. An aborted first load also reports its end, so only a
+    // successful one counts. The connection goes with this call: a later load
+    // of the same page must not reach the finished wait.
     static QString loaded(WebViewBridge& bridge)
     {
         bool done = false;
-        QObject::connect(bridge.page(), &QWebEnginePage::loadFinished, bridge.page(), [&done] { done = true; });
+        const QMetaObject::Connection connection = QObject::connect(
+            bridge.page(), &QWebEnginePage::loadFinished, bridge.page(), [&done](bool ok) { done = done || ok; });
         waitFor([&] { return done; });
+        QObject::disconnect(connection);
         return bridge.page()->title();
     }
+    // Runs the script in the page and waits for its answer. The answer is
+    // kept in shared state: a script still running when the wait gives up
+    // answers into that, not into a finished call.
     static QString run(WebViewBridge& bridge, const QString& script)
     {
-        QString answer;
-        bool done = false;
-        bridge.page()->runJavaScript(script, [&](const QVariant& value) {
-            answer = value.toString();
-            done = true;
+        struct Answer
+        {
+            QString value;
+            bool done = false;
+        };
+        const auto answer = std::make_shared<Answer>();
+        bridge.page()->runJavaScript(script, [answer](const QVariant& value) {
+            answer->value = value.toString();
+            answer->done = true;
         });
-        waitFor([&] { return done; });
-        return answer;
+        waitFor([&] { return answer->done; });
+        return answer->value;
     }
     void showRemote(const QString& path)
     {
@@ -259,7 +273,12 @@ TEST_F(WebViewScreensTest, TheLocalWebViewShowsEachPackagedPageWithThePageScript
         WebViewBridge& bridge = *local().bridge();
         loaded(bridge);
         const QString heading = text.section("<h1>", 1).section("</h1>", 0, 0);
-        EXPECT_EQ(run(bridge, "document.querySelector('h1').textContent"), heading) << page.id.toStdString();
+        // The heading is read once the document is whole, not while it is still parsed.
+        const QString readHeading = "document.readyState === 'complete' && document.querySelector('h1') "
+                                    "? document.querySelector('h1').textContent : null";
+        QString shown;
+        waitFor([&] { return !(shown = run(bridge, readHeading)).isEmpty(); });
+        EXPECT_EQ(shown, heading) << page.id.toStdString();
         EXPECT_EQ(run(bridge, "typeof WebViewBridge.getFilePath"), "function");
         harness.send(N::switchTo(N::TARGET_DASHBOARD));
     }

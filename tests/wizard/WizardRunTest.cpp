@@ -7,7 +7,9 @@
 #include "shell/NavigationEvent.h"
 #include "wizard/WizardMainView.h"
 #include "wizard/WizardMainViewGpu.h"
+#include "wizard/sound/SoundPlayer.h"
 #include "wizard/stageManager/Stage.h"
+#include "wizard/stageManager/StageAI.h"
 #include "wizard/stageManager/StageFilter.h"
 #include "wizard/stageManager/StageManager.h"
 
@@ -185,6 +187,9 @@ TEST_P(BrokenPackage, EndsOnTheDashboardWithAnAlert)
     EXPECT_TRUE(alert->message().contains("Zukunftsplaner")) << alert->message().toStdString();
     runUntil([] { return false; }, 100);
     EXPECT_FALSE(StageManager::exists());
+    EXPECT_FALSE(ResourceManager::exists());
+    EXPECT_FALSE(SoundPlayer::exists());
+    EXPECT_FALSE(StageAI::exists());
     removePackage();
 }
 

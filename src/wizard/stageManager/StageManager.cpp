@@ -452,6 +452,13 @@ void StageManager::dispose()
         delete _stageVideoTransition;
         _stageVideoTransition = nullptr;
     }
+    // The stage frees these when it goes; a run that failed before its first
+    // stage was built has none, and they must not outlive the wizard (left to
+    // static destruction they would go after the application and its event
+    // dispatcher and media back end).
+    StageAI::dispose();
+    SoundPlayer::dispose();
+    ResourceManager::dispose();
     _vecStagesInitDAOs.clear();
     _lastStageIndex = -1;
     WizardText::dispose();
