@@ -27,7 +27,7 @@ protected:
 QString shownSkin(const KitButton& button)
 {
     for (int i = 0; i < button.numChildren(); ++i)
-        if (auto* skin = dynamic_cast<NineSliceImage*>(button.getChildAt(i)); skin && skin->isVisible())
+        if (auto* skin = dynamic_cast<NineSliceImage*>(button.getChildAt(i)); skin && skin->isVisibleTo(&button))
             return skin->texture().name;
     return {};
 }
@@ -45,7 +45,6 @@ TEST_P(GUIFactoryExtdPackages, TextButtonWidthIsTheNaturalOnePlusTwoCellsOrTheGi
     EXPECT_DOUBLE_EQ(natural->size().width(), natural->naturalSize().width() + 2 * c);
     EXPECT_GT(natural->naturalSize().width(), natural->labelField()->width());
     EXPECT_DOUBLE_EQ(fixed->size().width(), 300);
-    EXPECT_DOUBLE_EQ(fixed->width(), 300);
     EXPECT_GT(longer->size().width(), natural->size().width());
     // The skin takes the button's whole size; its height is the skin picture's.
     EXPECT_EQ(natural->size().height(), ResourceManager::getInstance().getGuiTexture("btn-up-skin").size().height());
