@@ -3,12 +3,12 @@
 // <package>-overlay-pet.png and <package>-overlay-housing.png (the stage
 // overlay shown on a stage of that package's size), <package>-alert.png
 // and <package>-window.png (the close-wizard question and the report window).
+#include "WizardToolSupport.h"
+
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Stage.h"
-#include "shell/whitelabel/ResourceConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 #include "wizard/FontManager.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardResolutionProvider.h"
@@ -26,7 +26,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -34,27 +33,11 @@
 
 namespace {
 
+using namespace wizardtool;
+
 constexpr quint32 SKY = 0xD9EAF6;
 // Narrow controls get this much room, so their captions stay readable.
 constexpr int MIN_CELL = 110;
-
-void advance(qint64 ms)
-{
-    for (qint64 t = 0; t < ms; t += 16)
-        Clock::instance().advance(16);
-}
-
-void installPackage(const QString& from)
-{
-    const QString to = QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
-}
 
 void mouse(Stage& stage, QEvent::Type type, QPointF at)
 {
@@ -297,9 +280,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quorb-wizard-gui-gallery OUTDIR [PACKAGE_DIR]\n");
         return 2;
     }
-    WhiteLabelContext::instance().setAssetRoot(ResourceConfig::defaultAssetRoot());
-    WhiteLabelContext::instance().loadNow();
-    installPackage((args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR)) + "/assets/wizard/stages");
+    loadBrand();
+    installPackage(args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     QDir().mkpath(args[1]);
     // One stage per GUI package: a phone in landscape, the tablet, and two
     // larger tablets whose heights pick res_1536 and res_2048.
