@@ -3,11 +3,11 @@
 // <package>-overlay-pet.png and <package>-overlay-housing.png (the stage
 // overlay shown on a stage of that package's size), <package>-alert.png
 // and <package>-window.png (the close-wizard question and the report window).
+#include "HeadlessToolApp.h"
 #include "WizardToolSupport.h"
 
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
-#include "platform/GuardedApplication.h"
 #include "platform/Stage.h"
 #include "wizard/FontManager.h"
 #include "wizard/Scaler.h"
@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -271,16 +270,13 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir storage;
-    qputenv("XDG_DATA_HOME", storage.path().toUtf8());
-    GuardedApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
+    const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: quorb-wizard-gui-gallery OUTDIR [PACKAGE_DIR]\n");
         return 2;
     }
-    loadBrand();
+    HeadlessToolApp::loadBrand();
     installPackage(args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     QDir().mkpath(args[1]);
     // One stage per GUI package: a phone in landscape, the tablet, and two

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "platform/Clock.h"
-#include "shell/whitelabel/ResourceConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 #include "wizard/resourceManager/ResourceManager.h"
 
 #include <QDir>
@@ -10,20 +8,14 @@
 #include <QFile>
 
 // What the wizard's picture tools share: the app's clock stepped frame by
-// frame, the brand's resources, and the generated package copied into the
-// storage folder as the content sync leaves it.
+// frame and the generated package copied into the storage folder as the
+// content sync leaves it.
 namespace wizardtool {
 
 inline void advance(qint64 ms)
 {
     for (qint64 t = 0; t < ms; t += 16)
         Clock::instance().advance(16);
-}
-
-inline void loadBrand()
-{
-    WhiteLabelContext::instance().setAssetRoot(ResourceConfig::defaultAssetRoot());
-    WhiteLabelContext::instance().loadNow();
 }
 
 inline void installPackage(const QString& packageDir)

@@ -2,11 +2,11 @@
 // <q>-stage.png (a wide stage with its bars), <q>-blur.png (the modal blur),
 // <q>-photo.png (a pick's photo with its price badge), <q>-pile.png (three
 // kept photos flown in as the collection).
+#include "HeadlessToolApp.h"
 #include "WizardToolSupport.h"
 
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
-#include "platform/GuardedApplication.h"
 #include "wizard/PolaroidManager.h"
 #include "wizard/WizardDAO.h"
 #include "wizard/WizardDataProvider.h"
@@ -16,8 +16,8 @@
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -66,16 +66,13 @@ bool render(const QString& quality, QSizeF size, const QString& out)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir storage;
-    qputenv("XDG_DATA_HOME", storage.path().toUtf8());
-    GuardedApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
+    const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: quorb-wizard-render OUTDIR [PACKAGE_DIR]\n");
         return 2;
     }
-    loadBrand();
+    HeadlessToolApp::loadBrand();
     installPackage(args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     QDir().mkpath(args[1]);
     // Phone in landscape and a wide tablet: both wider than the design.
