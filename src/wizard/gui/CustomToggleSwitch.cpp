@@ -5,6 +5,7 @@
 #include "wizard/FontManager.h"
 #include "wizard/gui/GUIFactoryExtd.h"
 #include "wizard/gui/kit/KitButton.h"
+#include "wizard/gui/kit/KitLabel.h"
 #include "wizard/gui/kit/KitToggleSwitch.h"
 
 #include <cmath>
@@ -60,11 +61,7 @@ CustomToggleSwitch::~CustomToggleSwitch() = default;
 
 TextField* CustomToggleSwitch::makeLabel(const QString& text, bool onThumb) const
 {
-    auto* label = new TextField();
-    label->setMouseEnabled(false);
-    label->setSelectable(false);
-    label->setEmbedFonts(true);
-    label->setAutoSize(TextField::AutoSize::Left);
+    auto* label = new KitLabel();
     if (onThumb)
         FontManager::getInstance().setFontsForToggleOn(*label);
     else

@@ -5,6 +5,7 @@
 #include "wizard/FontManager.h"
 #include "wizard/Scaler.h"
 #include "wizard/gui/kit/KitButton.h"
+#include "wizard/gui/kit/KitLabel.h"
 #include "wizard/gui/kit/NineSliceImage.h"
 #include "wizard/resourceManager/ResourceManager.h"
 
@@ -28,14 +29,10 @@ PopupBase::~PopupBase() = default;
 
 TextField* PopupBase::addLabel(const QString& content, bool isHeadline)
 {
-    auto* label = new TextField();
-    label->setMouseEnabled(false);
-    label->setSelectable(false);
-    label->setEmbedFonts(true);
+    auto* label = new KitLabel();
     label->setMultiline(true);
     label->setWordWrap(true);
     label->setWidth(_width - 2 * _margin);
-    label->setAutoSize(TextField::AutoSize::Left);
     if (isHeadline)
         FontManager::getInstance().setFontsForPopupHeadline(*label);
     else

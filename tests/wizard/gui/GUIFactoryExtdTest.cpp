@@ -53,7 +53,8 @@ TEST_P(GUIFactoryExtdPackages, TextButtonWidthIsTheNaturalOnePlusTwoCellsOrTheGi
 INSTANTIATE_TEST_SUITE_P(Packages, GUIFactoryExtdPackages,
                          ::testing::Values(PackageCase{{1256, 768}, "res_768", 48}, PackageCase{{1180, 820}, "res_1024", 96},
                                            PackageCase{{2048, 1536}, "res_1536", 120},
-                                           PackageCase{{2732, 2048}, "res_2048", 144}));
+                                           PackageCase{{2732, 2048}, "res_2048", 144}),
+                         [](const auto& info) { return std::string(info.param.package); });
 
 class GUIFactoryExtdTest : public ::testing::Test
 {

@@ -1,7 +1,7 @@
 #include "wizard/gui/kit/KitButton.h"
 
 #include "platform/PointerEvent.h"
-#include "platform/TextField.h"
+#include "wizard/gui/kit/KitLabel.h"
 #include "wizard/gui/kit/NineSliceImage.h"
 
 KitButton::KitButton(DisplayObject* parent) : DisplayObject(parent)
@@ -39,11 +39,7 @@ void KitButton::setSkin(State state, const Skin& skin)
 void KitButton::setLabel(const QString& text)
 {
     if (!_label) {
-        _label = new TextField();
-        _label->setMouseEnabled(false);
-        _label->setSelectable(false);
-        _label->setEmbedFonts(true);
-        _label->setAutoSize(TextField::AutoSize::Left);
+        _label = new KitLabel();
         _label->setTextFormat(_upFormat);
         addChild(_label);
     }

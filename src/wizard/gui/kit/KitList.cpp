@@ -1,7 +1,7 @@
 #include "wizard/gui/kit/KitList.h"
 
 #include "platform/PointerEvent.h"
-#include "platform/TextField.h"
+#include "wizard/gui/kit/KitLabel.h"
 #include "wizard/gui/kit/NineSliceImage.h"
 
 KitList::KitList(const QStringList& items, const Layout& layout, const TextFormat& itemFormat,
@@ -10,12 +10,8 @@ KitList::KitList(const QStringList& items, const Layout& layout, const TextForma
 {
     _items.reserve(items.size());
     for (const QString& text : items) {
-        auto* item = new TextField();
-        item->setMouseEnabled(false);
-        item->setSelectable(false);
-        item->setEmbedFonts(true);
+        auto* item = new KitLabel();
         item->setTextFormat(itemFormat);
-        item->setAutoSize(TextField::AutoSize::Left);
         item->setText(text);
         _items.push_back(item);
     }
