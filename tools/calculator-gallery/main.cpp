@@ -12,6 +12,8 @@
 // phone, a phone turned for the wizard, and a tablet.
 #include "CalcPanelStage.h"
 #include "ConversionPanelStage.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 
 #include "calculator/CalcHelp.h"
 #include "calculator/LocalPropertiesStore.h"
@@ -22,20 +24,14 @@
 #include "calculator/renderer/CalcListEditChildItemRenderer.h"
 #include "calculator/renderer/IconButton.h"
 #include "platform/Clock.h"
-#include "platform/GuardedApplication.h"
 #include "platform/PointerEvent.h"
 #include "platform/Stage.h"
 #include "services/ExpenseIDs.h"
 #include "shell/DimensionsUtil.h"
 #include "shell/Screenshot.h"
-#include "shell/whitelabel/ResourceConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
@@ -53,20 +49,6 @@ struct Device
     double dpi;      // as a device of that size has it, so the panel fills a phone's width
 };
 
-QJsonObject demoUsers()
-{
-    QFile file(ResourceConfig::defaultAssetRoot() + QStringLiteral("/velmora/demo-users.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QString record(const QString& login)
-{
-    static const QJsonObject users = demoUsers();
-    return QString::fromUtf8(QJsonDocument(users.value(login).toObject()).toJson(QJsonDocument::Compact));
-}
-
 class Gallery
 {
 public:
@@ -78,7 +60,7 @@ public:
     std::unique_ptr<CalcPanelStage> start(const QString& login)
     {
         auto panel = std::make_unique<CalcPanelStage>(_device.size, _device.phone);
-        panel->login(record(login));
+        panel->login(DemoUsers::record(login));
         if (_device.overWizard)
             panel->openOverWizard();
         else
@@ -216,7 +198,7 @@ public:
         }
         // Over the wizard before its timelapse: four pages, the last with the future button.
         auto p = std::make_unique<CalcPanelStage>(_device.size, _device.phone);
-        p->login(record("nwdemo"));
+        p->login(DemoUsers::record("nwdemo"));
         p->openOverWizard();
         p->send(C::ON_HELP_BTN_CLICK);
         for (int page = 0; page < p->mediator().helpPageCount(); ++page) {
@@ -233,7 +215,7 @@ public:
         using CE = ConversionSideBarEvent;
         for (const QString& login : {QStringLiteral("testcase14"), QStringLiteral("claudia_rossbach")}) {
             ConversionPanelStage p(_device.size, _device.phone);
-            p.login(record(login));
+            p.login(DemoUsers::record(login));
             p.open();
             Clock::instance().advance(2000);
             const QString variant = p.service().isKapitalWandler() ? "capital" : "standard";
@@ -275,20 +257,15 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // The device store of the first-time tours goes to a scratch folder.
-    QTemporaryDir scratch;
-    qputenv("XDG_DATA_HOME", scratch.path().toUtf8());
-    GuardedApplication app(argc, argv);
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    WhiteLabelContext& context = WhiteLabelContext::instance();
-    context.setAssetRoot(ResourceConfig::defaultAssetRoot());
-    context.loadNow();
+    HeadlessToolApp::loadBrand();
     Clock::instance().reset();
     // The tours show where the gallery asks for them, not by themselves.
     LocalPropertiesStore store;
