@@ -86,7 +86,7 @@ void OffCanvasConversionLayerMediator::listenOnBus()
     addContextListener(SecurityEvent::LOGOUT_RESPONSE, [this](const Event&) {
         // The next login's set-up sends notices before it is complete.
         _setUp = false;
-        panel().hide({});
+        hide();
         // The snapshot is a picture of this user's figures.
         panel().dropOverlays();
     });
@@ -177,15 +177,26 @@ void OffCanvasConversionLayerMediator::updateUserIcon()
 void OffCanvasConversionLayerMediator::onSwitchView(quint32 to)
 {
     if (to == NavigationEvent::TARGET_CONVERSION_CALCULATOR_OVERLAY) {
+        _open = true;
         panel().show({});
         firstTimeHelp();
     } else if (to != NavigationEvent::TARGET_DASHBOARD) {
-        panel().hide({});
+        hide();
     }
+}
+
+void OffCanvasConversionLayerMediator::hide()
+{
+    _open = false;
+    panel().hide({});
 }
 
 void OffCanvasConversionLayerMediator::close()
 {
+    // A tap on the dashboard's dimmed layer also comes while another panel is open.
+    if (!_open)
+        return;
+    _open = false;
     OffCanvasConversionLayerView& p = panel();
     const double stageW = p.stage() ? p.stage()->stageWidth() : 0;
     const bool right = p.mainMenuPosition() == QLatin1String("right");

@@ -44,6 +44,7 @@ private:
     void openHelp();
     void onHelpOverlayClick();
     QString helpText(int page) const;
+    void hide();
     void close();
     void slideWithMenu(bool menuShown);
     void slideTo(double x, qint64 ms, const QString& ease);
@@ -53,4 +54,5 @@ private:
     LocalPropertiesStore _store;
     int _helpPageIndex = 0;
     bool _setUp = false;
+    bool _open = false; // between an opening and the next closing or hiding
 };
