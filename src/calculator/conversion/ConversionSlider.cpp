@@ -161,8 +161,10 @@ void ConversionSlider::placeValueText()
     if (!_valueText)
         return;
     const QPointF grabberCentre = _grabber->pos();
-    _valueText->setPos(VALUE_TEXT_SHIFT + grabberCentre.x() - _valueText->width() / 2,
-                       grabberCentre.y() - VALUE_TEXT_RISE - _valueText->height());
+    // Kept over the slider, so that an amount at either end stays whole.
+    const double rightmost = grabberRadius + _size + grabberRadius - _valueText->width();
+    const double x = VALUE_TEXT_SHIFT + grabberCentre.x() - _valueText->width() / 2;
+    _valueText->setPos(std::max(0.0, std::min(x, rightmost)), grabberCentre.y() - VALUE_TEXT_RISE - _valueText->height());
     const double centreY = _valueText->y() + (_valueText->height() - _knobCaption->height()) / 2;
     const double valueCentreX = _valueText->x() + _valueText->width() / 2;
     const bool rightHalf = valueCentreX > grabberRadius + _size / 2;

@@ -122,17 +122,9 @@ void OffCanvasConversionLayerView::build()
 
 void OffCanvasConversionLayerView::buildTabletClose()
 {
-    _tabletClose = addChild(getDrawable(QStringLiteral("@drawables/iconCalcClose")));
-    _tabletClose->setUniformScale(scale);
-    _tabletClose->setPos(0, dp(100));
-    _tabletClose->setMouseEnabled(false);
-    const double w = _tabletClose->width() + dp(60);
-    const double h = _tabletClose->height() + dp(60);
-    _closeHitArea = addChild(ShapeUtil::drawRect(w, h, 0x000000, 0));
-    _closeHitArea->setPos(0, _tabletClose->y() + _tabletClose->height() / 2 - h / 2);
-    _listeners.listen(*_closeHitArea, PointerEvent::CLICK, [this](const Event&) {
-        dispatchEvent(ConversionSideBarEvent(ConversionSideBarEvent::ON_CLOSE_BTN_CLICK));
-    });
+    _tabletClose = addTabletCloseButton(
+        [this] { dispatchEvent(ConversionSideBarEvent(ConversionSideBarEvent::ON_CLOSE_BTN_CLICK)); });
+    _closeHitArea = tabletCloseHitArea();
 }
 
 void OffCanvasConversionLayerView::buildHeadline()
@@ -200,6 +192,11 @@ void OffCanvasConversionLayerView::buildListHeadline()
                    getStyle(QStringLiteral("@styles/calcCCHeadlineSmallOrange")));
     subtitle->setPos(title->x() + title->width() + dp(10),
                      title->y() + title->height() - subtitle->height() - dp(2));
+    // Narrow phones: the subtitle goes under the title rather than past the edge.
+    if (subtitle->x() + subtitle->width() > w - dp(HORIZONTAL_GAP)) {
+        title->setY(CalcLabel::centred(h, title->height() + subtitle->height()));
+        subtitle->setPos(title->x(), title->y() + title->height());
+    }
 }
 
 void OffCanvasConversionLayerView::buildHelpButton()
