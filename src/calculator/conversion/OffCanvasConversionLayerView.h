@@ -86,8 +86,6 @@ public:
     const std::vector<ConversionShadingBand*>& shadingBands() const { return _bands; }
     DisplayObject* closeHitArea() const { return _closeHitArea; }
     IconButton* helpButton() const { return _helpBtn; }
-    DisplayObject* listHeadline() const { return _listHeadline; }
-    DisplayObject* userIconObject() const { return _userIcon; }
 
 protected:
     DisplayObject* getBackground() const override { return _bg; }

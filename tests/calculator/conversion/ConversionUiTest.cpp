@@ -12,6 +12,7 @@
 #include "calculator/conversion/ConversionCalcTotal.h"
 #include "calculator/conversion/ConversionSlider.h"
 #include "calculator/conversion/OffCanvasConversionLayerView.h"
+#include "calculator/renderer/IconButton.h"
 #include "platform/EventBus.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/QuorbService.h"
@@ -139,6 +140,17 @@ TEST_P(ConversionUiTest, FiguresAtTheRecordsAmountAndAtTheDraggedRecommendedAmou
     ASSERT_EQ(panel().sliderValue(), int(recommended - step));
     EXPECT_GT(panel().gapTotal()->totalValue(), 0);
     EXPECT_TRUE(panel().gapTotal()->totalSumLabel()->text().startsWith('-'));
+
+    // The help button starts the three pages again; the close button closes.
+    tap(*panel().helpButton());
+    ASSERT_NE(panel().help(), nullptr);
+    for (int i = 0; i < 3 && panel().help(); ++i)
+        tap(*panel().help());
+    EXPECT_EQ(panel().help(), nullptr);
+    runFor(1200);
+    tap(*panel().closeHitArea());
+    runFor(500);
+    EXPECT_FALSE(panel().isVisible());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
 }
 
