@@ -43,7 +43,9 @@ double ConversionSlider::roundToGrid(double raw, double min, double max, double 
         const double grid = min + std::trunc((raw - min) / step) * step;
         rounded = raw - grid > 0.5 ? grid + step : grid;
     }
-    return max >= min ? std::clamp(rounded, min, max) : rounded;
+    // Rounding up never leaves the bounds; a value written outside them stays there.
+    const bool inside = raw >= min && raw <= max;
+    return inside && max >= min ? std::clamp(rounded, min, max) : rounded;
 }
 
 double ConversionSlider::value() const

@@ -8,7 +8,8 @@ class TextField;
 // over the grabber with a caption beside it, and the bounds under the track
 // ends. Its value is the raw position rounded onto the grid of steps counted
 // from the minimum, upwards unless the raw value lies no more than 0.5 above
-// a grid point, and kept within the bounds. Make it with
+// a grid point; rounding never leaves the bounds, while a value written
+// outside them is not pulled in. Make it with
 // GenericSlider::create<ConversionSlider>(...).
 class ConversionSlider : public GenericSlider
 {

@@ -155,8 +155,9 @@ TEST_F(ConversionWidgetsTest, SliderRoundsOntoTheGridFromTheMinimumWithinTheBoun
         {12.3, 0, 100, 5, 15}, {10.4, 0, 100, 5, 10}, {10.6, 0, 100, 5, 15}, {10, 0, 100, 5, 10},
         // The grid counts from the minimum, so the minimum itself can be reached.
         {50, 50, 1000, 100, 50}, {50.4, 50, 1000, 100, 50}, {120, 50, 1000, 100, 150}, {250, 50, 1000, 100, 250},
-        // Never beyond the bounds, also for a raw value outside them.
-        {990, 50, 1000, 100, 1000}, {2000, 50, 1000, 100, 1000}, {-30, 0, 100, 5, 0},
+        // Rounding up stops at the maximum; a value written outside the
+        // bounds keeps its place on the grid (a record's amount of 0).
+        {990, 50, 1000, 100, 1000}, {0, 2000, 60000, 100, 0}, {1220, 50, 1000, 100, 1250},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ConversionSlider::roundToGrid(c.raw, c.min, c.max, c.step), c.expected)
@@ -170,7 +171,8 @@ TEST_F(ConversionWidgetsTest, SliderRoundsOntoTheGridFromTheMinimumWithinTheBoun
     // A written value beyond the bounds puts the grabber beyond the track.
     slider->setValue(6000);
     EXPECT_GT(slider->grabber()->x(), 300 + 30);
-    EXPECT_DOUBLE_EQ(slider->value(), 3000);
+    EXPECT_DOUBLE_EQ(slider->value(), 6000);
+    EXPECT_EQ(slider->valueText()->text(), QStringLiteral("6.000 € "));
 }
 
 TEST_F(ConversionWidgetsTest, GapTotalShowsAGapInRedAndZeroOrASurplusInGreen)
