@@ -41,8 +41,7 @@ void Layertype_Gallery::createInitDisplayObjects(StageInitDAO& stageInitDAO, Sce
 
 LayerTweens Layertype_Gallery::initLayout(const QString& layerScrollBuilderType)
 {
-    return _initLayout(layerScrollBuilderType, _scenesProp.value("fadeInTime").toDouble(),
-                       _scenesProp.value("delayTime").toDouble());
+    return initLayoutWith(layerScrollBuilderType, _scenesProp);
 }
 
 LayerTweens Layertype_Gallery::_initLayout(const QString& layerScrollBuilderType, double fadeInTime, double delayTime)
@@ -77,7 +76,7 @@ void Layertype_Gallery::updateSelectedState()
         AnimClipMobile* clip = clipAt(i);
         if (!clip || _completionListeners.contains(clip))
             continue;
-        _completionListeners.insert(clip, clip->addEventListener(AnimClipMobile::COMPLETE, [this, clip](const Event&) {
+        _completionListeners.insert(clip, _listeners.listen(*clip, AnimClipMobile::COMPLETE, [this, clip](const Event&) {
             onClipComplete(clip);
         }));
     }
@@ -177,7 +176,7 @@ AnimClipMobile* Layertype_Gallery::clipAt(int index) const
 void Layertype_Gallery::stopListening(AnimClipMobile* clip)
 {
     if (auto it = _completionListeners.find(clip); it != _completionListeners.end()) {
-        clip->removeEventListener(*it);
+        _listeners.remove(*it);
         _completionListeners.erase(it);
     }
 }

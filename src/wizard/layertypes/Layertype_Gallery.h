@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EventDispatcher.h"
+#include "platform/ListenerScope.h"
 #include "wizard/layertypes/Layertype_StaticBase.h"
 
 #include <QHash>
@@ -45,4 +45,5 @@ private:
     QJsonObject _scenesProp;
     QJsonArray _scenesObjects;
     QHash<AnimClipMobile*, ListenerId> _completionListeners;
+    ListenerScope _listeners; // none outlives the layer
 };

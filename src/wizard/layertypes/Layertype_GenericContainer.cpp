@@ -23,8 +23,7 @@ void Layertype_GenericContainer::createInitDisplayObjects(StageInitDAO& stageIni
 
 LayerTweens Layertype_GenericContainer::initLayout(const QString& layerScrollBuilderType)
 {
-    return _initLayout(layerScrollBuilderType, _scenesProp.value("fadeInTime").toDouble(),
-                       _scenesProp.value("delayTime").toDouble());
+    return initLayoutWith(layerScrollBuilderType, _scenesProp);
 }
 
 LayerTweens Layertype_GenericContainer::_initLayout(const QString& layerScrollBuilderType, double fadeInTime, double delayTime)

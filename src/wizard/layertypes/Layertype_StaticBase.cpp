@@ -36,6 +36,11 @@ void Layertype_StaticBase::dispose()
     // Nothing of its own: the types free what they show.
 }
 
+LayerTweens Layertype_StaticBase::initLayoutWith(const QString& layerScrollBuilderType, const QJsonObject& scenesProp)
+{
+    return _initLayout(layerScrollBuilderType, scenesProp.value("fadeInTime").toDouble(), scenesProp.value("delayTime").toDouble());
+}
+
 void Layertype_StaticBase::bindRecords(StageInitDAO& stageInitDAO, SceneNrDAO& sceneNrDAO)
 {
     _stageInitDAO = &stageInitDAO;

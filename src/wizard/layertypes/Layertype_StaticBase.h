@@ -45,6 +45,8 @@ public:
 protected:
     virtual LayerTweens _initLayout(const QString& layerScrollBuilderType, double fadeInTime, double delayTime);
 
+    // initLayout of the types with a property entry: its enter time and delay.
+    LayerTweens initLayoutWith(const QString& layerScrollBuilderType, const QJsonObject& scenesProp);
     void bindRecords(StageInitDAO& stageInitDAO, SceneNrDAO& sceneNrDAO);
     StageInitDAO& stageInitDAO() const;
     const SceneNrDAO& sceneNrDAO() const;

@@ -37,8 +37,7 @@ void Layertype_Tile::createInitDisplayObjects(StageInitDAO& stageInitDAO, SceneN
 
 LayerTweens Layertype_Tile::initLayout(const QString& layerScrollBuilderType)
 {
-    return _initLayout(layerScrollBuilderType, _scenesProp.value("fadeInTime").toDouble(),
-                       _scenesProp.value("delayTime").toDouble());
+    return initLayoutWith(layerScrollBuilderType, _scenesProp);
 }
 
 LayerTweens Layertype_Tile::_initLayout(const QString& layerScrollBuilderType, double fadeInTime, double delayTime)

@@ -8,6 +8,5 @@ St05_BackgroundLayer::St05_BackgroundLayer(SpriteMobile* renderTarget, QJsonObje
 
 LayerTweens St05_BackgroundLayer::initLayout(const QString& layerScrollBuilderType)
 {
-    const QJsonObject background = stageConfig().value("background").toObject();
-    return _initLayout(layerScrollBuilderType, background.value("fadeInTime").toDouble(), background.value("delayTime").toDouble());
+    return initLayoutWith(layerScrollBuilderType, stageConfig().value("background").toObject());
 }
