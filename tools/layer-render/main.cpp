@@ -1,5 +1,5 @@
+#include "HeadlessToolApp.h"
 #include "platform/Clock.h"
-#include "platform/GuardedApplication.h"
 #include "wizard/AnimClipMobile.h"
 #include "wizard/ImageMobile.h"
 #include "wizard/Scaler.h"
@@ -21,10 +21,10 @@
 #include "wizard/stageManager/SceneNrDAO.h"
 #include "wizard/stageManager/StageInitDAO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -214,11 +214,8 @@ bool renderVacation(const QString& out)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir storage;
-    qputenv("XDG_DATA_HOME", storage.path().toUtf8());
-    GuardedApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
+    const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: quorb-layer-render OUTDIR [PACKAGE_DIR]\n");
         return 2;
