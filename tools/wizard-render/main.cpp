@@ -2,6 +2,7 @@
 // <q>-stage.png (a wide stage with its bars), <q>-blur.png (the modal blur),
 // <q>-photo.png (a pick's photo with its price badge), <q>-pile.png (three
 // kept photos flown in as the collection).
+#include "TreeCopy.h"
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
 #include "platform/GuardedApplication.h"
@@ -17,7 +18,6 @@
 #include "wizard/stageManager/StageManager.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -31,14 +31,7 @@ void advance(qint64 ms)
 
 void installPackage(const QString& from)
 {
-    const QString to = QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
+    TreeCopy::copy(from, QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER));
 }
 
 bool render(const QString& quality, QSizeF size, const QString& out)
