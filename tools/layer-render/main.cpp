@@ -52,7 +52,8 @@ bool loadStage(const QString& stageId)
 {
     ResourceManager::dispose();
     ResourceManager& resources = ResourceManager::getInstance();
-    resources.init(1);
+    // As the wizard loads them: the package's pictures cover the scaled design.
+    resources.init(double(WizardResolutionProvider::getInstance().designResolutionHeight()) / STAGE_H);
     resources.enqueue(ResourceDAO("stageAssetsPkg/" + stageId, stageId, ResourceDAO::ASSET_TYPE_ATLAS));
     bool loaded = false;
     resources.addEventListener(ResourceManagerEvent::ASSETS_LOADED, [&loaded](const Event&) { loaded = true; });
