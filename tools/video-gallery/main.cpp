@@ -1,5 +1,7 @@
 #include "QuorbSubsystems.h"
 #include "content/DecisionView.h"
+#include "content/HSlider.h"
+#include "content/VideoOverviewView.h"
 #include "content/LoadVideoPropertiesCommand.h"
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
@@ -19,6 +21,8 @@
 #include "shell/Screenshot.h"
 #include "shell/VideoClipEvent.h"
 #include "shell/ViewController.h"
+#include "shell/components/SelectableTintCircle.h"
+#include "shell/components/SliderEvent.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -150,6 +154,10 @@ int main(int argc, char** argv)
     seekAndPlayTo(52.6, [&] { return !player.subtitleText().isEmpty(); });
     player.showControls();
     runFor(1200);
+    // The first stop's dot, tapped: its tooltip over the progress bar.
+    SelectableTintCircle* dot = player.progressSlider().cueDot(0);
+    dot->dispatchEvent(SliderEvent(SliderEvent::CUE_POINT_CLICK, dot->value(), true));
+    runFor(100);
     bool saved = save(window, out, "player-subtitle" + suffix);
 
     seekAndPlayTo(64.0, [&] { return player.isStopShown(); });
@@ -163,6 +171,13 @@ int main(int argc, char** argv)
     saved = save(window, out, "player-overlay" + suffix) && saved;
 
     bus.dispatchEvent(N::switchTo(N::TARGET_VIDEO_OVERVIEW));
+    runFor(1500);
+    saved = save(window, out, "overview-panel" + suffix) && saved;
+    // Closing the panel (as a tap beside it does) brings the three boxes.
+    bus.dispatchEvent(NavigationEvent(N::DASHBOARD_BLUROVERLAY_CLICKED));
+    auto& overview = *static_cast<VideoOverviewView*>(controller.viewOf(N::TARGET_VIDEO_OVERVIEW));
+    if (!runUntil([&] { return overview.buttonsVisible(); }, 5000))
+        std::fprintf(stderr, "the panel did not close\n");
     runFor(1500);
     saved = save(window, out, "overview" + suffix) && saved;
     return saved ? 0 : 1;
