@@ -6,7 +6,7 @@
 
 class TextField;
 
-// The white, wrapping texts of the player's stops and subtitle box.
+// The white, wrapping text of the player's overlay stop.
 namespace StopText {
 std::unique_ptr<TextField> make(int pixelSize, bool bold = false);
 }

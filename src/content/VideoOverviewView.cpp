@@ -67,6 +67,12 @@ bool VideoOverviewView::buttonsVisible() const
 
 void VideoOverviewView::setDimensions(qreal width, qreal height)
 {
+    // Where a tall stage leaves the background short, black shows, not the
+    // stage's own colour.
+    graphics().clear();
+    graphics().beginFill(0x000000, 1);
+    graphics().drawRect(0, 0, width, height);
+    graphics().endFill();
     const qreal ownWidth = _background->width() / _background->scaleX();
     const qreal s = ownWidth > 0 ? width / ownWidth : 1;
     _background->setUniformScale(s);

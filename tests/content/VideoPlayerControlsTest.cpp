@@ -4,6 +4,8 @@
 // mode and the layout on the design stage.
 #include "shell/ShellHarness.h"
 
+#include "content/DecisionBox.h"
+#include "content/DecisionView.h"
 #include "content/HSlider.h"
 #include "content/PlayPauseButton.h"
 #include "content/TestClips.h"
@@ -136,6 +138,25 @@ TEST(ToolTipBubble, ItsArrowTipLiesAtTheOrigin)
         else
             EXPECT_NEAR(bubble.center().x(), 0, 1);
     }
+}
+
+TEST(DecisionStop, ALongQuestionPushesTheBoxesDownAndEachBoxKeepsItsHeight)
+{
+    ShellHarness shell;
+    DecisionView view;
+    DecisionModel decision;
+    decision.description = QStringLiteral("Weiter?");
+    decision.leftHeadline = QStringLiteral("Ja");
+    decision.rightHeadline = QStringLiteral("Nein");
+    decision.rightSubline = QStringLiteral("Eine Unterzeile,\ndie drei Zeilen\nbraucht");
+    view.setDecision(decision);
+    const double shortY = view.leftBox().y();
+    EXPECT_EQ(view.rightBox().y(), shortY);
+    EXPECT_GT(view.rightBox().boxHeight(), view.leftBox().boxHeight());
+    decision.description = QString(QStringLiteral("Eine Frage, die nicht in eine Zeile passt. ")).repeated(6);
+    view.setDecision(decision);
+    EXPECT_GT(view.leftBox().y(), shortY + 40);
+    EXPECT_EQ(view.leftBox().x() + DecisionView::BOX_WIDTH + DecisionView::BOX_SPACER, view.rightBox().x());
 }
 
 // The player on the stage with a short clip, paused at its start: a tap on
