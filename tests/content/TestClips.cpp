@@ -1,6 +1,7 @@
 #include "content/TestClips.h"
 
 #include "content/ResourcesDataModel.h"
+#include "content/VideoModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,16 @@ bool makeClip(const QString& fileName, int seconds)
                             QStringLiteral("testsrc=size=96x54:rate=4:duration=%1").arg(seconds), "-c:v", "libx264",
                             "-preset", "ultrafast", "-g", "4", "-pix_fmt", "yuv420p", path});
     return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0;
+}
+
+void addPlainRecords(VideoModel& model)
+{
+    for (int id = VideoModel::VIDEO_OLD_AGE_PENSION; id <= VideoModel::VIDEO_DEFERRED_COMPENSATION; ++id) {
+        VideoDataModel video;
+        video.id = id;
+        video.fileName = QStringLiteral("video%1.mp4").arg(id);
+        model.addVideo(video);
+    }
 }
 
 OwnStorage::OwnStorage() : _name(QCoreApplication::applicationName())

@@ -3,6 +3,7 @@
 #include "shell/ShellHarness.h"
 
 #include "content/DecisionBox.h"
+#include "content/TestClips.h"
 #include "content/VideoModel.h"
 #include "content/VideoOverviewView.h"
 #include "content/VideoPlayerView.h"
@@ -23,12 +24,7 @@ class VideoOverview : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (int id = VideoModel::VIDEO_OLD_AGE_PENSION; id <= VideoModel::VIDEO_DEFERRED_COMPENSATION; ++id) {
-            VideoDataModel video;
-            video.id = id;
-            video.fileName = QStringLiteral("video%1.mp4").arg(id);
-            shell.get<VideoModel>().addVideo(video);
-        }
+        TestClips::addPlainRecords(shell.get<VideoModel>());
         window.resize(1180, 820);
         window.show();
         shell.startScreensAfterBoot();

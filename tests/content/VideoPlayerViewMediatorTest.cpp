@@ -5,6 +5,7 @@
 #include "content/DecisionView.h"
 #include "content/HSlider.h"
 #include "content/ReplacementMapModel.h"
+#include "content/TestClips.h"
 #include "content/VideoModel.h"
 #include "content/VideoOverviewViewMediator.h"
 #include "content/VideoPlayerView.h"
@@ -27,12 +28,7 @@ class ConsultationRoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (int id = VideoModel::VIDEO_OLD_AGE_PENSION; id <= VideoModel::VIDEO_DEFERRED_COMPENSATION; ++id) {
-            VideoDataModel video;
-            video.id = id;
-            video.fileName = QStringLiteral("video%1.mp4").arg(id);
-            shell.get<VideoModel>().addVideo(video);
-        }
+        TestClips::addPlainRecords(shell.get<VideoModel>());
         shell.startScreensAfterBoot();
     }
     QString playingFile() { return QFileInfo(player().requestedPath()).fileName(); }
