@@ -281,6 +281,21 @@ TEST_F(PlayerControls, ATappedDotShowsItsStopsTooltipForASecondAndAHalf)
     EXPECT_EQ(tip.align(), ToolTipView::ALIGN_LEFT) << "near the left edge the arrow moves to the left end";
 }
 
+TEST_F(PlayerControls, TheLogoFadesInAtThePicturesRightEdgeAndTheCloseButtonHidesIt)
+{
+    startPaused();
+    DisplayObject& logo = player().logo();
+    Clock::instance().advance(VideoPlayerView::LOGO_FADE_DELAY + VideoPlayerView::LOGO_FADE_DURATION);
+    ASSERT_TRUE(logo.isVisible());
+    EXPECT_DOUBLE_EQ(logo.alpha(), 1);
+    const QRect picture = player().surface()->viewPort();
+    EXPECT_LT(logo.x() + logo.width(), picture.x() + picture.width() + 1) << "inside the picture's right edge";
+    EXPECT_GT(logo.x(), shell.stage().stageWidth() / 2);
+    ASSERT_TRUE(pointer.tap(player().closeButton()));
+    EXPECT_FALSE(logo.isVisible());
+    EXPECT_EQ(shell.get<ViewController>().currentView(), qint32(N::TARGET_DASHBOARD));
+}
+
 TEST_F(PlayerControls, WithoutDesktopModeThereIsNoVolumeButton)
 {
     startPaused();
