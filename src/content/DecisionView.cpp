@@ -1,35 +1,16 @@
 #include "content/DecisionView.h"
 
 #include "content/DecisionBox.h"
+#include "content/StopLayout.h"
 #include "content/VideoSkipEvent.h"
 #include "platform/PointerEvent.h"
 #include "platform/TextField.h"
-#include "shell/DimensionsUtil.h"
 #include "shell/TextFieldUtil.h"
 #include "shell/components/TextStyleFormat.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <algorithm>
-
-namespace {
-
-// The border follows the device's main screen, not the window: a window
-// smaller than the screen keeps the screen's border.
-double border()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenWidth = screen ? screen->availableGeometry().width() : 0;
-    return std::min(screenWidth * DecisionView::BORDER_RATIO,
-                    DimensionsUtil::instance().dpToPx(DecisionView::BORDER_LIMIT));
-}
-
-} // namespace
-
 DecisionView::DecisionView()
     : _veil(addChild(std::make_unique<DisplayObject>())), _container(addChild(std::make_unique<DisplayObject>())),
-      _question(_container->addChild(TextFieldUtil::getDefaultTextField(DESIGN_WIDTH))),
+      _question(_container->addChild(TextFieldUtil::getDefaultTextField(StopLayout::DESIGN_WIDTH))),
       _leftBox(_container->addChild(std::make_unique<DecisionBox>(BOX_WIDTH, QString(), QString()))),
       _rightBox(_container->addChild(std::make_unique<DecisionBox>(BOX_WIDTH, QString(), QString())))
 {
@@ -58,10 +39,7 @@ void DecisionView::choose(bool left)
 void DecisionView::layout(qreal width, qreal height)
 {
     _size = QSizeF(width, height);
-    _veil->graphics().clear();
-    _veil->graphics().beginFill(getColor(QStringLiteral("@colors/overlayBackgroundColor")), BACKGROUND_ALPHA);
-    _veil->graphics().drawRect(0, 0, width, height);
-    _veil->graphics().endFill();
+    StopLayout::drawVeil(*_veil, _size, getColor(QStringLiteral("@colors/overlayBackgroundColor")));
     placeContent();
 }
 
@@ -71,6 +49,5 @@ void DecisionView::placeContent()
     _question->setPos(0, 0);
     _leftBox->setPos(0, _question->textHeight() + HEADLINE_SPACER);
     _rightBox->setPos(BOX_WIDTH + BOX_SPACER, _leftBox->y());
-    _container->setUniformScale(std::max(0.0, _size.width() - 2 * border()) / DESIGN_WIDTH);
-    _container->setPos(_size.width() / 2 - _container->width() / 2, _size.height() / 2 - _container->height() / 2);
+    StopLayout::fit(*_container, _size);
 }

@@ -14,10 +14,6 @@ class DecisionView : public ResourceSprite
     Q_OBJECT
 
 public:
-    static constexpr double BACKGROUND_ALPHA = 0.7;
-    static constexpr double DESIGN_WIDTH = 1095;
-    static constexpr double BORDER_RATIO = 0.1826171875;
-    static constexpr double BORDER_LIMIT = 374;
     static constexpr double BOX_WIDTH = 504;
     static constexpr double HEADLINE_SPACER = 88;
     static constexpr double BOX_SPACER = 85;

@@ -90,7 +90,7 @@ VideoPlayerView::VideoPlayerView(bool desktopMode)
       _totalHolder(_controls->addChild(std::make_unique<DpSprite>())),
       _totalText(addTimeText(*_totalHolder, getStyle(QStringLiteral("@styles/videoPlayerTotalTimeStyle")))),
       _toolTip(_controls->addChild(std::make_unique<ToolTipView>())),
-      _decisionView(addChild(std::make_unique<DecisionView>())), _overlayView(addChild(std::make_unique<OverlayView>()))
+      _decisionView(addChild(std::make_unique<DecisionView>())), _overlayView(addChild(std::make_unique<OverlayView>(TEXT_OVERLAY_BASE_WIDTH)))
 {
     _subtitleBox->setVisible(false);
     _subtitleBox->setMouseEnabled(false);
@@ -220,7 +220,7 @@ void VideoPlayerView::forgetContent()
     clear();
     _stopShown = false;
     _decisionView->setDecision(DecisionModel());
-    _overlayView->setOverlay(OverlayModel());
+    _overlayView->clear();
     for (DisplayObject* view : {static_cast<DisplayObject*>(_decisionView), static_cast<DisplayObject*>(_overlayView)}) {
         Tween::killTweensOf(view);
         view->setAutoAlpha(0);

@@ -7,15 +7,18 @@
 #include "content/DecisionBox.h"
 #include "content/DecisionView.h"
 #include "content/HSlider.h"
+#include "content/OverlayView.h"
 #include "content/PlayPauseButton.h"
 #include "content/TestClips.h"
 #include "content/ToolTipView.h"
 #include "content/VSlider.h"
+#include "content/VideoSkipEvent.h"
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoSurface.h"
 #include "content/VolumeButton.h"
 #include "platform/StageView.h"
+#include "platform/TextField.h"
 #include "shell/DimensionsUtil.h"
 #include "shell/NavigationEvent.h"
 #include "shell/VideoClipEvent.h"
@@ -157,6 +160,45 @@ TEST(DecisionStop, ALongQuestionPushesTheBoxesDownAndEachBoxKeepsItsHeight)
     view.setDecision(decision);
     EXPECT_GT(view.leftBox().y(), shortY + 40);
     EXPECT_EQ(view.leftBox().x() + DecisionView::BOX_WIDTH + DecisionView::BOX_SPACER, view.rightBox().x());
+}
+
+TEST(OverlayStop, ATapBesideTheBoxClosesItATapOnTheBoxOrTheLegendDoesNot)
+{
+    ShellHarness shell{QSizeF(1180, 820)};
+    StageView window{&shell.stage()};
+    window.resize(1180, 820);
+    window.show();
+    WindowPointer pointer{window};
+    auto& view = *shell.root().addChild(std::make_unique<OverlayView>(VideoPlayerView::TEXT_OVERLAY_BASE_WIDTH));
+    view.setAutoAlpha(1);
+    view.layout(1180, 820);
+    int resumed = 0;
+    ListenerScope listeners;
+    listeners.listen(view, VideoSkipEvent::RESUME, [&](const Event&) { ++resumed; });
+
+    OverlayModel alone;
+    alone.text01 = QStringLiteral("Ihre Regelaltersgrenze: 67 Jahre und 0 Monaten");
+    view.setOverlay(alone);
+    EXPECT_FALSE(view.legend().isVisible());
+    EXPECT_NEAR(view.textBox().height(),
+                2 * OverlayView::MARGIN + view.paragraph(0).height(), 0.5)
+        << "one paragraph: 30 + its height + 30";
+    view.setOverlay(OverlayModel());
+    EXPECT_EQ(view.overlay().text01, alone.text01) << "no first paragraph: not taken";
+
+    OverlayModel full = alone;
+    full.text02 = QStringLiteral("Ihr Rentenbeginn: 01.08.2063");
+    full.legend = QStringLiteral("Berechnet aus Ihrem Geburtsdatum.");
+    view.setOverlay(full);
+    ASSERT_TRUE(view.legend().isVisible());
+    ASSERT_TRUE(pointer.tap(view.textBox()));
+    ASSERT_TRUE(pointer.tap(view.legend()));
+    EXPECT_EQ(resumed, 0);
+    pointer.press(QPoint(5, 5));
+    pointer.release(QPoint(5, 5));
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(view.paragraph(0).text().isEmpty());
+    EXPECT_EQ(view.legend().text(), full.legend) << "the legend stays until the next overlay";
 }
 
 // The player on the stage with a short clip, paused at its start: a tap on
