@@ -8,6 +8,7 @@
 #include "content/VideoOverviewView.h"
 #include "content/VideoPlayerView.h"
 #include "platform/StageView.h"
+#include "shell/ApplicationEvent.h"
 #include "shell/NavigationEvent.h"
 #include "shell/VideoClipEvent.h"
 #include "support/WindowPointer.h"
@@ -114,6 +115,23 @@ TEST_F(VideoOverview, BoxesShareTheTallestHeightAndTheContentStaysCentred)
     const QRectF content = overview().content().mapRectToScene(overview().content().contentBounds());
     EXPECT_NEAR(content.center().x(), 1200, 2);
     EXPECT_NEAR(content.center().y(), 300, 2);
+}
+
+// On a phone the overview shows in portrait; closing the panel turns the
+// stage to landscape for the boxes.
+TEST(VideoOverviewOnAPhone, ClosingThePanelTurnsTheStageLandscape)
+{
+    ShellHarness shell{QSizeF(390, 844)};
+    shell.injector().mapValue(std::make_shared<ViewController>(shell.injector(), true));
+    shell.get<ViewController>().init();
+    shell.send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+    shell.send(N::switchTo(N::TARGET_VIDEO_OVERVIEW));
+    Clock::instance().advance(2000);
+    EXPECT_LT(shell.stage().stageWidth(), shell.stage().stageHeight());
+    shell.send(NavigationEvent(N::OFFCANVAS_CLOSED));
+    EXPECT_EQ(shell.stage().stageSize(), QSizeF(844, 390));
+    auto& overview = *static_cast<VideoOverviewView*>(shell.get<ViewController>().viewOf(N::TARGET_VIDEO_OVERVIEW));
+    EXPECT_NEAR(overview.background().width(), 844, 0.5) << "laid out again for the turned stage";
 }
 
 } // namespace
