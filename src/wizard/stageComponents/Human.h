@@ -104,7 +104,8 @@ private:
     qint32 _bodyX = 0;
     // The tilt's rest position: the container's x at construction.
     double _tiltBaseX = 0;
-    Clock* _clock = nullptr;
+    // The wizard's animation clock at construction (gone with its renderer).
+    QPointer<Clock> _clock;
     Clock::CallId _frameListener = 0;
     qint64 _idleElapsed = 0;
     qint64 _idleLastTick = 0;
