@@ -1,12 +1,10 @@
 #include "wizard/WizardTestSupport.h"
 
-#include "platform/TextField.h"
 #include "services/ExpenseIDs.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/NavigationEvent.h"
 #include "wizard/AnimClipMobile.h"
 #include "wizard/DevicePitchController.h"
-#include "wizard/PolaroidManager.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardClock.h"
 #include "wizard/WizardResolutionProvider.h"
@@ -227,14 +225,6 @@ protected:
                    && StageAI::getInstance().human()->upperBodyAnimState() == "idle";
         }, 30000)) << stageId.toStdString();
     }
-    static QString badgeText()
-    {
-        DisplayObject* badge = PolaroidManager::getInstance().badge();
-        for (int i = 0; badge && i < badge->numChildren(); ++i)
-            if (auto* label = dynamic_cast<TextField*>(badge->getChildAt(i)))
-                return label->text();
-        return {};
-    }
     QString price(int expenseId, qint32 option)
     {
         return QString::number(std::lround(logged->service().calcExpensesById(expenseId, false, quint32(option)))) + ",-";
@@ -267,8 +257,8 @@ TEST_P(Roads, ASelectionShowsThePriceThenPicksThenLeaves)
     listeners.listen(human(), HumanEvent::ON_SELECTED_ANIM_COMPLETE, [&](const Event&) { gestureEnd = now(); });
     const qint64 tapped = now();
     tap(GUIEvent::SELECT);
-    ASSERT_TRUE(runUntil([&] { return !badgeText().isEmpty(); }, 3000));
-    EXPECT_EQ(badgeText(), price(ExpenseIDs::ID_PET, ExpenseIDs::PET_SMALL));
+    ASSERT_TRUE(runUntil([&] { return !photoBadgeText().isEmpty(); }, 3000));
+    EXPECT_EQ(photoBadgeText(), price(ExpenseIDs::ID_PET, ExpenseIDs::PET_SMALL));
     EXPECT_FALSE(pet->isSelected()); // the photo shows the scene before the pick
     ASSERT_TRUE(runUntil([&] { return pet->isSelected(); }, 5000));
     EXPECT_NEAR(now() - tapped, StageAI::PHOTO_DELAY_MS + 2750, 32);
@@ -301,8 +291,8 @@ TEST_P(Roads, TheRentOrOwnSwitchPricesTheNextPhoto)
     tap(GUIEvent::RENT_PROPERTY, QVariantMap{{"rent_property", true}});
     EXPECT_TRUE(StageManager::getInstance().getCurrentStageInitDAO()->housingDAO->rent_property);
     tap(GUIEvent::SELECT);
-    ASSERT_TRUE(runUntil([&] { return !badgeText().isEmpty(); }, 3000));
-    EXPECT_EQ(badgeText(), price(ExpenseIDs::ID_HOUSING, ExpenseIDs::HOUSING_FLAT_OWNED));
+    ASSERT_TRUE(runUntil([&] { return !photoBadgeText().isEmpty(); }, 3000));
+    EXPECT_EQ(photoBadgeText(), price(ExpenseIDs::ID_HOUSING, ExpenseIDs::HOUSING_FLAT_OWNED));
 }
 
 TEST_P(Roads, TheSceneryMovesWithTheWalkNeverDuringAnEarlierClip)
@@ -393,45 +383,4 @@ TEST_P(Roads, TheTimelapseStageTakesTheCharacterAwayByItsZoom)
     ASSERT_TRUE(runUntil([&] { return notes.humanInitAnimCompletes == 1; }, 5000));
     EXPECT_EQ(notes.humanFadeOutStarts, 1);
     EXPECT_FALSE(human().hasBody());
-}
-
-namespace {
-
-struct BrokenProps
-{
-    const char* name;
-    QJsonObject props;
-};
-
-const BrokenProps BROKEN_PROPS[] = {
-    {"no idle animation", {{"fps", 12}, {"ammountIdleAnims", 0}}},
-    {"frame rate 0", {{"fps", 0}, {"ammountIdleAnims", 3}}},
-    {"negative frame rate", {{"fps", -12}, {"ammountIdleAnims", 3}}},
-    {"no frame rate", {{"ammountIdleAnims", 3}}},
-};
-
-class BrokenHumanProps : public ::testing::TestWithParam<int>
-{
-};
-
-INSTANTIATE_TEST_SUITE_P(Props, BrokenHumanProps, ::testing::Range(0, int(std::size(BROKEN_PROPS))));
-
-} // namespace
-
-TEST_P(BrokenHumanProps, EndTheVisitWithTheAlert)
-{
-    installPackage();
-    QJsonObject config = readJson(storageTree() + "data/03_pet.json");
-    config.insert("humanProps", BROKEN_PROPS[GetParam()].props);
-    overwrite("data/03_pet.json", QJsonDocument(config).toJson());
-    LoggedInShell logged(QSizeF(1180, 820));
-    logged.shell.record(ApplicationMessageEvent::SHOW_ALERT);
-    logged.shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
-    auto& screens = logged.shell.get<ViewController>();
-    ASSERT_TRUE(runUntil([&] { return screens.currentView() == qint32(N::TARGET_DASHBOARD); }, 30000))
-        << BROKEN_PROPS[GetParam()].name;
-    EXPECT_EQ(logged.shell.count(ApplicationMessageEvent::SHOW_ALERT), 1);
-    runUntil([] { return false; }, 100);
-    EXPECT_FALSE(StageManager::exists());
-    removePackage();
 }

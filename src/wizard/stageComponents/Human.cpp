@@ -315,23 +315,22 @@ void Human::playSelected()
 
 void Human::playMoveRight()
 {
-    stopIdleClock();
-    afterUpperBody([this] {
-        if (!_upperBody)
-            return;
-        putUpperBody(MOVE_LEFT, [this] { send(HumanEvent::ON_MOVE_ANIM_COMPLETE); });
-        send(HumanEvent::ON_START_PLAY_MOVE_RIGHT);
-    });
+    playMove(MOVE_LEFT, HumanEvent::ON_START_PLAY_MOVE_RIGHT);
 }
 
 void Human::playMoveLeft()
 {
+    playMove(MOVE_RIGHT, HumanEvent::ON_START_PLAY_MOVE_LEFT);
+}
+
+void Human::playMove(const QString& clip, const QString& startNotice)
+{
     stopIdleClock();
-    afterUpperBody([this] {
+    afterUpperBody([this, clip, startNotice] {
         if (!_upperBody)
             return;
-        putUpperBody(MOVE_RIGHT, [this] { send(HumanEvent::ON_MOVE_ANIM_COMPLETE); });
-        send(HumanEvent::ON_START_PLAY_MOVE_LEFT);
+        putUpperBody(clip, [this] { send(HumanEvent::ON_MOVE_ANIM_COMPLETE); });
+        send(startNotice);
     });
 }
 

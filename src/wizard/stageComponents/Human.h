@@ -73,6 +73,9 @@ private:
     // Runs `step` once the playing upper-body clip has ended, else at once.
     void afterUpperBody(std::function<void()> step);
     void playEntrance();
+    // A walk: the clip is named after the scenery's direction, the notice
+    // after the character's.
+    void playMove(const QString& clip, const QString& startNotice);
     void putUpperBody(const QString& name, std::function<void()> onComplete = {});
     void onUpperBodyComplete(AnimClipMobile* clip);
     void removeUpperBody();
