@@ -6,31 +6,33 @@
 // category with its priced options, the family with its gender choices and
 // editors (and the delete confirmation), a hand-set total, the breadcrumb,
 // the total in surplus and gap, every tour page and the info overlay, and
-// the my-calculations screen in both states, on a
+// the my-calculations screen in both states, and the deferred-compensation
+// panel in both variants with its help pages, info overlay and a moved
+// slider, on a
 // phone, a phone turned for the wizard, and a tablet.
 #include "CalcPanelStage.h"
+#include "ConversionPanelStage.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 
 #include "calculator/CalcHelp.h"
 #include "calculator/LocalPropertiesStore.h"
+#include "calculator/conversion/CalcConversionListRenderer.h"
+#include "calculator/conversion/ConversionSlider.h"
 #include "calculator/pdf/OpenPDFView.h"
 #include "calculator/renderer/CalcListBaseItemRenderer.h"
 #include "calculator/renderer/CalcListEditChildItemRenderer.h"
 #include "calculator/renderer/IconButton.h"
 #include "platform/Clock.h"
-#include "platform/GuardedApplication.h"
 #include "platform/PointerEvent.h"
 #include "platform/Stage.h"
 #include "services/ExpenseIDs.h"
 #include "shell/DimensionsUtil.h"
 #include "shell/Screenshot.h"
-#include "shell/whitelabel/ResourceConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -47,20 +49,6 @@ struct Device
     double dpi;      // as a device of that size has it, so the panel fills a phone's width
 };
 
-QJsonObject demoUsers()
-{
-    QFile file(ResourceConfig::defaultAssetRoot() + QStringLiteral("/velmora/demo-users.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QString record(const QString& login)
-{
-    static const QJsonObject users = demoUsers();
-    return QString::fromUtf8(QJsonDocument(users.value(login).toObject()).toJson(QJsonDocument::Compact));
-}
-
 class Gallery
 {
 public:
@@ -72,7 +60,7 @@ public:
     std::unique_ptr<CalcPanelStage> start(const QString& login)
     {
         auto panel = std::make_unique<CalcPanelStage>(_device.size, _device.phone);
-        panel->login(record(login));
+        panel->login(DemoUsers::record(login));
         if (_device.overWizard)
             panel->openOverWizard();
         else
@@ -210,7 +198,7 @@ public:
         }
         // Over the wizard before its timelapse: four pages, the last with the future button.
         auto p = std::make_unique<CalcPanelStage>(_device.size, _device.phone);
-        p->login(record("nwdemo"));
+        p->login(DemoUsers::record("nwdemo"));
         p->openOverWizard();
         p->send(C::ON_HELP_BTN_CLICK);
         for (int page = 0; page < p->mediator().helpPageCount(); ++page) {
@@ -218,6 +206,45 @@ public:
             p->send(C::ON_HELP_OVERLAY_CLICK);
         }
         shot(*p, "over-wizard");
+    }
+
+    // The deferred-compensation panel: the normal and the capital variant,
+    // the slider moved to the recommended amount, the help pages and the info.
+    void conversion()
+    {
+        using CE = ConversionSideBarEvent;
+        for (const QString& login : {QStringLiteral("testcase14"), QStringLiteral("claudia_rossbach")}) {
+            ConversionPanelStage p(_device.size, _device.phone);
+            p.login(DemoUsers::record(login));
+            p.open();
+            Clock::instance().advance(2000);
+            const QString variant = p.service().isKapitalWandler() ? "capital" : "standard";
+            conversionShot(p, variant);
+            const double recommended = p.service().getSupplyTargetClosingValue();
+            if (!std::isnan(recommended)) {
+                p.panel().setSliderValue(int(recommended));
+                p.send(CE::ON_SLIDER_CHANGE);
+                conversionShot(p, variant + "-recommended");
+            }
+            if (variant != "standard")
+                continue;
+            p.send(CE::ON_HELP_BTN_CLICK);
+            for (int page = 0; page < OffCanvasConversionLayerMediator::HELP_PAGES; ++page) {
+                conversionShot(p, QString("help-%1").arg(page));
+                p.send(CE::ON_HELP_OVERLAY_CLICK);
+            }
+            const auto& row = p.panel().rows().front()->data();
+            p.send(CE::ON_INFO_ICON_CLICK, {{"id", row->id()}, {"infoText", *row->infoText()}});
+            conversionShot(p, "info");
+        }
+    }
+    void conversionShot(ConversionPanelStage& p, const QString& name)
+    {
+        Clock::instance().advance(1200);
+        const QString file = _dir + "/conversion-" + _device.name + "-" + name + ".png";
+        const bool ok = Screenshot::savePng(Screenshot::ofStage(p.stage()), file);
+        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+        _ok &= ok;
     }
 
 private:
@@ -230,25 +257,21 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // The device store of the first-time tours goes to a scratch folder.
-    QTemporaryDir scratch;
-    qputenv("XDG_DATA_HOME", scratch.path().toUtf8());
-    GuardedApplication app(argc, argv);
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    WhiteLabelContext& context = WhiteLabelContext::instance();
-    context.setAssetRoot(ResourceConfig::defaultAssetRoot());
-    context.loadNow();
+    HeadlessToolApp::loadBrand();
     Clock::instance().reset();
     // The tours show where the gallery asks for them, not by themselves.
     LocalPropertiesStore store;
     store.setFlag(OffCanvasLayerViewMediator::HELP_KEY, true);
     store.setFlag(OffCanvasLayerViewMediator::FUTURE_HELP_KEY, true);
+    store.setFlag(OffCanvasConversionLayerMediator::HELP_KEY, true);
 
     bool ok = true;
     for (const Device& device : {Device{"phone", QSizeF(390, 844), true, false, 165},
@@ -260,6 +283,7 @@ int main(int argc, char** argv)
         gallery.family();
         gallery.tours();
         gallery.myCalculations();
+        gallery.conversion();
         ok &= gallery.ok();
     }
     Gallery turned(dir, Device{"phone-landscape", QSizeF(844, 390), true, true, 165});
