@@ -17,8 +17,7 @@ struct ScreenSetup
 
 // The screens, bars and slide-in panels that the subsystems add for the
 // screen controller, each with how to make it. The controller makes every
-// entry once: bars and panels at its start in the order of adding, a screen
-// when it is first asked for.
+// entry once, in the order of adding.
 class ScreenTable
 {
 public:

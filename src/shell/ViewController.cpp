@@ -38,7 +38,7 @@ void ViewController::init()
 
     const ScreenSetup setup{*_root->stage(), _smartphone};
     _viewContainer = _root->addChild(std::make_unique<DisplayObject>());
-    indexScreens(context.screenTable());
+    createViews(context.screenTable(), setup);
     createBars(context.screenTable(), setup);
     createOverlays(context.screenTable(), setup);
 
@@ -53,29 +53,16 @@ void ViewController::init()
     Debug::info(this, QStringLiteral("ViewController - done."));
 }
 
-void ViewController::indexScreens(const ScreenTable& table)
-{
-    _screenTable = &table;
-    for (size_t i = 0; i < table.screens().size(); ++i)
-        for (quint32 id : table.screens()[i].targetIds)
-            _screenOfTarget.insert(id, i);
-}
-
-DisplayObject* ViewController::viewOf(quint32 targetId)
-{
-    if (!_views.contains(targetId) && _screenOfTarget.contains(targetId))
-        createScreen(_screenTable->screens()[_screenOfTarget.value(targetId)]);
-    return _views.value(targetId);
-}
-
 // The screens wait outside the display tree as QObject children of the
 // screen container, which keeps them alive while they are not shown.
-void ViewController::createScreen(const ScreenTable::Screen& screen)
+void ViewController::createViews(const ScreenTable& table, const ScreenSetup& setup)
 {
-    DisplayObject* view = screen.create(ScreenSetup{stage(), _smartphone}).release();
-    view->setParent(_viewContainer);
-    for (quint32 id : screen.targetIds)
-        _views.insert(id, view);
+    for (const ScreenTable::Screen& screen : table.screens()) {
+        DisplayObject* view = screen.create(setup).release();
+        view->setParent(_viewContainer);
+        for (quint32 id : screen.targetIds)
+            _views.insert(id, view);
+    }
 }
 
 // The bars stand on the root above the screen container.
@@ -111,7 +98,7 @@ void ViewController::onSwitchView(const NavigationEvent& event)
 
 void ViewController::showView(quint32 id, bool saveHistory)
 {
-    if (!viewOf(id)) {
+    if (!_views.contains(id)) {
         Debug::warning(this, QStringLiteral("No screen for target 0x%1; switch ignored.").arg(id, 0, 16));
         return;
     }

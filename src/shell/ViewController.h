@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ListenerScope.h"
-#include "shell/ScreenTable.h"
 
 #include <QHash>
 #include <QObject>
@@ -13,12 +12,12 @@ class DisplayObject;
 class EventBus;
 class Injector;
 class NavigationEvent;
+class ScreenTable;
+struct ScreenSetup;
 class Stage;
 
 // Owns every screen, bar and slide-in panel of the context's screen table,
-// each created once and kept by target id (bars need none): bars and panels
-// in init(), a screen when it is first asked for, so that the start does not
-// wait for screens it does not show. One screen at a time stands in the screen container; a
+// each created once in init() and kept by target id (bars need none). One screen at a time stands in the screen container; a
 // switch pushes the one it replaces onto the history, "goBack" pops it. The
 // panels slide in over the current screen without touching either.
 //
@@ -42,7 +41,7 @@ public:
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;
 
-    // Creates every bar and panel and starts listening. Called once, after
+    // Creates every screen and panel and starts listening. Called once, after
     // the brand's resources have loaded.
     void init();
 
@@ -52,15 +51,13 @@ public:
     const QString& referral() const { return _referral; }
     void setReferral(const QString& referral) { _referral = referral; }
 
-    // The screen or panel held under a target id (a screen is made when first
-    // asked for), or nullptr.
-    DisplayObject* viewOf(quint32 targetId);
+    // The screen or panel held under a target id, or nullptr.
+    DisplayObject* viewOf(quint32 targetId) const { return _views.value(targetId); }
     // Bottom first; -1 stands for "no screen".
     const std::vector<qint32>& history() const { return _viewStack; }
 
 private:
-    void indexScreens(const ScreenTable& table);
-    void createScreen(const ScreenTable::Screen& screen);
+    void createViews(const ScreenTable& table, const ScreenSetup& setup);
     void createBars(const ScreenTable& table, const ScreenSetup& setup);
     void createOverlays(const ScreenTable& table, const ScreenSetup& setup);
 
@@ -80,8 +77,6 @@ private:
     EventBus& _bus;
     bool _smartphone;
     DisplayObject* _root = nullptr;
-    const ScreenTable* _screenTable = nullptr;
-    QHash<quint32, size_t> _screenOfTarget; // index into the table's screens
     QHash<quint32, DisplayObject*> _views;
     DisplayObject* _viewContainer = nullptr;
     DisplayObject* _overlayContainer = nullptr;

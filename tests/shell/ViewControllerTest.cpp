@@ -83,26 +83,6 @@ TEST_F(ScreenController, EveryScreenAndPanelIsBuiltOnceAndWaitsOffStage)
     EXPECT_EQ(controller().currentView(), -1);
 }
 
-// The start waits for no screen it does not show: the others are made when
-// first asked for, once.
-TEST_F(ScreenController, TheStartMakesOnlyTheScreenItShows)
-{
-    start(PHONE, false, true);
-    DisplayObject* login = shown(N::TARGET_LOGIN);
-    ASSERT_NE(login, nullptr);
-    QObject* container = login->parent();
-    ASSERT_NE(container, nullptr);
-    const auto made = [&] { return container->findChildren<DisplayObject*>(Qt::FindDirectChildrenOnly).size(); };
-    EXPECT_EQ(made(), 1);
-    DisplayObject* dashboard = controller().viewOf(N::TARGET_DASHBOARD);
-    ASSERT_NE(dashboard, nullptr);
-    EXPECT_FALSE(dashboard->isOnStage());
-    EXPECT_EQ(made(), 2);
-    switchTo(N::TARGET_DASHBOARD);
-    EXPECT_EQ(shown(N::TARGET_DASHBOARD), dashboard);
-    EXPECT_EQ(made(), 2);
-}
-
 TEST_F(ScreenController, PanelsLieAboveEverythingWithTheConversionPanelOnTop)
 {
     start(PHONE, true);
