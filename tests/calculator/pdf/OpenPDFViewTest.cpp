@@ -108,6 +108,22 @@ TEST_F(OpenPDFViewTest, BlockShrinksOnNarrowStagesAndNeverGrows)
     }
 }
 
+TEST_F(OpenPDFViewTest, SlidesAsideWithTheMainMenuAndBack)
+{
+    show();
+    const double stageW = screen().stage()->stageWidth();
+    // The menu lies on the left in the brand's options.
+    const double distance = DeviceUtil::hasSmartphoneDisplay() ? stageW / 1.25 : stageW / 4;
+    for (const QString& back : {N::HIDE_MAIN_MENU, N::MENU_ITEM_CLICKED}) {
+        harness.shell->send(NavigationEvent(N::SHOW_MAIN_MENU));
+        Clock::instance().advance(1000);
+        EXPECT_DOUBLE_EQ(screen().x(), distance);
+        harness.shell->send(NavigationEvent(back));
+        Clock::instance().advance(1000);
+        EXPECT_DOUBLE_EQ(screen().x(), 0) << qPrintable(back);
+    }
+}
+
 } // namespace
 
 #include "OpenPDFViewTest.moc"
