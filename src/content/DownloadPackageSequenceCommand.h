@@ -57,9 +57,9 @@ protected:
     // What "md5s.list" keeps for a stored file.
     virtual QJsonValue storedDigest(const QString& digest) const = 0;
     // Hooks of the package's notices.
-    virtual void fileStored(const QJsonObject& entry) {}
-    virtual void filesRemain(unsigned storedCount) {}
-    virtual void bytesReceived(int index, qint64 bytes) {}
+    virtual void fileStored(const QJsonObject& /*entry*/) {}
+    virtual void filesRemain(unsigned /*storedCount*/) {}
+    virtual void bytesReceived(int /*index*/, qint64 /*bytes*/) {}
     // The user paused while a file was coming in.
     virtual void pausedDuringFile() = 0;
 
