@@ -94,17 +94,26 @@ QList<Picture> landscape()
             still("table_1", {620, 300}, QColor(0xFF, 0xFF, 0xFF), {"Tabelle"})};
 }
 
+// The family's idle clips last 7 s (the baby), 2 s (kids and partners) and
+// 1 s (teens) at 18 frames per second, so the figures' 5 s idle rhythm meets
+// both a clip shorter and one longer than it.
+constexpr int BABY_FRAMES = 126;
+constexpr int KID_FRAMES = 36;
+constexpr int TEEN_FRAMES = 18;
+constexpr int PARTNER_FRAMES = 36;
+
 QList<Picture> family()
 {
     QList<Picture> list;
-    list << clip("idle_baby_1", {120, 140}, QColor(0xF2, 0xB1, 0x34), {"Baby"});
+    list << clip("idle_baby_1", {120, 140}, QColor(0xF2, 0xB1, 0x34), {"Baby"}, BABY_FRAMES);
     for (const QString group : {"kid", "teen"})
         for (const QString gender : {"Girl", "Boy"})
             for (int n = 1; n <= 2; ++n)
                 list << clip("idle_" + group + gender + "_" + QString::number(n),
                              group == "kid" ? QSize(120, 200) : QSize(140, 300),
                              gender == "Girl" ? QColor(0xE0, 0x7B, 0xA0) : QColor(0x5A, 0x9B, 0xD6),
-                             {group == "kid" ? "Kind" : "Jugend", gender == "Girl" ? "Mädchen" : "Junge", QString::number(n)});
+                             {group == "kid" ? "Kind" : "Jugend", gender == "Girl" ? "Mädchen" : "Junge", QString::number(n)},
+                             group == "kid" ? KID_FRAMES : TEEN_FRAMES);
     return list;
 }
 
@@ -114,8 +123,8 @@ Package partnerPackage(QChar sex, int decade)
     const QColor color = sex == 'f' ? QColor(0xB0, 0x3A, 0x6A) : QColor(0x24, 0x5A, 0x9A);
     const QStringList label = {"Partner", sexWord(sex) + " " + QString::number(decade)};
     Atlas atlas{"partner_" + g + QString::number(decade),
-                {clip("idle_" + g + "_partner_1", {200, 300}, color, label + QStringList{"1"}),
-                 clip("idle_" + g + "_partner_2", {200, 300}, color, label + QStringList{"2"}),
+                {clip("idle_" + g + "_partner_1", {200, 300}, color, label + QStringList{"1"}, PARTNER_FRAMES),
+                 clip("idle_" + g + "_partner_2", {200, 300}, color, label + QStringList{"2"}, PARTNER_FRAMES),
                  still("static_" + g + "_partner_1_00000", {200, 200}, color.darker(130), label)}};
     return {"stageAssetsPkg/01_intro/partnerPackage/" + g + QString::number(decade), {atlas}};
 }
