@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-// The family stage's atlases ("hi", partners of 40) and the controls' atlas
+// The family stage's atlases ("hi", partners of 40 and a man of 50) and the controls' atlas
 // loaded from the generated package, on a stage of the design size (one
 // stage pixel per design unit), with the app's clock stepped by hand.
 namespace wizardtest {
@@ -38,7 +38,7 @@ protected:
         record.stageIdStr = "01_intro";
         resources().init(1);
         for (const QString path : {"stageAssetsPkg/01_intro/stageAssets", "stageAssetsPkg/01_intro/partnerPackage/f40",
-                                   "stageAssetsPkg/01_intro/partnerPackage/m40"})
+                                   "stageAssetsPkg/01_intro/partnerPackage/m40", "stageAssetsPkg/01_intro/partnerPackage/m50"})
             resources().enqueue(ResourceDAO(path, path.section('/', -1), ResourceDAO::ASSET_TYPE_ATLAS));
         int loaded = 0;
         int gui = 0;
