@@ -17,7 +17,7 @@
 // 35 MiB), on sheets of at most 2048 pixels a side; WizardPackageTest checks it.
 namespace PackageLayout {
 
-enum class Look { Figure, Backdrop, Seamless, Digit, Icon };
+enum class Look { Figure, Backdrop, Seamless, Digit, Icon, Panel };
 
 struct Picture
 {

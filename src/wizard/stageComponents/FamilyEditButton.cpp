@@ -12,9 +12,11 @@ const QString ICON = QStringLiteral("icon-edit");
 
 FamilyEditButton::FamilyEditButton()
 {
+    // Centred on its position, as the kit's buttons are.
     ImageMobile* skin = addChild(ResourceManager::getInstance().getGuiImage(SKIN));
     ImageMobile* icon = addChild(ResourceManager::getInstance().getGuiImage(ICON));
-    icon->setPos((skin->width() - icon->width()) / 2, (skin->height() - icon->height()) / 2);
+    skin->setPos(-skin->width() / 2, -skin->height() / 2);
+    icon->setPos(-icon->width() / 2, -icon->height() / 2);
     setVisible(false);
     setMouseEnabled(false);
 }

@@ -173,13 +173,16 @@ void FamilyEditor::walkIn()
     startGroup([this] { ready(); });
     double chain = CHAIN_START;
     const auto up = standing();
+    // Added to the layer in the order they walk in: the strollers last, in front.
     for (int i = int(up.size()) - 1; i >= 0; --i, chain += 0.1) { // oldest first, to the leftmost slot
+        addChild(up[i]);
         up[i]->setPos(_offScreenX, _standingLine);
         moveTo(up[i], LONG_MOVE, {{"x", coords.vecOthersPos[up.size() - 1 - i]}, {"y", _standingLine}}, chain,
                groupMove());
     }
     const auto low = strollers();
     for (int i = int(low.size()) - 1; i >= 0; --i, chain += 0.1) {
+        addChild(low[i]);
         low[i]->setPos(_offScreenX, _strollerLine);
         moveTo(low[i], LONG_MOVE, {{"x", coords.vecStrollersPos[i]}, {"y", _strollerLine}}, chain, groupMove());
     }
