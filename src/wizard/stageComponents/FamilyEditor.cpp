@@ -188,17 +188,27 @@ void FamilyEditor::walkIn()
     }
 }
 
-void FamilyEditor::makeRoom()
+HorizontalDistributedCoords FamilyEditor::backRowSlots()
 {
     sortFigures();
-    const HorizontalDistributedCoords coords =
-        _motion.getEvenRightAlignedXCoordinates(_figures, _rightEdge, _characterWidth, BACK_ROW_SCALE);
+    return _motion.getEvenRightAlignedXCoordinates(_figures, _rightEdge, _characterWidth, BACK_ROW_SCALE);
+}
+
+double FamilyEditor::standInBackRow(const HorizontalDistributedCoords& coords, const FamilyMember2D* kept)
+{
     double chain = CHAIN_START;
     const auto up = standing();
-    for (int i = int(up.size()) - 1; i >= 0; --i, chain += 0.1)
-        moveTo(up[i], SHORT_MOVE, {{"x", coords.vecOthersPos[i]}, {"y", _backRow}, {"uniformScale", BACK_ROW_SCALE}},
-               chain);
-    chain -= CHAIN_LOWERING;
+    for (int i = int(up.size()) - 1; i >= 0; --i, chain += 0.1) // oldest first, to the leftmost slot
+        if (up[i] != kept)
+            moveTo(up[i], SHORT_MOVE,
+                   {{"x", coords.vecOthersPos[i]}, {"y", _backRow}, {"uniformScale", BACK_ROW_SCALE}}, chain);
+    return chain - CHAIN_LOWERING;
+}
+
+void FamilyEditor::makeRoom()
+{
+    const HorizontalDistributedCoords coords = backRowSlots();
+    double chain = standInBackRow(coords, nullptr);
     const auto low = strollers();
     for (int i = int(low.size()) - 1, slot = 0; i >= 0; --i, ++slot, chain += 0.1)
         moveTo(low[i], SHORT_MOVE,
@@ -227,16 +237,9 @@ void FamilyEditor::editMember(FamilyMember2D* touched)
 {
     _memberEditor.init();
     hideMembersEditButtons();
-    sortFigures();
-    const HorizontalDistributedCoords coords =
-        _motion.getEvenRightAlignedXCoordinates(_figures, _rightEdge, _characterWidth, BACK_ROW_SCALE);
-    double chain = CHAIN_START;
-    const auto up = standing();
-    for (int i = int(up.size()) - 1; i >= 0; --i, chain += 0.1)
-        if (up[i] != touched)
-            moveTo(up[i], SHORT_MOVE,
-                   {{"x", coords.vecOthersPos[i]}, {"y", _backRow}, {"uniformScale", BACK_ROW_SCALE}}, chain);
-    chain -= CHAIN_LOWERING;
+    const HorizontalDistributedCoords coords = backRowSlots();
+    // The touched member keeps its slot and its step: the slot stays empty.
+    double chain = standInBackRow(coords, touched);
     const double d1 = chain;
     const auto low = strollers();
     for (size_t i = 0; i < low.size(); ++i, chain += 0.3) {

@@ -89,6 +89,9 @@ private:
     std::vector<FamilyMember2D*> strollers() const;
 
     void walkIn();
+    HorizontalDistributedCoords backRowSlots();
+    // Moves the standing members but `kept` into the back row; the chain after them.
+    double standInBackRow(const HorizontalDistributedCoords& coords, const FamilyMember2D* kept);
     void makeRoom();
     void addNewMember(const FamilyMemberDAO& member);
     FamilyMemberDAO newPartner() const;
