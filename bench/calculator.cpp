@@ -2,6 +2,8 @@
 // button of the additional-income row, the mediator's write to the pension
 // service with its recompute, every listener, the rows' updates and a
 // repaint of the stage. Must stay well under one frame (16 ms) in Release.
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "../tools/calculator-gallery/CalcPanelStage.h"
 
 #include "calculator/LocalPropertiesStore.h"
@@ -9,33 +11,17 @@
 #include "calculator/renderer/CalcNumericStepperForBaseItemRenderer.h"
 #include "calculator/renderer/IconButton.h"
 #include "platform/Clock.h"
-#include "platform/GuardedApplication.h"
 #include "platform/PointerEvent.h"
-#include "shell/whitelabel/ResourceConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QString demoRecord()
-{
-    QFile file(ResourceConfig::defaultAssetRoot() + QStringLiteral("/velmora/demo-users.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QJsonObject user = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("nwdemo")).toObject();
-    return QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact));
-}
-
 void BM_StepperStepOnTheOpenPanel(benchmark::State& state)
 {
     CalcPanelStage p(QSizeF(390, 844), true);
-    p.login(demoRecord());
+    p.login(DemoUsers::record(QStringLiteral("nwdemo")));
     p.open();
     Clock::instance().advance(2000);
     const CalcListNode additional = p.model().listIncome()->at(1);
@@ -63,14 +49,9 @@ BENCHMARK(BM_StepperStepOnTheOpenPanel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir scratch; // the device store of the first-time tours
-    qputenv("XDG_DATA_HOME", scratch.path().toUtf8());
-    GuardedApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quorb-bench"));
-    WhiteLabelContext& context = WhiteLabelContext::instance();
-    context.setAssetRoot(ResourceConfig::defaultAssetRoot());
-    context.loadNow();
+    // The device store of the first-time tours goes to a scratch folder.
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch, QStringLiteral("quorb-bench"));
+    HeadlessToolApp::loadBrand();
     LocalPropertiesStore store;
     store.setFlag(OffCanvasLayerViewMediator::HELP_KEY, true);
     store.setFlag(OffCanvasLayerViewMediator::FUTURE_HELP_KEY, true);

@@ -1,35 +1,21 @@
 // The whole report on "startCreation" for the demo user: gathering, the
 // page's composition and rasterisation, the PDF and its owner-only save,
 // until "creationComplete". Must stay under 400 ms in Release.
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "calculator/pdf/CreateAndSavePDFMacro.h"
 #include "calculator/pdf/PDFCreationEvent.h"
 #include "calculator/pdf/PDFDataModel.h"
 #include "platform/CommandMap.h"
 #include "platform/EventBus.h"
-#include "platform/GuardedApplication.h"
 #include "platform/Injector.h"
 #include "services/QuorbService.h"
 #include "shell/CredentialsModel.h"
 #include "shell/DevicesDataModel.h"
-#include "shell/whitelabel/ResourceConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QString demoRecord()
-{
-    QFile file(ResourceConfig::defaultAssetRoot() + QStringLiteral("/velmora/demo-users.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QJsonObject user = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("nwdemo")).toObject();
-    return QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact));
-}
 
 void BM_StartCreationToCreationComplete(benchmark::State& state)
 {
@@ -40,7 +26,7 @@ void BM_StartCreationToCreationComplete(benchmark::State& state)
     injector.mapSingleton<CredentialsModel>();
     injector.mapSingleton<DevicesDataModel>();
     injector.get<CredentialsModel>().setLoginName(QStringLiteral("nwdemo"));
-    injector.get<QuorbService>().setup(demoRecord(), {});
+    injector.get<QuorbService>().setup(DemoUsers::record(QStringLiteral("nwdemo")), {});
     CommandMap commands(bus, injector);
     commands.mapEvent<CreateAndSavePDFMacro>(PDFCreationEvent::START_CREATION);
     int failures = 0;
@@ -58,14 +44,9 @@ BENCHMARK(BM_StartCreationToCreationComplete)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir scratch; // the reports' folder
-    qputenv("XDG_DATA_HOME", scratch.path().toUtf8());
-    GuardedApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quorb-bench"));
-    WhiteLabelContext& context = WhiteLabelContext::instance();
-    context.setAssetRoot(ResourceConfig::defaultAssetRoot());
-    context.loadNow();
+    // The reports go to a scratch folder.
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch, QStringLiteral("quorb-bench"));
+    HeadlessToolApp::loadBrand();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

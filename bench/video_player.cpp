@@ -4,6 +4,8 @@
 //   with its p99 over all frames as a counter (target: under 8.3 ms);
 // - BM_PlayToFirstFrame: from the play request to the first decoded picture.
 // The clip is a 16:9 test picture made with ffmpeg in a scratch folder.
+#include "EventLoopWait.h"
+#include "HeadlessToolApp.h"
 #include "QuorbSubsystems.h"
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
@@ -11,7 +13,6 @@
 #include "content/ResourcesDataModel.h"
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
-#include "platform/GuardedApplication.h"
 #include "platform/Injector.h"
 #include "platform/ListenerScope.h"
 #include "platform/StageView.h"
@@ -22,33 +23,22 @@
 #include "shell/VideoClipEvent.h"
 #include "shell/ViewController.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <memory>
 
 namespace {
 
 using N = NavigationEvent;
-
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
 
 struct App
 {
@@ -66,7 +56,7 @@ struct App
         bool booted = false;
         ListenerScope listeners;
         listeners.listen(quorb->context().bus(), ApplicationEvent::BOOT_COMPLETE, [&](const Event&) { booted = true; });
-        runUntil([&] { return booted; }, 15000);
+        EventLoopWait::until([&] { return booted; }, 15000);
         VideoDataModel video;
         video.id = VideoModel::VIDEO_OLD_AGE_PENSION;
         video.fileName = QFileInfo(path).fileName();
@@ -98,7 +88,7 @@ void BM_PlayerFrame(benchmark::State& state)
 {
     App& a = app();
     a.showPlayer();
-    if (!runUntil([&] { return a.hasPicture(); }, 10000)) {
+    if (!EventLoopWait::until([&] { return a.hasPicture(); }, 10000)) {
         state.SkipWithError("the video did not play");
         return;
     }
@@ -132,14 +122,14 @@ void BM_PlayToFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         a.showPlayer();
-        if (!runUntil([&] { return a.hasPicture(); }, 10000)) {
+        if (!EventLoopWait::until([&] { return a.hasPicture(); }, 10000)) {
             state.SkipWithError("the video did not play");
             return;
         }
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(spent.count());
         a.quorb->context().bus().dispatchEvent(N::switchTo(N::TARGET_DASHBOARD));
-        runUntil([] { return false; }, 50);
+        EventLoopWait::until([] { return false; }, 50);
     }
 }
 BENCHMARK(BM_PlayToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
@@ -148,13 +138,7 @@ BENCHMARK(BM_PlayToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir scratch;
-    qputenv("XDG_DATA_HOME", scratch.path().toLocal8Bit());
-    GuardedApplication qt(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("nordwisp"));
-    QCoreApplication::setApplicationName(QStringLiteral("quorb"));
+    HeadlessToolApp qt(argc, argv, HeadlessToolApp::Storage::Scratch);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,29 +8,55 @@
 // the total in surplus and gap, every tour page and the info overlay, and
 // the my-calculations screen in both states, on a
 // phone, a phone turned for the wizard, and a tablet.
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "CalcPanelStage.h"
 
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "calculator/CalcHelp.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "calculator/LocalPropertiesStore.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "calculator/pdf/OpenPDFView.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "calculator/renderer/CalcListBaseItemRenderer.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "calculator/renderer/CalcListEditChildItemRenderer.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "calculator/renderer/IconButton.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "platform/Clock.h"
-#include "platform/GuardedApplication.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "platform/PointerEvent.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "platform/Stage.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "services/ExpenseIDs.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "shell/DimensionsUtil.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 #include "shell/Screenshot.h"
-#include "shell/whitelabel/ResourceConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -47,20 +73,6 @@ struct Device
     double dpi;      // as a device of that size has it, so the panel fills a phone's width
 };
 
-QJsonObject demoUsers()
-{
-    QFile file(ResourceConfig::defaultAssetRoot() + QStringLiteral("/velmora/demo-users.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QString record(const QString& login)
-{
-    static const QJsonObject users = demoUsers();
-    return QString::fromUtf8(QJsonDocument(users.value(login).toObject()).toJson(QJsonDocument::Compact));
-}
-
 class Gallery
 {
 public:
@@ -72,7 +84,7 @@ public:
     std::unique_ptr<CalcPanelStage> start(const QString& login)
     {
         auto panel = std::make_unique<CalcPanelStage>(_device.size, _device.phone);
-        panel->login(record(login));
+        panel->login(DemoUsers::record(login));
         if (_device.overWizard)
             panel->openOverWizard();
         else
@@ -210,7 +222,7 @@ public:
         }
         // Over the wizard before its timelapse: four pages, the last with the future button.
         auto p = std::make_unique<CalcPanelStage>(_device.size, _device.phone);
-        p->login(record("nwdemo"));
+        p->login(DemoUsers::record("nwdemo"));
         p->openOverWizard();
         p->send(C::ON_HELP_BTN_CLICK);
         for (int page = 0; page < p->mediator().helpPageCount(); ++page) {
@@ -230,20 +242,15 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // The device store of the first-time tours goes to a scratch folder.
-    QTemporaryDir scratch;
-    qputenv("XDG_DATA_HOME", scratch.path().toUtf8());
-    GuardedApplication app(argc, argv);
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    WhiteLabelContext& context = WhiteLabelContext::instance();
-    context.setAssetRoot(ResourceConfig::defaultAssetRoot());
-    context.loadNow();
+    HeadlessToolApp::loadBrand();
     Clock::instance().reset();
     // The tours show where the gallery asks for them, not by themselves.
     LocalPropertiesStore store;

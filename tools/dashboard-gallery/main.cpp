@@ -5,21 +5,34 @@
 // tiles locked, downloading and unlocked, the main menu open over the dimmed
 // dashboard and with its glossary column, the header bar on the dashboard,
 // a web view and the PDF screen, and the two placeholder screens.
+#include "HeadlessToolApp.h"
 #include "platform/Clock.h"
+#include "HeadlessToolApp.h"
 #include "platform/DisplayObject.h"
-#include "platform/GuardedApplication.h"
+#include "HeadlessToolApp.h"
+#include "HeadlessToolApp.h"
 #include "platform/Stage.h"
+#include "HeadlessToolApp.h"
 #include "shell/APIDataModel.h"
+#include "HeadlessToolApp.h"
 #include "shell/NavigationEvent.h"
+#include "HeadlessToolApp.h"
 #include "shell/Screenshot.h"
+#include "HeadlessToolApp.h"
 #include "shell/whitelabel/ResourceConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
+#include "HeadlessToolApp.h"
+#include "HeadlessToolApp.h"
 #include "views/ContactView.h"
+#include "HeadlessToolApp.h"
 #include "views/DashboardView.h"
+#include "HeadlessToolApp.h"
 #include "views/DisclosureView.h"
+#include "HeadlessToolApp.h"
 #include "views/components/HeaderView.h"
+#include "HeadlessToolApp.h"
 #include "views/components/menu/MainMenuView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -181,17 +194,14 @@ bool placeholders(const QString& dir, const QString& device, QSizeF size, bool p
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    GuardedApplication app(argc, argv);
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::User);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    WhiteLabelContext& context = WhiteLabelContext::instance();
-    context.setAssetRoot(ResourceConfig::defaultAssetRoot());
-    context.loadNow();
+    HeadlessToolApp::loadBrand();
 
     APIDataModel api;
     QFile menu(ResourceConfig::defaultAssetRoot() + QStringLiteral("/velmora/") + APIDataModel::MENU_DATA_FILENAME);

@@ -1,7 +1,9 @@
+#include "EventLoopWait.h"
+#include "HeadlessToolApp.h"
 #include "QuorbSubsystems.h"
+#include "ShotFile.h"
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
-#include "platform/GuardedApplication.h"
 #include "platform/ListenerScope.h"
 #include "platform/StageView.h"
 #include "shell/ApplicationContext.h"
@@ -10,31 +12,15 @@
 #include "shell/BaseAlertWindow.h"
 #include "shell/DialogUtil.h"
 #include "shell/QuorbApplication.h"
-#include "shell/Screenshot.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-// Runs the event loop until `done` holds or the time is up.
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
-void runFor(int ms)
-{
-    runUntil([] { return false; }, ms);
-}
 
 void closeDialogs()
 {
@@ -43,35 +29,15 @@ void closeDialogs()
             for (QGraphicsItem* item : view->scene()->items())
                 if (auto* dialog = dynamic_cast<BaseAlertWindow*>(item))
                     dialog->close();
-    runFor(50);
-}
-
-bool save(QWidget& window, const QDir& out, const QString& name)
-{
-    const QString file = out.filePath(name + QStringLiteral(".png"));
-    if (!Screenshot::save(window, file))
-        return false;
-    std::printf("%s\n", qPrintable(file));
-    return true;
-}
-
-QSizeF parseSize(const char* text)
-{
-    int w = 0;
-    int h = 0;
-    return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 ? QSizeF(w, h) : QSizeF();
+    EventLoopWait::forMs(50);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("nordwisp"));
-    QCoreApplication::setApplicationName(QStringLiteral("quorb"));
-    const QSizeF size = argc > 2 ? parseSize(argv[2]) : QuorbApplication::defaultStageSize();
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::User);
+    const QSizeF size = argc > 2 ? ShotFile::parseSize(argv[2]) : QuorbApplication::defaultStageSize();
     if (argc < 2 || size.isEmpty()) {
         std::fprintf(stderr, "usage: quorb-dialog-shots OUTDIR [WIDTHxHEIGHT]\n");
         return 2;
@@ -92,29 +58,29 @@ int main(int argc, char** argv)
 
     // The splash as it stands once its picture has come, before the boot ends.
     ApplicationPreloaderView* splash = quorb.splash();
-    runUntil([&] { return booted || (splash->isPictureShown() && splash->scaleX() != 1); }, 3000);
-    if (booted || !save(window, out, QStringLiteral("splash") + suffix)) {
+    EventLoopWait::until([&] { return booted || (splash->isPictureShown() && splash->scaleX() != 1); }, 3000);
+    if (booted || !ShotFile::save(window, out, QStringLiteral("splash") + suffix)) {
         std::fprintf(stderr, "the boot ended before the splash could be drawn\n");
         return 1;
     }
-    if (!runUntil([&] { return booted; }, 10000)) {
+    if (!EventLoopWait::until([&] { return booted; }, 10000)) {
         std::fprintf(stderr, "the app did not boot\n");
         return 1;
     }
-    runFor(600); // the first screen fades in
+    EventLoopWait::forMs(600); // the first screen fades in
 
     const WhiteLabelContext& brand = WhiteLabelContext::instance();
     const QString title = brand.getString(QStringLiteral("@strings/dialogHintTitle"));
     DialogUtil::showAlert(title, brand.getString(QStringLiteral("@strings/postLoginSetupErrorText")));
-    runFor(100);
-    bool saved = save(window, out, QStringLiteral("alert") + suffix);
+    EventLoopWait::forMs(100);
+    bool saved = ShotFile::save(window, out, QStringLiteral("alert") + suffix);
     closeDialogs();
 
     DialogUtil::showConfirm(title, brand.getString(QStringLiteral("@strings/forgotPasswordDialogHintText")), [] {},
                             brand.getString(QStringLiteral("@strings/forgotPasswordConfirmLabel")),
                             brand.getString(QStringLiteral("@strings/cancelLabel")));
-    runFor(100);
-    saved = save(window, out, QStringLiteral("confirm") + suffix) && saved;
+    EventLoopWait::forMs(100);
+    saved = ShotFile::save(window, out, QStringLiteral("confirm") + suffix) && saved;
     closeDialogs();
     return saved ? 0 : 1;
 }

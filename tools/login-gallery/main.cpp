@@ -4,24 +4,40 @@
 // each with what a user typed and an error shown (and the login form also
 // busy), over the packaged brand at the density of this desktop, as the app
 // shows them here.
+#include "HeadlessToolApp.h"
 #include "platform/Clock.h"
+#include "HeadlessToolApp.h"
 #include "platform/DisplayObject.h"
-#include "platform/GuardedApplication.h"
+#include "HeadlessToolApp.h"
+#include "HeadlessToolApp.h"
 #include "platform/Stage.h"
+#include "HeadlessToolApp.h"
 #include "platform/TextField.h"
+#include "HeadlessToolApp.h"
 #include "shell/Screenshot.h"
+#include "HeadlessToolApp.h"
 #include "shell/components/UIInputTextField.h"
+#include "HeadlessToolApp.h"
 #include "shell/components/UIStateButton.h"
-#include "shell/whitelabel/ResourceConfig.h"
+#include "HeadlessToolApp.h"
+#include "HeadlessToolApp.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
+#include "HeadlessToolApp.h"
 #include "views/AuthUserView.h"
+#include "HeadlessToolApp.h"
 #include "views/ChangePasswordView.h"
+#include "HeadlessToolApp.h"
 #include "views/ConfirmIdentityView.h"
+#include "HeadlessToolApp.h"
 #include "views/LoginView.h"
+#include "HeadlessToolApp.h"
 #include "views/SetPasswordView.h"
+#include "HeadlessToolApp.h"
 #include "views/components/ScrollableList.h"
+#include "HeadlessToolApp.h"
 #include "views/components/login/LoginInputField.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
@@ -34,13 +50,6 @@ namespace {
 constexpr QSizeF PHONE(390, 844);
 constexpr QSizeF SMALL_PHONE(320, 568);
 constexpr QSizeF TABLET(1180, 820);
-
-void loadBrand()
-{
-    WhiteLabelContext& context = WhiteLabelContext::instance();
-    context.setAssetRoot(ResourceConfig::defaultAssetRoot());
-    context.loadNow();
-}
 
 QString text(const QString& id)
 {
@@ -192,15 +201,14 @@ bool changePasswordForm(const QString& dir, const QString& device, QSizeF size, 
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    GuardedApplication app(argc, argv);
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::User);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    loadBrand();
+    HeadlessToolApp::loadBrand();
 
     bool ok = true;
     for (const auto& [device, size, phone] :

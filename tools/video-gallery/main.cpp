@@ -1,4 +1,7 @@
+#include "EventLoopWait.h"
+#include "HeadlessToolApp.h"
 #include "QuorbSubsystems.h"
+#include "ShotFile.h"
 #include "content/DecisionView.h"
 #include "content/LoadVideoPropertiesCommand.h"
 #include "content/VideoModel.h"
@@ -7,7 +10,6 @@
 #include "content/ResourcesDataModel.h"
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
-#include "platform/GuardedApplication.h"
 #include "platform/Injector.h"
 #include "platform/ListenerScope.h"
 #include "platform/StageView.h"
@@ -16,52 +18,20 @@
 #include "shell/NavigationEvent.h"
 #include "shell/PackagedFiles.h"
 #include "shell/QuorbApplication.h"
-#include "shell/Screenshot.h"
 #include "shell/VideoClipEvent.h"
 #include "shell/ViewController.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMediaPlayer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
-void runFor(int ms)
-{
-    runUntil([] { return false; }, ms);
-}
-
-bool save(QWidget& window, const QDir& out, const QString& name)
-{
-    const QString file = out.filePath(name + QStringLiteral(".png"));
-    if (!Screenshot::save(window, file))
-        return false;
-    std::printf("%s\n", qPrintable(file));
-    return true;
-}
-
-QSizeF parseSize(const char* text)
-{
-    int w = 0;
-    int h = 0;
-    return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 ? QSizeF(w, h) : QSizeF();
-}
 
 // A 16:9 test picture as long as the old-age pension video.
 bool makeClip(const QString& path)
@@ -97,15 +67,9 @@ bool loadDescription(VideoModel& model)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The clip and whatever the boot stores stay out of the user's own data.
-    QTemporaryDir scratch;
-    qputenv("XDG_DATA_HOME", scratch.path().toLocal8Bit());
-    GuardedApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("nordwisp"));
-    QCoreApplication::setApplicationName(QStringLiteral("quorb"));
-    const QSizeF size = argc > 2 ? parseSize(argv[2]) : QuorbApplication::defaultStageSize();
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
+    const QSizeF size = argc > 2 ? ShotFile::parseSize(argv[2]) : QuorbApplication::defaultStageSize();
     if (argc < 2 || size.isEmpty()) {
         std::fprintf(stderr, "usage: quorb-video-gallery OUTDIR [WIDTHxHEIGHT]\n");
         return 2;
@@ -125,7 +89,7 @@ int main(int argc, char** argv)
     StageView window(&quorb.appStage());
     window.resize(size.toSize());
     window.show();
-    if (!runUntil([&] { return booted; }, 15000)) {
+    if (!EventLoopWait::until([&] { return booted; }, 15000)) {
         std::fprintf(stderr, "the app did not boot\n");
         return 1;
     }
@@ -138,32 +102,32 @@ int main(int argc, char** argv)
     bus.dispatchEvent(VideoClipEvent(VideoClipEvent::PLAY, VideoModel::VIDEO_OLD_AGE_PENSION));
     bus.dispatchEvent(N::switchTo(N::TARGET_PLAYER, N::REF_PLAYER));
     auto& player = *static_cast<VideoPlayerView*>(controller.viewOf(N::TARGET_PLAYER));
-    if (!runUntil([&] { return player.isPlaying() && player.surface() && player.surface()->hasFrame()
+    if (!EventLoopWait::until([&] { return player.isPlaying() && player.surface() && player.surface()->hasFrame()
                                && player.stream()->isSeekable(); }, 15000)) {
         std::fprintf(stderr, "the video did not play\n");
         return 1;
     }
     const auto seekAndPlayTo = [&](double from, const std::function<bool()>& done) {
         player.seek(from);
-        runUntil(done, 8000);
+        EventLoopWait::until(done, 8000);
     };
     seekAndPlayTo(52.6, [&] { return !player.subtitleText().isEmpty(); });
     player.showControls();
-    runFor(1200);
-    bool saved = save(window, out, "player-subtitle" + suffix);
+    EventLoopWait::forMs(1200);
+    bool saved = ShotFile::save(window, out, "player-subtitle" + suffix);
 
     seekAndPlayTo(64.0, [&] { return player.isStopShown(); });
-    runFor(400);
-    saved = save(window, out, "player-decision" + suffix) && saved;
+    EventLoopWait::forMs(400);
+    saved = ShotFile::save(window, out, "player-decision" + suffix) && saved;
 
     player.decisionView().choose(true);
-    runFor(300);
+    EventLoopWait::forMs(300);
     seekAndPlayTo(120.6, [&] { return player.isStopShown(); });
-    runFor(400);
-    saved = save(window, out, "player-overlay" + suffix) && saved;
+    EventLoopWait::forMs(400);
+    saved = ShotFile::save(window, out, "player-overlay" + suffix) && saved;
 
     bus.dispatchEvent(N::switchTo(N::TARGET_VIDEO_OVERVIEW));
-    runFor(1500);
-    saved = save(window, out, "overview" + suffix) && saved;
+    EventLoopWait::forMs(1500);
+    saved = ShotFile::save(window, out, "overview" + suffix) && saved;
     return saved ? 0 : 1;
 }
