@@ -1,12 +1,10 @@
 // Renders the family stage's components for "lo" and "hi" into OUTDIR as
 // <q>-<step>.png, on the stage sizes of the phone (landscape) and the tablet.
+#include "HeadlessToolApp.h"
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
-#include "platform/GuardedApplication.h"
 #include "platform/ListenerScope.h"
 #include "services/FamilyDAO.h"
-#include "shell/whitelabel/ResourceConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 #include "wizard/AnimClipMobile.h"
 #include "wizard/FontManager.h"
 #include "wizard/ImageMobile.h"
@@ -22,7 +20,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -173,20 +170,17 @@ bool render(const QString& quality, QSizeF size, const QString& out)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir storage;
-    qputenv("XDG_DATA_HOME", storage.path().toUtf8());
-    GuardedApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
+    if (argc < 2) {
         std::fprintf(stderr, "usage: quorb-family-render OUTDIR [PACKAGE_DIR]\n");
         return 2;
     }
-    WhiteLabelContext::instance().setAssetRoot(ResourceConfig::defaultAssetRoot());
-    WhiteLabelContext::instance().loadNow();
+    HeadlessToolApp::loadBrand();
     FontManager::registerFonts();
-    installPackage((args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR)) + "/assets/wizard/stages");
-    QDir().mkpath(args[1]);
-    const bool ok = render("lo", QSizeF(844, 390), args[1]) && render("hi", QSizeF(1180, 820), args[1]);
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString package = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
+    installPackage(package + "/assets/wizard/stages");
+    QDir().mkpath(out);
+    const bool ok = render("lo", QSizeF(844, 390), out) && render("hi", QSizeF(1180, 820), out);
     return ok ? 0 : 1;
 }

@@ -123,7 +123,8 @@ void NumberTable::play()
 {
     Debug::log(QStringLiteral("[NumberTable] DIGICLOCK START PLAY"));
     stopCount();
-    _countListener = wizardClock().addFrameListener([this] { onCountFrame(); }, this);
+    _countClock = &wizardClock();
+    _countListener = _countClock->addFrameListener([this] { onCountFrame(); }, this);
     _digiclock->play();
 }
 
@@ -144,9 +145,10 @@ void NumberTable::onCountFrame()
 
 void NumberTable::stopCount()
 {
-    if (_countListener)
-        wizardClock().removeFrameListener(_countListener);
+    if (_countClock && _countListener)
+        _countClock->removeFrameListener(_countListener);
     _countListener = 0;
+    _countClock = nullptr;
 }
 
 void NumberTable::dispose()

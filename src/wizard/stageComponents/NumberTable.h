@@ -56,6 +56,7 @@ private:
     std::array<TextField*, 6> _labels{};
     NumberTableInitDAO _initDao;
     QPointer<Tween> _posTween;
+    Clock* _countClock = nullptr;
     Clock::CallId _countListener = 0;
     double _pct = 0;
 };
