@@ -6,6 +6,7 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "shell/DimensionsUtil.h"
+#include "shell/ShapeUtil.h"
 #include "shell/whitelabel/ResourceBitmap.h"
 
 #include <stdexcept>
@@ -52,6 +53,20 @@ QSize BaseOffCanvasLayerView::overlaySize() const
         return QSize(int(std::min(stageSize.width(), stageSize.height())),
                      int(std::max(stageSize.width(), stageSize.height())));
     return QSize(_width, int(stageSize.height()));
+}
+
+DisplayObject* BaseOffCanvasLayerView::addTabletCloseButton(std::function<void()> onTap)
+{
+    DisplayObject* icon = addChild(getDrawable(QStringLiteral("@drawables/iconCalcClose")));
+    icon->setUniformScale(scale);
+    icon->setPos(0, 100 * scale);
+    icon->setMouseEnabled(false);
+    const double w = icon->width() + 60 * scale;
+    const double h = icon->height() + 60 * scale;
+    _tabletCloseHitArea = addChild(ShapeUtil::drawRect(w, h, 0x000000, 0));
+    _tabletCloseHitArea->setPos(0, icon->y() + icon->height() / 2 - h / 2);
+    _tabletCloseHitArea->addEventListener(PointerEvent::CLICK, [onTap = std::move(onTap)](const Event&) { onTap(); });
+    return icon;
 }
 
 void BaseOffCanvasLayerView::createBluredScreenshot()

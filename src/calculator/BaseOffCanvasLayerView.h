@@ -43,6 +43,12 @@ protected:
     static constexpr int SNAPSHOT_BLUR = 10;
     static constexpr int SNAPSHOT_BLUR_PASSES = 3;
 
+    // The tablet layout's close icon at (0, 100 dp), left of the body, with
+    // a tap area 60 dp wider and taller around it; answers the icon.
+    DisplayObject* addTabletCloseButton(std::function<void()> onTap);
+    // The tap area of that icon, once added.
+    DisplayObject* tabletCloseHitArea() const { return _tabletCloseHitArea; }
+
     void createBluredScreenshot();
     void createHelpOverlay(int pages = 0, std::function<void()> handler = {});
     // The object whose x is the left edge of the panel's body.
@@ -57,6 +63,7 @@ protected:
 private:
     int _width;
     bool _smartphone;
+    DisplayObject* _tabletCloseHitArea = nullptr;
     QPointer<ResourceBitmap> _blurredOverlay;
     QPointer<CalcHelp> _help;
 };

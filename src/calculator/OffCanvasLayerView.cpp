@@ -80,17 +80,9 @@ void OffCanvasLayerView::build()
 {
     double bodyX = 0;
     if (!isSmartphone()) {
-        _closeButton = addChild(getDrawable(QStringLiteral("@drawables/iconCalcClose")));
-        _closeButton->setUniformScale(scale);
-        _closeButton->setPos(0, 100 * scale);
-        _closeButton->setMouseEnabled(false);
-        const double w = _closeButton->width() + 60 * scale;
-        const double h = _closeButton->height() + 60 * scale;
-        _closeButtonHitArea = addChild(ShapeUtil::drawRect(w, h, 0x000000, 0));
-        _closeButtonHitArea->setPos(0, _closeButton->y() + _closeButton->height() / 2 - h / 2);
-        _listeners.listen(*_closeButtonHitArea, PointerEvent::CLICK, [this](const Event&) {
-            dispatchEvent(CalcSideBarEvent(CalcSideBarEvent::ON_CLOSE_BTN_CLICK));
-        });
+        _closeButton = addTabletCloseButton(
+            [this] { dispatchEvent(CalcSideBarEvent(CalcSideBarEvent::ON_CLOSE_BTN_CLICK)); });
+        _closeButtonHitArea = tabletCloseHitArea();
         bodyX = _closeButton->width() + 100 * scale;
     }
     _bg = addChild(ShapeUtil::drawRect(1, 1, 0xFFFFFF, 1));

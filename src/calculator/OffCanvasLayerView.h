@@ -43,6 +43,9 @@ public:
     explicit OffCanvasLayerView(bool smartphone = defaultLayout(), int panelWidth = 0);
     ~OffCanvasLayerView() override;
     static bool defaultLayout();
+    // The phone layout's width on desktop systems: the active window's stage
+    // width, else the first window's (activated), else the fallback.
+    static int measuredWidth();
 
     // The panel's width in pixels on phones, 768 (dp) on tablets: what every part gets.
     int viewWidth() const { return _viewWidth; }
@@ -97,7 +100,6 @@ protected:
     void onHelpOverlayClick() override;
 
 private:
-    static int measuredWidth();
     void build();
     void layoutOnStage();
     void clearRows();

@@ -141,11 +141,11 @@ protected:
     }
     // Registers the demo user with the invite code and a password; ends on
     // the login form.
-    void registerDemoUser(const QString& password)
+    void registerDemoUser(const QString& password, const QString& loginName = QStringLiteral("nwdemo"))
     {
         ASSERT_TRUE(waitForScreen(NavigationEvent::TARGET_AUTH_USER));
         auto& invite = screen<AuthUserView>(NavigationEvent::TARGET_AUTH_USER);
-        fillIn(*invite.loginNameInput(), "nwdemo");
+        fillIn(*invite.loginNameInput(), loginName);
         fillIn(*invite.inviteCodeInput(), app->context().injector().get<BackendSettings>().demoInviteCode);
         tap(*invite.nextButton());
         ASSERT_TRUE(waitForScreen(NavigationEvent::TARGET_SET_PASSWORD));
@@ -155,10 +155,10 @@ protected:
         tap(*setPassword.nextButton());
         ASSERT_TRUE(waitForScreen(NavigationEvent::TARGET_LOGIN));
     }
-    void login(const QString& password)
+    void login(const QString& password, const QString& loginName = QStringLiteral("nwdemo"))
     {
         auto& form = screen<LoginView>(NavigationEvent::TARGET_LOGIN);
-        fillIn(*form.loginNameInput(), "nwdemo");
+        fillIn(*form.loginNameInput(), loginName);
         fillIn(*form.passwordInput(), password);
         tap(*form.loginButton());
     }

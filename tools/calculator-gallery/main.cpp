@@ -6,57 +6,33 @@
 // category with its priced options, the family with its gender choices and
 // editors (and the delete confirmation), a hand-set total, the breadcrumb,
 // the total in surplus and gap, every tour page and the info overlay, and
-// the my-calculations screen in both states, on a
+// the my-calculations screen in both states, and the deferred-compensation
+// panel in both variants with its help pages, info overlay and a moved
+// slider, on a
 // phone, a phone turned for the wizard, and a tablet.
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "CalcPanelStage.h"
+#include "ConversionPanelStage.h"
+#include "DemoUsers.h"
+#include "HeadlessToolApp.h"
 
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "calculator/CalcHelp.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "calculator/LocalPropertiesStore.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
+#include "calculator/conversion/CalcConversionListRenderer.h"
+#include "calculator/conversion/ConversionSlider.h"
 #include "calculator/pdf/OpenPDFView.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "calculator/renderer/CalcListBaseItemRenderer.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "calculator/renderer/CalcListEditChildItemRenderer.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "calculator/renderer/IconButton.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "platform/Clock.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "platform/PointerEvent.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "platform/Stage.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "services/ExpenseIDs.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "shell/DimensionsUtil.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "shell/Screenshot.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
-#include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 
 #include <QApplication>
 #include <QDir>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -232,6 +208,45 @@ public:
         shot(*p, "over-wizard");
     }
 
+    // The deferred-compensation panel: the normal and the capital variant,
+    // the slider moved to the recommended amount, the help pages and the info.
+    void conversion()
+    {
+        using CE = ConversionSideBarEvent;
+        for (const QString& login : {QStringLiteral("testcase14"), QStringLiteral("claudia_rossbach")}) {
+            ConversionPanelStage p(_device.size, _device.phone);
+            p.login(DemoUsers::record(login));
+            p.open();
+            Clock::instance().advance(2000);
+            const QString variant = p.service().isKapitalWandler() ? "capital" : "standard";
+            conversionShot(p, variant);
+            const double recommended = p.service().getSupplyTargetClosingValue();
+            if (!std::isnan(recommended)) {
+                p.panel().setSliderValue(int(recommended));
+                p.send(CE::ON_SLIDER_CHANGE);
+                conversionShot(p, variant + "-recommended");
+            }
+            if (variant != "standard")
+                continue;
+            p.send(CE::ON_HELP_BTN_CLICK);
+            for (int page = 0; page < OffCanvasConversionLayerMediator::HELP_PAGES; ++page) {
+                conversionShot(p, QString("help-%1").arg(page));
+                p.send(CE::ON_HELP_OVERLAY_CLICK);
+            }
+            const auto& row = p.panel().rows().front()->data();
+            p.send(CE::ON_INFO_ICON_CLICK, {{"id", row->id()}, {"infoText", *row->infoText()}});
+            conversionShot(p, "info");
+        }
+    }
+    void conversionShot(ConversionPanelStage& p, const QString& name)
+    {
+        Clock::instance().advance(1200);
+        const QString file = _dir + "/conversion-" + _device.name + "-" + name + ".png";
+        const bool ok = Screenshot::savePng(Screenshot::ofStage(p.stage()), file);
+        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+        _ok &= ok;
+    }
+
 private:
     QString _dir;
     Device _device;
@@ -256,6 +271,7 @@ int main(int argc, char** argv)
     LocalPropertiesStore store;
     store.setFlag(OffCanvasLayerViewMediator::HELP_KEY, true);
     store.setFlag(OffCanvasLayerViewMediator::FUTURE_HELP_KEY, true);
+    store.setFlag(OffCanvasConversionLayerMediator::HELP_KEY, true);
 
     bool ok = true;
     for (const Device& device : {Device{"phone", QSizeF(390, 844), true, false, 165},
@@ -267,6 +283,7 @@ int main(int argc, char** argv)
         gallery.family();
         gallery.tours();
         gallery.myCalculations();
+        gallery.conversion();
         ok &= gallery.ok();
     }
     Gallery turned(dir, Device{"phone-landscape", QSizeF(844, 390), true, true, 165});

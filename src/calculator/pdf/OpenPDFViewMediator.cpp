@@ -5,6 +5,11 @@
 #include "calculator/pdf/PDFDataModel.h"
 #include "shell/Debug.h"
 #include "shell/DeviceUtil.h"
+#include "shell/NavigationEvent.h"
+#include "platform/Stage.h"
+#include "platform/Tween.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
+#include "views/components/menu/MainMenuView.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +23,38 @@ void OpenPDFViewMediator::onRegister()
 {
     view<OpenPDFView>().showVisual(inject<PDFDataModel>().pdfGenerated());
     addViewListener(PDFCreationEvent::SHOW_DIALOG, [this](const Event&) { openReport(); });
+    listenToTheMenu();
+}
+
+void OpenPDFViewMediator::onRemove()
+{
+    Tween::killTweensOf(&viewComponent());
+}
+
+// The screen moves aside with the main menu, by a distance taken now.
+void OpenPDFViewMediator::listenToTheMenu()
+{
+    _menuOnTheLeft = WhiteLabelContext::instance().getResource(QStringLiteral("@options/mainMenuAlign")).toString()
+                     != QLatin1String("right");
+    const Stage* stage = viewComponent().stage();
+    const double stageW = stage ? stage->stageWidth() : 0;
+    _slideDistance = DeviceUtil::hasSmartphoneDisplay() ? stageW / 1.25 : stageW / 4;
+    addContextListener(NavigationEvent::SHOW_MAIN_MENU,
+                       [this](const Event&) { slideTo(_menuOnTheLeft ? _slideDistance : -_slideDistance); });
+    addContextListener(NavigationEvent::HIDE_MAIN_MENU, [this](const Event&) { slideTo(0); });
+    addContextListener(NavigationEvent::MENU_ITEM_CLICKED, [this](const Event&) { slideTo(0); });
+}
+
+void OpenPDFViewMediator::slideTo(double x)
+{
+    DisplayObject& screen = viewComponent();
+    Tween::killTweensOf(&screen);
+    if (MainMenuView::slideMs() <= 0) {
+        screen.setX(x);
+        return;
+    }
+    Tween::to(&screen, MainMenuView::slideMs(), {{QStringLiteral("x"), x}},
+              Tween::Options::eased(QStringLiteral("linear")));
 }
 
 // A failure to open the report is logged and dropped: the screen stays usable.

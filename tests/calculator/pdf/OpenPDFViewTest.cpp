@@ -7,6 +7,7 @@
 #include "calculator/pdf/PDFDataModel.h"
 #include "platform/PointerEvent.h"
 #include "platform/TextField.h"
+#include "shell/DeviceUtil.h"
 #include "shell/ViewController.h"
 #include "shell/components/UIStateButton.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
@@ -100,6 +101,22 @@ TEST_F(OpenPDFViewTest, BlockShrinksOnNarrowStagesAndNeverGrows)
         EXPECT_NEAR(screen().content()->scaleX(), scale, 1e-9) << width;
         EXPECT_NEAR(screen().openButton()->width(), screen().content()->width(), 0.5) << width;
         EXPECT_EQ(screen().openButton()->x(), screen().content()->x()) << width;
+    }
+}
+
+TEST_F(OpenPDFViewTest, SlidesAsideWithTheMainMenuAndBack)
+{
+    show();
+    const double stageW = screen().stage()->stageWidth();
+    // The menu lies on the left in the brand's options.
+    const double distance = DeviceUtil::hasSmartphoneDisplay() ? stageW / 1.25 : stageW / 4;
+    for (const QString& back : {N::HIDE_MAIN_MENU, N::MENU_ITEM_CLICKED}) {
+        harness.shell->send(NavigationEvent(N::SHOW_MAIN_MENU));
+        Clock::instance().advance(1000);
+        EXPECT_DOUBLE_EQ(screen().x(), distance);
+        harness.shell->send(NavigationEvent(back));
+        Clock::instance().advance(1000);
+        EXPECT_DOUBLE_EQ(screen().x(), 0) << qPrintable(back);
     }
 }
 

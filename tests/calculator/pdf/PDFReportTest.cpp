@@ -19,11 +19,13 @@
 #include "security/BackendErrorEvent.h"
 #include "shell/CredentialsModel.h"
 #include "shell/SecurityEvent.h"
+#include "shell/whitelabel/ResourceConfig.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -103,6 +105,76 @@ TEST(PDFGenerateCommandTest, BarIsGreenUnlessTheBalanceIsAGap)
     EXPECT_EQ(PDFGenerateCommand::barColour(-1), PDFGenerateCommand::COLOR_RED);
 }
 
+// The 35 gathered texts are the euro texts of the service's figures for
+// the user now logged in (quorb-calc prints the same figures).
+void expectGatheredTexts(const QuorbService& service, const QString& what)
+{
+    const QJsonObject f = FigureReport::collect(service);
+    const PDFReportValues values = PDFReportValues::gather(service, QDate(2025, 7, 1));
+    auto euro = [&](std::initializer_list<const char*> keys) {
+        double sum = 0;
+        for (const char* key : keys)
+            sum += f.value(key).toDouble();
+        return CalcCurrencyFormatter::numberToEuro(sum);
+    };
+    const struct
+    {
+        QString actual;
+        QString expected;
+    } cases[] = {
+        {values.general("currentDate"), "01.07.2025"},
+        {values.general("name"), f.value("name").toString()},
+        {values.general("age"), QString::number(f.value("age").toInt()) + " Jahre"},
+        {values.general("balanceStaticText"), "Bilanz"},
+        {values.left("bruttoIncome"), euro({"salary"})},
+        {values.left("miscIncome"), euro({"additionalIncome"})},
+        {values.left("sumBrutto"), euro({"incomeBrutto"})},
+        {values.left("sumNet"), euro({"incomeNetto"})},
+        {values.left("expFamily"), euro({"getFamilyExpense(false)"})},
+        {values.left("expPet"), euro({"getPetExpense(false)"})},
+        {values.left("expVehicle"), euro({"getTransportExpense(false)"})},
+        {values.left("expHousing"), euro({"getHousingExpense(false)"})},
+        {values.left("expVacation"), euro({"getVacationExpense(false)"})},
+        {values.left("expMisc"), "0,00 €"},
+        {values.left("expBalanceSum"), euro({"totalExpenses"})},
+        {values.left("sumBalanceIncoming"), euro({"incomeNetto"})},
+        {values.left("sumBalanceExpenses"), euro({"totalExpenses"})},
+        {values.left("sumBalanceTotal"),
+         CalcCurrencyFormatter::numberToEuro(f.value("incomeNetto").toDouble() - f.value("totalExpenses").toDouble())},
+        {values.right("pensionDate"), QDate::fromString(f.value("pensionStartDate").toString(), Qt::ISODate)
+                                          .toString("dd.MM.yyyy")},
+        {values.right("bruttoIncome"), euro({"svPension"})},
+        {values.right("workIncome"), euro({"companyPension", "previousDcBenefits", "onwardDcBenefits",
+                                           "previousKapitalWandlungAsPension", "onwardKapitalWandlungAsPension"})},
+        {values.right("miscIncome"), euro({"additionalPensionMonthly", "additionalInvestmentAsPension"})},
+        {values.right("sumBrutto"), euro({"pensionsBrutto"})},
+        {values.right("sumNet"), euro({"pensionsNetto"})},
+        {values.right("expFamily"), euro({"getFamilyExpense(true)"})},
+        {values.right("expPet"), euro({"getPetExpense(true)"})},
+        {values.right("expVehicle"), euro({"getTransportExpense(true)"})},
+        {values.right("expHousing"), euro({"getHousingExpense(true)"})},
+        {values.right("expVacation"), euro({"getVacationExpense(true)"})},
+        {values.right("expMisc"), "0,00 €"},
+        {values.right("expBalanceSum"), euro({"totalExpensesFuture"})},
+        {values.right("sumBalanceIncoming"), euro({"pensionsNetto"})},
+        {values.right("sumBalanceExpenses"), euro({"totalExpensesFuture"})},
+        {values.right("sumBalanceTotal"), CalcCurrencyFormatter::numberToEuro(
+                                              f.value("pensionsNetto").toDouble()
+                                              - f.value("totalExpensesFuture").toDouble())},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << qPrintable(what);
+    // The income rows at pension start hold the whole gross sum.
+    EXPECT_NEAR(f.value("svPension").toDouble()
+                    + (f.value("companyPension").toDouble() + f.value("previousDcBenefits").toDouble()
+                     + f.value("onwardDcBenefits").toDouble() + f.value("previousKapitalWandlungAsPension").toDouble()
+                     + f.value("onwardKapitalWandlungAsPension").toDouble())
+                    + f.value("additionalPensionMonthly").toDouble()
+                    + f.value("additionalInvestmentAsPension").toDouble(),
+                f.value("pensionsBrutto").toDouble(), 3)
+        << qPrintable(what);
+}
+
 // The whole app's registrations on a harness, with the report's commands.
 class PDFReportTest : public ::testing::Test
 {
@@ -147,71 +219,36 @@ TEST_F(PDFReportTest, GatheredTextsAreTheServiceFiguresInEuro)
 {
     for (const char* record : {"single-vo2004-9104.json", "statement-claims-9211.json", "low-income-gap-vo2004.json"}) {
         login("eva", record);
-        const QJsonObject f = FigureReport::collect(harness.service());
-        const PDFReportValues values = PDFReportValues::gather(harness.service(), QDate(2025, 7, 1));
-        auto euro = [&](std::initializer_list<const char*> keys) {
-            double sum = 0;
-            for (const char* key : keys)
-                sum += f.value(key).toDouble();
-            return CalcCurrencyFormatter::numberToEuro(sum);
-        };
-        const struct
-        {
-            QString actual;
-            QString expected;
-        } cases[] = {
-            {values.general("currentDate"), "01.07.2025"},
-            {values.general("name"), f.value("name").toString()},
-            {values.general("age"), QString::number(f.value("age").toInt()) + " Jahre"},
-            {values.general("balanceStaticText"), "Bilanz"},
-            {values.left("bruttoIncome"), euro({"salary"})},
-            {values.left("miscIncome"), euro({"additionalIncome"})},
-            {values.left("sumBrutto"), euro({"incomeBrutto"})},
-            {values.left("sumNet"), euro({"incomeNetto"})},
-            {values.left("expFamily"), euro({"getFamilyExpense(false)"})},
-            {values.left("expPet"), euro({"getPetExpense(false)"})},
-            {values.left("expVehicle"), euro({"getTransportExpense(false)"})},
-            {values.left("expHousing"), euro({"getHousingExpense(false)"})},
-            {values.left("expVacation"), euro({"getVacationExpense(false)"})},
-            {values.left("expMisc"), "0,00 €"},
-            {values.left("expBalanceSum"), euro({"totalExpenses"})},
-            {values.left("sumBalanceIncoming"), euro({"incomeNetto"})},
-            {values.left("sumBalanceExpenses"), euro({"totalExpenses"})},
-            {values.left("sumBalanceTotal"),
-             CalcCurrencyFormatter::numberToEuro(f.value("incomeNetto").toDouble() - f.value("totalExpenses").toDouble())},
-            {values.right("pensionDate"), QDate::fromString(f.value("pensionStartDate").toString(), Qt::ISODate)
-                                              .toString("dd.MM.yyyy")},
-            {values.right("bruttoIncome"), euro({"svPension"})},
-            {values.right("workIncome"), euro({"companyPension", "previousDcBenefits", "onwardDcBenefits",
-                                               "previousKapitalWandlungAsPension", "onwardKapitalWandlungAsPension"})},
-            {values.right("miscIncome"), euro({"additionalPensionMonthly", "additionalInvestmentAsPension"})},
-            {values.right("sumBrutto"), euro({"pensionsBrutto"})},
-            {values.right("sumNet"), euro({"pensionsNetto"})},
-            {values.right("expFamily"), euro({"getFamilyExpense(true)"})},
-            {values.right("expPet"), euro({"getPetExpense(true)"})},
-            {values.right("expVehicle"), euro({"getTransportExpense(true)"})},
-            {values.right("expHousing"), euro({"getHousingExpense(true)"})},
-            {values.right("expVacation"), euro({"getVacationExpense(true)"})},
-            {values.right("expMisc"), "0,00 €"},
-            {values.right("expBalanceSum"), euro({"totalExpensesFuture"})},
-            {values.right("sumBalanceIncoming"), euro({"pensionsNetto"})},
-            {values.right("sumBalanceExpenses"), euro({"totalExpensesFuture"})},
-            {values.right("sumBalanceTotal"), CalcCurrencyFormatter::numberToEuro(
-                                                  f.value("pensionsNetto").toDouble()
-                                                  - f.value("totalExpensesFuture").toDouble())},
-        };
-        for (const auto& c : cases)
-            EXPECT_EQ(c.actual, c.expected) << record;
-        // The income rows at pension start hold the whole gross sum.
-        EXPECT_NEAR(f.value("svPension").toDouble()
-                        + (f.value("companyPension").toDouble() + f.value("previousDcBenefits").toDouble()
-                         + f.value("onwardDcBenefits").toDouble() + f.value("previousKapitalWandlungAsPension").toDouble()
-                         + f.value("onwardKapitalWandlungAsPension").toDouble())
-                        + f.value("additionalPensionMonthly").toDouble()
-                        + f.value("additionalInvestmentAsPension").toDouble(),
-                    f.value("pensionsBrutto").toDouble(), 3)
-            << record;
+        expectGatheredTexts(harness.service(), record);
     }
+}
+
+// Demo users of both variants, among them one whose company pension holds
+// capital conversion as a pension: the report of each is made before the
+// dispatch returns, holds their figures, is the owner's alone and goes with
+// the user's files.
+TEST_F(PDFReportTest, DemoUsersOfBothVariantsGetTheirOwnReport)
+{
+    QFile users(ResourceConfig::defaultAssetRoot() + "/velmora/demo-users.json");
+    ASSERT_TRUE(users.open(QIODevice::ReadOnly));
+    const QJsonObject demo = QJsonDocument::fromJson(users.readAll()).object();
+    bool capitalSeen = false;
+    for (const QString loginName : {"nwdemo", "tobias_wendt", "claudia_rossbach"}) {
+        harness.shell->get<CredentialsModel>().setLoginName(loginName);
+        harness.login(calctest::text(demo.value(loginName).toObject()));
+        capitalSeen |= harness.service().isKapitalWandler();
+        expectGatheredTexts(harness.service(), loginName);
+        evaluateAccess();
+        ASSERT_TRUE(create()) << qPrintable(loginName);
+        const QString path = reportPath(loginName);
+        EXPECT_EQ(model().file(), path);
+        struct stat info{};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << qPrintable(loginName);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        harness.shell->send(BackendErrorEvent(BackendErrorEvent::UNKNOWN_USER));
+        EXPECT_FALSE(QFileInfo::exists(path)) << qPrintable(loginName);
+    }
+    EXPECT_TRUE(capitalSeen);
 }
 
 TEST_F(PDFReportTest, StartCreationWritesAnOwnerOnlyA4ReportBeforeItReturns)
