@@ -6,7 +6,7 @@
 #include "wizard/resourceManager/ResourceManager.h"
 
 namespace {
-const QString SKIN = QStringLiteral("btn_purple");
+const QString SKIN = QStringLiteral("btn-simple-purple-up-skin");
 const QString ICON = QStringLiteral("icon-edit");
 } // namespace
 
