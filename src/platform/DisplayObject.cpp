@@ -146,14 +146,18 @@ DisplayObject* DisplayObject::addChildAt(DisplayObject* child, int index)
     if (child->parent() && !child->parentItem())
         child->setParent(nullptr); // no longer a detached child of its former parent
     child->setParentItem(this);
-    // Stacking order is the order of childItems(); move the child to its slot.
-    const QList<QGraphicsItem*> children = childItems();
-    index = std::clamp(index, 0, int(children.size()) - 1);
-    if (index < children.size() - 1) {
-        QGraphicsItem* above = children.at(index);
-        if (above != child)
-            child->stackBefore(above);
-    }
+    // Stacking order is the order of childItems(); move the child to its slot
+    // among the others (a child already here may move up as well as down).
+    QList<QGraphicsItem*> others = childItems();
+    const qsizetype from = others.indexOf(child);
+    others.removeAt(from);
+    index = std::clamp(index, 0, int(others.size()));
+    // stackBefore only ever moves an item down: a child moves down itself,
+    // and up by the ones it passes going beneath it, in their order.
+    if (index <= from && index < others.size())
+        child->stackBefore(others.at(index));
+    for (qsizetype i = from; i < index; ++i)
+        others.at(i)->stackBefore(child);
     return child;
 }
 

@@ -81,13 +81,30 @@ const QHash<QString, Easing::Function>& table()
         {"backIn", backIn}, {"backOut", outOf<backIn>}, {"backInOut", inOutOf<backIn>},
         {"elasticIn", elasticIn}, {"elasticOut", outOf<elasticIn>}, {"elasticInOut", elasticInOut},
         {"bounceIn", bounceIn}, {"bounceOut", bounceOut}, {"bounceInOut", inOutOf<bounceIn>},
+        // The wizard's names for the same curves.
+        {"easeIn", cubicIn}, {"easeOut", outOf<cubicIn>}, {"easeInOut", inOutOf<cubicIn>},
+        {"easeInOutBack", inOutOf<backIn>}, {"easeOutBounce", bounceOut},
     };
+    return curves;
+}
+
+// Curves that parts of the app enter at run time, looked up before the built-in ones.
+QHash<QString, Easing::Function>& registered()
+{
+    static QHash<QString, Easing::Function> curves;
     return curves;
 }
 } // namespace
 
+void Easing::registerCurve(const QString& name, Function curve)
+{
+    registered().insert(name, curve);
+}
+
 Easing::Function Easing::byName(const QString& name)
 {
+    if (const auto own = registered().constFind(name); own != registered().constEnd())
+        return *own;
     const auto it = table().constFind(name);
     if (it == table().constEnd())
         throw std::invalid_argument("Unknown easing curve: " + name.toStdString());

@@ -79,7 +79,8 @@ Picture ageing(QChar sex)
 
 Picture digitStrip()
 {
-    return {"selected_numbersSlow_1", {24, 36}, QColor(0x0C, 0x0C, 0x0C), {}, 10 * DIGIT_BLOCK, Look::Digit};
+    // Wider than its glyph: the year clock overlaps neighbouring digits by 16.
+    return {"selected_numbersSlow_1", {56, 64}, QColor(0x0C, 0x0C, 0x0C), {}, 10 * DIGIT_BLOCK, Look::Digit};
 }
 
 QList<Picture> landscape()
@@ -91,20 +92,30 @@ QList<Picture> landscape()
             still("bush_1", {220, 120}, QColor(0x5E, 0x8C, 0x3A), {"Busch"}),
             still("tree_1", {200, 420}, QColor(0x4E, 0x7C, 0x32), {"Baum 1"}),
             still("tree_2", {180, 480}, QColor(0x3E, 0x6C, 0x2A), {"Baum 2"}),
-            still("table_1", {620, 300}, QColor(0xFF, 0xFF, 0xFF), {"Tabelle"})};
+            still("table_1", {500, 300}, QColor(0xFF, 0xFF, 0xFF), {}, Look::Panel)};
 }
+
+// The family's idle clips last 7 s (the baby), 2 s (kids and partners) and
+// 1 s (teens) at 18 frames per second, so the figures' 5 s idle rhythm meets
+// both a clip shorter and one longer than it.
+constexpr int BABY_FRAMES = 126;
+constexpr int KID_FRAMES = 36;
+constexpr int TEEN_FRAMES = 18;
+constexpr int PARTNER_FRAMES = 36;
 
 QList<Picture> family()
 {
     QList<Picture> list;
-    list << clip("idle_baby_1", {120, 140}, QColor(0xF2, 0xB1, 0x34), {"Baby"});
+    // About one slot (80) wide each, as the family's rows are laid out.
+    list << clip("idle_baby_1", {90, 140}, QColor(0xF2, 0xB1, 0x34), {"Baby"}, BABY_FRAMES);
     for (const QString group : {"kid", "teen"})
         for (const QString gender : {"Girl", "Boy"})
             for (int n = 1; n <= 2; ++n)
                 list << clip("idle_" + group + gender + "_" + QString::number(n),
-                             group == "kid" ? QSize(120, 200) : QSize(140, 300),
+                             group == "kid" ? QSize(80, 200) : QSize(90, 300),
                              gender == "Girl" ? QColor(0xE0, 0x7B, 0xA0) : QColor(0x5A, 0x9B, 0xD6),
-                             {group == "kid" ? "Kind" : "Jugend", gender == "Girl" ? "Mädchen" : "Junge", QString::number(n)});
+                             {group == "kid" ? "Kind" : "Jugend", gender == "Girl" ? "Mädchen" : "Junge", QString::number(n)},
+                             group == "kid" ? KID_FRAMES : TEEN_FRAMES);
     return list;
 }
 
@@ -114,9 +125,9 @@ Package partnerPackage(QChar sex, int decade)
     const QColor color = sex == 'f' ? QColor(0xB0, 0x3A, 0x6A) : QColor(0x24, 0x5A, 0x9A);
     const QStringList label = {"Partner", sexWord(sex) + " " + QString::number(decade)};
     Atlas atlas{"partner_" + g + QString::number(decade),
-                {clip("idle_" + g + "_partner_1", {200, 300}, color, label + QStringList{"1"}),
-                 clip("idle_" + g + "_partner_2", {200, 300}, color, label + QStringList{"2"}),
-                 still("static_" + g + "_partner_1_00000", {200, 200}, color.darker(130), label)}};
+                {clip("idle_" + g + "_partner_1", {100, 300}, color, label + QStringList{"1"}, PARTNER_FRAMES),
+                 clip("idle_" + g + "_partner_2", {100, 300}, color, label + QStringList{"2"}, PARTNER_FRAMES),
+                 still("static_" + g + "_partner_1_00000", {100, 200}, color.darker(130), label)}};
     return {"stageAssetsPkg/01_intro/partnerPackage/" + g + QString::number(decade), {atlas}};
 }
 

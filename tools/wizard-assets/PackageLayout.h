@@ -19,8 +19,9 @@ namespace PackageLayout {
 
 // Skin: a control's face with a raised edge of `edge` pixels at its bottom;
 // SkinDown: the same face pressed down onto that edge; Glyph: a white disc
-// with the pictogram its name gives ("icon-left", "icon-check", ...).
-enum class Look { Figure, Backdrop, Seamless, Digit, Skin, SkinDown, Glyph };
+// with the pictogram its name gives ("icon-left", "icon-check", ...); Panel:
+// the number table's board.
+enum class Look { Figure, Backdrop, Seamless, Digit, Skin, SkinDown, Glyph, Panel };
 
 struct Picture
 {

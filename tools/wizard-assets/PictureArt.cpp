@@ -152,6 +152,22 @@ void drawGlyph(QPainter& p, const QSize& s, const PackageLayout::Picture& pictur
     p.drawPath(glyphPath(picture.name, u));
 }
 
+// The number table's board: a header band for the year clock over the rows.
+void drawPanel(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
+{
+    const double edge = std::max(1.0, s.height() / 60.0);
+    const QRectF board(edge, edge, s.width() - 2 * edge, s.height() - 2 * edge);
+    p.setPen(QPen(picture.color.darker(140), edge));
+    p.setBrush(picture.color);
+    p.drawRoundedRect(board, s.height() * 0.06, s.height() * 0.06);
+    p.setPen(Qt::NoPen);
+    p.setBrush(picture.color.darker(108));
+    p.drawRect(QRectF(board.left() + edge, s.height() * 0.06, board.width() - 2 * edge, s.height() * 0.26));
+    p.setBrush(picture.color.darker(115));
+    for (double y : {0.59, 0.785})
+        p.drawRect(QRectF(board.left() + s.width() * 0.04, s.height() * y, board.width() - s.width() * 0.08, edge));
+}
+
 } // namespace
 
 QImage draw(const PackageLayout::Picture& picture, int frame, double scale)
@@ -169,6 +185,7 @@ QImage draw(const PackageLayout::Picture& picture, int frame, double scale)
     case PackageLayout::Look::Skin: drawSkin(p, size, picture, false); break;
     case PackageLayout::Look::SkinDown: drawSkin(p, size, picture, true); break;
     case PackageLayout::Look::Glyph: drawGlyph(p, size, picture); break;
+    case PackageLayout::Look::Panel: drawPanel(p, size, picture); break;
     }
     return image;
 }

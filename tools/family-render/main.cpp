@@ -1,0 +1,186 @@
+// Renders the family stage's components for "lo" and "hi" into OUTDIR as
+// <q>-<step>.png, on the stage sizes of the phone (landscape) and the tablet.
+#include "HeadlessToolApp.h"
+#include "platform/Clock.h"
+#include "platform/GpuRenderer.h"
+#include "platform/ListenerScope.h"
+#include "services/FamilyDAO.h"
+#include "wizard/AnimClipMobile.h"
+#include "wizard/FontManager.h"
+#include "wizard/ImageMobile.h"
+#include "wizard/PolaroidManager.h"
+#include "wizard/Scaler.h"
+#include "wizard/SpriteMobile.h"
+#include "wizard/WizardResolutionProvider.h"
+#include "wizard/resourceManager/ResourceManager.h"
+#include "wizard/resourceManager/ResourceManagerEvent.h"
+#include "wizard/stageComponents/FamilyEditor.h"
+#include "wizard/stageComponents/NumberTable.h"
+#include "wizard/stageManager/StageInitDAO.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <cstdio>
+
+namespace {
+
+void advance(qint64 ms)
+{
+    for (qint64 t = 0; t < ms; t += 16)
+        Clock::instance().advance(16);
+}
+
+void installPackage(const QString& from)
+{
+    const QString to = QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+void setUpScale(const QString& quality, QSizeF size)
+{
+    auto& provider = WizardResolutionProvider::getInstance();
+    provider.setAssetPackageSizeToUse(quality);
+    const int w = int(size.width()), h = int(size.height());
+    const qint32 dw = provider.designResolutionWidth(), dh = provider.designResolutionHeight();
+    const double scale = double(h) / dh;
+    Scaler::SETUP_SCALE(scale, provider.jsonCoordsResizeFac(), dw, dh, w, h);
+    provider.init(h);
+    ImageMobile::SETUP_SCALE(scale, dw, dh, w, h);
+    SpriteMobile::SETUP_SCALE(scale, dw, dh, w, h);
+    AnimClipMobile::SETUP_SCALE(scale, dw, dh, w, h);
+    StageInitDAO::SETUP_SCALE(scale, dw, dh, w, h);
+    FontManager::getInstance().init();
+}
+
+bool loadAtlases()
+{
+    StageInitDAO record;
+    record.stageIdStr = "01_intro";
+    ResourceManager& resources = ResourceManager::getInstance();
+    resources.init(1);
+    for (const QString path : {"stageAssetsPkg/01_intro/stageAssets", "stageAssetsPkg/01_intro/partnerPackage/f40",
+                               "stageAssetsPkg/01_intro/partnerPackage/m40"})
+        resources.enqueue(ResourceDAO(path, path.section('/', -1), ResourceDAO::ASSET_TYPE_ATLAS));
+    int loaded = 0;
+    ListenerScope scope;
+    scope.listen(resources, ResourceManagerEvent::ASSETS_LOADED, [&](const Event&) { ++loaded; });
+    scope.listen(resources, ResourceManagerEvent::GUI_ASSETS_LOADED, [&](const Event&) { ++loaded; });
+    resources.loadAssets(&record);
+    resources.loadGuiAssets();
+    for (int i = 0; i < 500 && loaded < 2; ++i)
+        Clock::instance().advance(16);
+    return loaded == 2;
+}
+
+// A sky and a meadow in place of the scene's landscape.
+std::unique_ptr<DisplayObject> backdrop(QSizeF size)
+{
+    auto root = std::make_unique<DisplayObject>();
+    root->graphics().beginFill(0xD9EAF6);
+    root->graphics().drawRect(0, 0, size.width(), size.height());
+    root->graphics().endFill();
+    root->graphics().beginFill(0xACBC76);
+    root->graphics().drawRect(0, Scaler::getAbs_y(560), size.width(), size.height());
+    root->graphics().endFill();
+    return root;
+}
+
+FamilyMemberDAO member(const QString& gender, double age, bool partner = false)
+{
+    FamilyMemberDAO m = FamilyMemberDAO::getUniqueInstance();
+    m.gender = gender;
+    m.age = age;
+    m.isPartner = partner;
+    return m;
+}
+
+bool render(const QString& quality, QSizeF size, const QString& out)
+{
+    setUpScale(quality, size);
+    if (!loadAtlases())
+        return false;
+    GpuRenderer renderer(size, [size] { return backdrop(size); }, nullptr);
+    renderer.start();
+    advance(16);
+    DisplayObject* root = renderer.root();
+    bool ok = true;
+    auto shot = [&](const QString& name) { ok = renderer.snapshot().save(out + "/" + quality + "-" + name + ".png") && ok; };
+
+    auto record = std::make_shared<StageInitDAO>();
+    record->stageIdStr = "01_intro";
+    record->characterIdStr = "m40";
+    record->familyDAO->vecFamilyMembers = {member("m", 7), member("f", 15), member("m", 1)};
+    auto* editor = root->addChild(std::make_unique<FamilyEditor>());
+    editor->updateData(record);
+    editor->setState(FamilyEditor::STATE_INIT);
+    advance(2500);
+    shot("intro");
+
+    editor->setState(FamilyEditor::STATE_ADD_MEMBER);
+    editor->setState(FamilyEditor::STATE_ADD_PARTNER);
+    advance(1200);
+    shot("add-partner");
+    editor->setState(FamilyEditor::STATE_EDIT_FINISHED_CONFIRMED);
+    advance(4000);
+    editor->setState(FamilyEditor::STATE_ADD_MEMBER);
+    editor->setState(FamilyEditor::STATE_ADD_CHILD);
+    editor->childAgeChanged(6);
+    advance(1200);
+    shot("add-child");
+    editor->childGenderChanged("m");
+    advance(620);
+    shot("mid-flip");
+    advance(1500);
+    editor->setState(FamilyEditor::STATE_EDIT_FINISHED_CONFIRMED);
+    advance(4500);
+    shot("family");
+
+    auto* table = root->addChild(std::make_unique<NumberTable>());
+    NumberTableInitDAO figures;
+    figures.caption1 = "Einkommen";
+    figures.caption2 = "Ausgaben";
+    figures.caption3 = "Saldo";
+    figures.numStart1 = 3100, figures.numEnd1 = 1958.12;
+    figures.numStart2 = 2221.32, figures.numEnd2 = 2121.56;
+    figures.numStart3 = 878.68, figures.numEnd3 = -163.44;
+    figures.yearStart = 2025;
+    figures.yearEnd = 2059;
+    table->init(figures);
+    table->slideInAtPosition(548, 208);
+    advance(3100);
+    shot("table");
+    table->play();
+    advance(7000);
+    shot("table-counted");
+
+    table->dispose();
+    editor->dispose();
+    PolaroidManager::dispose();
+    ResourceManager::dispose();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: quorb-family-render OUTDIR [PACKAGE_DIR]\n");
+        return 2;
+    }
+    HeadlessToolApp::loadBrand();
+    FontManager::registerFonts();
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString package = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
+    installPackage(package + "/assets/wizard/stages");
+    QDir().mkpath(out);
+    const bool ok = render("lo", QSizeF(844, 390), out) && render("hi", QSizeF(1180, 820), out);
+    return ok ? 0 : 1;
+}
