@@ -1,6 +1,7 @@
 // Renders the family stage's components for "lo" and "hi" into OUTDIR as
 // <q>-<step>.png, on the stage sizes of the phone (landscape) and the tablet.
 #include "HeadlessToolApp.h"
+#include "WizardToolSupport.h"
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
 #include "platform/ListenerScope.h"
@@ -19,28 +20,11 @@
 #include "wizard/stageManager/StageInitDAO.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <cstdio>
 
 namespace {
 
-void advance(qint64 ms)
-{
-    for (qint64 t = 0; t < ms; t += 16)
-        Clock::instance().advance(16);
-}
-
-void installPackage(const QString& from)
-{
-    const QString to = QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
-}
+using namespace wizardtool;
 
 void setUpScale(const QString& quality, QSizeF size)
 {
@@ -179,7 +163,7 @@ int main(int argc, char** argv)
     FontManager::registerFonts();
     const QString out = QString::fromLocal8Bit(argv[1]);
     const QString package = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
-    installPackage(package + "/assets/wizard/stages");
+    installPackage(package);
     QDir().mkpath(out);
     const bool ok = render("lo", QSizeF(844, 390), out) && render("hi", QSizeF(1180, 820), out);
     return ok ? 0 : 1;
