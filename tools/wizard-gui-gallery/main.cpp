@@ -2,7 +2,9 @@
 // <package>-controls.png (every control in each state, labelled),
 // <package>-overlay-pet.png and <package>-overlay-housing.png (the stage
 // overlay shown on a stage of that package's size), <package>-alert.png
-// and <package>-window.png (the close-wizard question and the report window).
+// and <package>-window.png (the close-wizard question and the report window),
+// <package>-family.png and <package>-timelapse.png (the family and the
+// timelapse controls in their states, each on a stage of that size).
 #include "HeadlessToolApp.h"
 #include "WizardToolSupport.h"
 
@@ -23,6 +25,8 @@
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/sound/SoundPlayer.h"
+#include "wizard/stageComponents/FamilyStageGUI.h"
+#include "wizard/stageComponents/TimelapseGUI.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,6 +116,8 @@ public:
         ok = overlay("06_housing", true).save(_out + "/" + package + "-overlay-housing.png") && ok;
         ok = alert().save(_out + "/" + package + "-alert.png") && ok;
         ok = window().save(_out + "/" + package + "-window.png") && ok;
+        ok = family().save(_out + "/" + package + "-family.png") && ok;
+        ok = timelapse().save(_out + "/" + package + "-timelapse.png") && ok;
         _renderer.reset();
         SoundPlayer::dispose();
         ResourceManager::dispose();
@@ -259,6 +265,56 @@ private:
                                                   texts.value("popup2PdfTxt3"));
         made->showButton();
         return popup(std::move(made));
+    }
+
+    // A stage picture small enough for a sheet of several.
+    QImage stageShot() { return _renderer->snapshot().scaledToWidth(640, Qt::SmoothTransformation); }
+
+    QImage family()
+    {
+        auto* layer = new FamilyStageGUI();
+        root().addChild(layer);
+        for (const QString& flag : {FamilyStageGUI::FLAG_ADD_MEMBER_ALLOWED, FamilyStageGUI::FLAG_ADD_PARTNER_ALLOWED,
+                                    FamilyStageGUI::FLAG_ADD_CHILD_ALLOWED})
+            layer->setFlag(flag, true);
+        FamilyMemberDAO child;
+        child.gender = QStringLiteral("m");
+        child.age = 7;
+        Sheet sheet;
+        QList<Shot> shots;
+        for (const QString& state : {FamilyStageGUI::STATE_INTRO, FamilyStageGUI::STATE_INIT, FamilyStageGUI::STATE_ADD_MEMBER,
+                                     FamilyStageGUI::STATE_ADD_PARTNER, FamilyStageGUI::STATE_EDIT_CHILD,
+                                     FamilyStageGUI::STATE_SHOW_POPUP_DELETE_CHILD}) {
+            layer->setState(state, child);
+            advance(700 + 1100);
+            shots << Shot{state, stageShot()};
+            if (shots.size() == 3) {
+                sheet.row(shots);
+                shots.clear();
+            }
+        }
+        sheet.row(shots);
+        layer->dispose();
+        delete layer;
+        return sheet.draw();
+    }
+
+    QImage timelapse()
+    {
+        auto* layer = new TimelapseGUI();
+        root().addChild(layer);
+        QList<Shot> shots;
+        for (const QString& state : {TimelapseGUI::STATE_AWAIT_USER_OPEN_SETTINGS, TimelapseGUI::STATE_START,
+                                     TimelapseGUI::STATE_NEXT}) {
+            layer->setState(state);
+            advance(700);
+            shots << Shot{state, stageShot()};
+        }
+        layer->dispose();
+        delete layer;
+        Sheet sheet;
+        sheet.row(shots);
+        return sheet.draw();
     }
 
     QSizeF _size;
