@@ -1,3 +1,5 @@
+#include "wizard/WizardTestSupport.h"
+
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
 #include "platform/Stage.h"
@@ -54,14 +56,6 @@ protected:
         while (Clock::instance().now() < start + ms)
             Clock::instance().advance(std::min<qint64>(16, start + ms - Clock::instance().now()));
     }
-    static QString badgeText()
-    {
-        DisplayObject* badge = PolaroidManager::getInstance().badge();
-        for (int i = 0; badge && i < badge->numChildren(); ++i)
-            if (auto* label = dynamic_cast<TextField*>(badge->getChildAt(i)))
-                return label->text();
-        return {};
-    }
 
     std::unique_ptr<GpuRenderer> renderer;
     int taken = 0;
@@ -83,7 +77,7 @@ TEST_F(Photo, EveryPhotoRunsTheWholeSequenceWithItsShadows)
         const qint64 start = Clock::instance().now();
         manager.takePicture(0);
         until(start, 750);
-        EXPECT_EQ(badgeText(), "0,-");
+        EXPECT_EQ(wizardtest::photoBadgeText(), "0,-");
         DisplayObject* discShadow = manager.discShadow();
         ASSERT_TRUE(discShadow && discShadow->scene());
         EXPECT_NEAR(discShadow->childrenBoundingRect().width(), 400, 1); // the badge is 400 px across

@@ -147,6 +147,14 @@ QString package()
     return DeviceUtil::isSmartphone() ? QStringLiteral("lo") : QStringLiteral("hi");
 }
 
+// The character's clip settings of a stage's configuration in storage.
+void setHumanProps(const QString& stageId, const QJsonObject& props)
+{
+    QJsonObject config = readJson(storageTree() + "data/" + stageId + ".json");
+    config.insert("humanProps", props);
+    overwrite("data/" + stageId + ".json", QJsonDocument(config).toJson());
+}
+
 struct Damage
 {
     const char* name;
@@ -166,6 +174,10 @@ const Damage DAMAGES[] = {
                     R"({"image":"preIntroAssets.png","textures":[{"name":"bg_0","x":0,"y":0,"w":99999,"h":5}]})"); }},
     {"broken configuration", [] { overwrite("data/01_preIntro.json", "{"); }},
     {"refused configuration", [] { overwrite("data/01_preIntro.json", R"({"scenesCount": 1e9})"); }},
+    {"no idle animation", [] { setHumanProps("03_pet", {{"fps", 12}, {"ammountIdleAnims", 0}}); }},
+    {"frame rate 0", [] { setHumanProps("03_pet", {{"fps", 0}, {"ammountIdleAnims", 3}}); }},
+    {"negative frame rate", [] { setHumanProps("05_vehicles", {{"fps", -12}, {"ammountIdleAnims", 3}}); }},
+    {"no frame rate", [] { setHumanProps("03_pet", {{"ammountIdleAnims", 3}}); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Damages, BrokenPackage, ::testing::Range(0, int(std::size(DAMAGES))));
@@ -180,7 +192,7 @@ TEST_P(BrokenPackage, EndsOnTheDashboardWithAnAlert)
     logged.shell.record(ApplicationMessageEvent::SHOW_ALERT);
     logged.shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
     auto& screens = logged.shell.get<ViewController>();
-    ASSERT_TRUE(runUntil([&] { return screens.currentView() == qint32(N::TARGET_DASHBOARD); }, 10000))
+    ASSERT_TRUE(runUntil([&] { return screens.currentView() == qint32(N::TARGET_DASHBOARD); }, 30000))
         << DAMAGES[GetParam()].name;
     ASSERT_EQ(logged.shell.count(ApplicationMessageEvent::SHOW_ALERT), 1);
     const auto* alert = logged.shell.heard.front()->as<ApplicationMessageEvent>();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/TextField.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/QuorbService.h"
 #include "shell/ShellHarness.h"
+#include "wizard/PolaroidManager.h"
 #include "wizard/WizardDataProvider.h"
 #include "wizard/WizardMainViewController.h"
 #include "wizard/resourceManager/ResourceManager.h"
@@ -93,6 +95,16 @@ inline bool runUntil(const std::function<bool()>& done, qint64 maxMs = 60000)
         Clock::instance().advance(16);
     }
     return done();
+}
+
+// The price on the photo's badge while it stands; empty otherwise.
+inline QString photoBadgeText()
+{
+    DisplayObject* badge = PolaroidManager::getInstance().badge();
+    for (int i = 0; badge && i < badge->numChildren(); ++i)
+        if (auto* label = dynamic_cast<TextField*>(badge->getChildAt(i)))
+            return label->text();
+    return {};
 }
 
 // A logged-in shell: the pension service set up from the employee, the

@@ -19,6 +19,10 @@ public:
 
     void update(std::shared_ptr<StageInitDAO> stageInitDAO) { _stageInitDAO = std::move(stageInitDAO); }
     const StageInitDAO& stageInitDAO() const { return *_stageInitDAO; }
+    // While modal the controls ignore taps and swipes.
+    void setModal(bool) {}
+    void showGuiElements() {}
+    void hideGuiElements() {}
 
 private:
     std::shared_ptr<StageInitDAO> _stageInitDAO;

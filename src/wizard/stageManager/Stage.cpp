@@ -6,13 +6,43 @@
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/sound/SoundPlayer.h"
 #include "wizard/stageComponents/Human.h"
-#include "wizard/stageManager/IStageView.h"
 #include "wizard/stageManager/StageAI.h"
+#include "wizard/stageViews/IStageView_01_Intro.h"
+#include "wizard/stageViews/IStageView_08_Timelapse.h"
 #include "wizard/stageViews/StageViewPlaceholder.h"
 
 #include <QHash>
 
 namespace wizard {
+
+namespace {
+
+Stage::SceneFactory& sceneFactory()
+{
+    static Stage::SceneFactory factory;
+    return factory;
+}
+
+bool isPositiveNumber(const QJsonValue& value)
+{
+    return value.isDouble() && std::isfinite(value.toDouble()) && value.toDouble() > 0;
+}
+
+// The character's clips: a frame rate above 0 and at least one idle animation.
+bool humanPropsOk(const QJsonObject& config)
+{
+    const QJsonObject props = config.value("humanProps").toObject();
+    const QJsonValue idles = props.value("ammountIdleAnims");
+    return isPositiveNumber(props.value("fps")) && isPositiveNumber(idles) && idles.toDouble() <= 64
+           && idles.toDouble() == std::floor(idles.toDouble());
+}
+
+} // namespace
+
+void Stage::setSceneFactory(SceneFactory factory)
+{
+    sceneFactory() = std::move(factory);
+}
 
 Stage::Stage(std::shared_ptr<StageInitDAO> stageInitDAO)
     : _stageInitDAO(std::move(stageInitDAO)), _stageViewContainerSpr(new SpriteMobile(this)), _human(new Human()),
@@ -34,6 +64,8 @@ void Stage::checkConfig(const QString& stageId, const QJsonObject& config)
         throw ApplicationError(QStringLiteral("refused stage configuration of ") + stageId + QStringLiteral(": scenesCount"));
     if (config.contains("horizontalScrollTime") && !config.value("horizontalScrollTime").isDouble())
         throw ApplicationError(QStringLiteral("refused stage configuration of ") + stageId + QStringLiteral(": horizontalScrollTime"));
+    if (stageId != QLatin1String("01_preIntro") && !humanPropsOk(config))
+        throw ApplicationError(QStringLiteral("refused stage configuration of ") + stageId + QStringLiteral(": humanProps"));
 }
 
 std::unique_ptr<IStageView> Stage::makeScene(const QJsonObject& config)
@@ -42,6 +74,8 @@ std::unique_ptr<IStageView> Stage::makeScene(const QJsonObject& config)
     const QString& id = _stageInitDAO->stageIdStr;
     if (!scenes.contains(id))
         throw ApplicationError(id + QStringLiteral(" is not supported yet!"));
+    if (const SceneFactory& factory = sceneFactory())
+        return factory(*_stageInitDAO, config, _guiContainerSpr);
     return std::make_unique<StageViewPlaceholder>(*_stageInitDAO, config, _guiContainerSpr);
 }
 
@@ -99,22 +133,30 @@ void Stage::openClosePopup(std::function<void()> callback)
 
 void Stage::pdfCreationHasFinished()
 {
-    if (_stageInitDAO->stageIdStr != QLatin1String("08_timelapse") || !_stageView)
+    auto* timelapse = dynamic_cast<IStageView_08_Timelapse*>(_stageView);
+    if (_stageInitDAO->stageIdStr != QLatin1String("08_timelapse") || !timelapse)
         throw ApplicationError(QStringLiteral("pdfCreationHasFinished function call only allowed at 08_timelapse stage!"));
-    _stageView->pdfCreationHasFinished();
+    timelapse->pdfCreationHasFinished();
 }
 
 void Stage::stageModalBlurOutComplete()
 {
     const QString& id = _stageInitDAO->stageIdStr;
-    if (_stageView && (id == QLatin1String("01_intro") || id == QLatin1String("08_timelapse")))
-        _stageView->stageModalBlurOutComplete();
+    if (id == QLatin1String("01_intro")) {
+        if (auto* intro = dynamic_cast<IStageView_01_Intro*>(_stageView))
+            intro->stageModalBlurOutComplete();
+    } else if (id == QLatin1String("08_timelapse")) {
+        if (auto* timelapse = dynamic_cast<IStageView_08_Timelapse*>(_stageView))
+            timelapse->stageModalBlurOutComplete();
+    }
 }
 
 void Stage::disposeCurrentView()
 {
     if (!_stageView)
         return;
+    if (StageAI::exists())
+        StageAI::getInstance().releaseView(_stageView);
     _stageView->removeFromParent(true);
     _stageView = nullptr;
 }
@@ -122,6 +164,8 @@ void Stage::disposeCurrentView()
 void Stage::dispose()
 {
     disposeCurrentView();
+    if (_human)
+        _human->dispose();
     removeChildren();
     StageAI::dispose();
     SoundPlayer::dispose();

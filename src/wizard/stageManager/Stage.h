@@ -11,6 +11,7 @@
 class GUI;
 class Human;
 class IStageView;
+class SpriteMobile;
 
 namespace wizard {
 
@@ -41,8 +42,16 @@ public:
     void dispose();
 
     // Checks a stage configuration before a scene is built from it: its
-    // scene count matches the stage's selection list; throws when it does not.
+    // scene count matches the stage's selection list, and where the main
+    // character plays, it names a positive frame rate and at least one idle
+    // animation; throws when it does not.
     static void checkConfig(const QString& stageId, const QJsonObject& config);
+
+    // Builds a scene from (stage record, configuration, GUI container).
+    using SceneFactory = std::function<std::unique_ptr<IStageView>(const StageInitDAO&, const QJsonObject&, SpriteMobile*)>;
+    // The scene of every stage that has no scene class of its own yet: the
+    // stand-in unless another factory is set (an empty one restores it).
+    static void setSceneFactory(SceneFactory factory);
 
 private:
     std::unique_ptr<IStageView> makeScene(const QJsonObject& config);

@@ -1,20 +1,21 @@
 #include "wizard/stageViews/StageViewPlaceholder.h"
 
-#include "platform/Event.h"
 #include "platform/TextField.h"
 #include "wizard/ImageMobile.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardClock.h"
 #include "wizard/resourceManager/ResourceManager.h"
-#include "wizard/sound/SoundPlayer.h"
 #include "wizard/stageManager/StageManager.h"
 #include "wizard/stageManager/StageTransitionDAO.h"
+#include "wizard/stageViews/StageViewEvent.h"
 
 StageViewPlaceholder::StageViewPlaceholder(const StageInitDAO& stageInitDAO, const QJsonObject& stageConfigJsonObj,
                                            SpriteMobile*)
-    : _record(StageInitDAO::copyOf(stageInitDAO)), _config(stageConfigJsonObj),
-      _scenesCount(quint32(stageConfigJsonObj.value("scenesCount").toInt()))
+    : _record(StageInitDAO::copyOf(stageInitDAO)), _config(stageConfigJsonObj)
 {
+    const auto count = quint32(stageConfigJsonObj.value("scenesCount").toInt());
+    if (!_sceneNrDAO.init(_record->sceneNr, count))
+        _sceneNrDAO.init(0, std::max(count, 1u));
 }
 
 StageViewPlaceholder::~StageViewPlaceholder()
@@ -27,9 +28,10 @@ void StageViewPlaceholder::init()
 {
     _clock = &wizardClock();
     buildPicture();
-    _interactive = true;
-    if (SoundPlayer::exists())
-        SoundPlayer::getInstance().startSceneAtmosphereSound(*_record);
+    _clock->delayedCall(0, [this] {
+        _interactive = true;
+        dispatchEvent(StageViewEvent(StageViewEvent::ON_INIT_ANIM_COMPLETE));
+    }, this);
     _clock->delayedCall(RUN_MS, [this] { finish(); }, this);
 }
 
@@ -58,17 +60,55 @@ void StageViewPlaceholder::buildPicture()
     label->setPos(Scaler::getAbs_x(40), Scaler::getAbs_y(40));
 }
 
+bool StageViewPlaceholder::isSelected() const
+{
+    const auto& states = _record->selectedSceneStatesArr;
+    const quint32 centre = _sceneNrDAO.sceneNr_center();
+    return states && centre < quint32(states->size()) && states->at(int(centre)) == 1;
+}
+
+void StageViewPlaceholder::selectScene()
+{
+    auto& states = _record->selectedSceneStatesArr;
+    const quint32 centre = _sceneNrDAO.sceneNr_center();
+    if (states && centre < quint32(states->size()))
+        (*states)[int(centre)] = isSelected() ? 0 : 1;
+}
+
 void StageViewPlaceholder::finish()
 {
-    _interactive = false;
-    const QString& id = _record->stageIdStr;
-    if (id == StageTransitionDAO::ST01_PREINTRO) {
+    if (_record->stageIdStr == StageTransitionDAO::ST01_PREINTRO)
         StageManager::getInstance().resetData();
-    } else if (_record->selectedSceneStatesArr && _record->sceneNr < quint32(_record->selectedSceneStatesArr->size())) {
-        (*_record->selectedSceneStatesArr)[int(_record->sceneNr)] = 1;
-    }
-    dispatchEvent(Event(ON_FADE_OUT_START));
-    _clock->delayedCall(FADE_MS, [this] { dispatchEvent(Event(ON_FADE_OUT_COMPLETE)); }, this);
+    else if (!isSelected())
+        selectScene();
+    fadeOut(false);
+}
+
+void StageViewPlaceholder::fadeOut(bool toPreviousStage)
+{
+    _toPreviousStage = toPreviousStage;
+    _interactive = false;
+    dispatchEvent(StageViewEvent(StageViewEvent::ON_FADE_OUT_START));
+    _clock->delayedCall(FADE_MS, [this] { dispatchEvent(StageViewEvent(StageViewEvent::ON_FADE_OUT_COMPLETE)); }, this);
+}
+
+void StageViewPlaceholder::scrollRight()
+{
+    dispatchEvent(StageViewEvent(StageViewEvent::ON_SCROLL_START));
+    scrollTo(_sceneNrDAO.sceneNr_left());
+}
+
+void StageViewPlaceholder::scrollLeft()
+{
+    dispatchEvent(StageViewEvent(StageViewEvent::ON_SCROLL_START));
+    scrollTo(_sceneNrDAO.sceneNr_right());
+}
+
+void StageViewPlaceholder::scrollTo(quint32 sceneNr)
+{
+    _sceneNrDAO.init(sceneNr, _sceneNrDAO.scenesCount());
+    _record->sceneNr = sceneNr;
+    dispatchEvent(StageViewEvent(StageViewEvent::ON_SCROLL_COMPLETE));
 }
 
 // The close-wizard popup comes with the controls; here a close is confirmed at once.
@@ -78,12 +118,16 @@ void StageViewPlaceholder::openClosePopup(std::function<void()> callback)
         callback();
 }
 
+void StageViewPlaceholder::dispose()
+{
+    _clock = nullptr;
+    deleteLater();
+}
+
 void StageViewPlaceholder::removeFromParent(bool dispose)
 {
     if (DisplayObject* parent = parentObject())
         parent->removeChild(this);
-    if (dispose) {
-        _clock = nullptr;
-        deleteLater();
-    }
+    if (dispose)
+        this->dispose();
 }

@@ -2,17 +2,20 @@
 
 #include "platform/Clock.h"
 #include "wizard/SpriteMobile.h"
-#include "wizard/stageManager/IStageView.h"
+#include "wizard/stageManager/SceneNrDAO.h"
 #include "wizard/stageManager/StageInitDAO.h"
+#include "wizard/stageViews/IStageView_01_Intro.h"
+#include "wizard/stageViews/IStageView_08_Timelapse.h"
 
 #include <QJsonObject>
 
 // The stand-in scene of every stage until the stage's own scene exists: it
-// shows the stage's first picture and name, plays the scene atmosphere, and
-// after RUN_MS ends by itself the way its stage does: the pre-intro confirms
-// its data warning (the wizard's data is reset), a selection stage picks its
-// centre scene, then it fades out.
-class StageViewPlaceholder : public SpriteMobile, public IStageView
+// shows the stage's first picture and name and reports its init animation
+// as ended on the next frame; after RUN_MS it ends by itself the way its
+// stage does: the pre-intro confirms its data warning (the wizard's data is
+// reset), a selection stage picks its centre scene, then it fades out.
+// A scroll swaps the centre scene at once.
+class StageViewPlaceholder : public SpriteMobile, public IStageView_01_Intro, public IStageView_08_Timelapse
 {
     Q_OBJECT
 
@@ -23,22 +26,42 @@ public:
     StageViewPlaceholder(const StageInitDAO& stageInitDAO, const QJsonObject& stageConfigJsonObj, SpriteMobile* guiContainerSpr);
     ~StageViewPlaceholder() override;
 
-    DisplayObject& displayObject() override { return *this; }
-    void init() override;
+    bool isSelected() const override;
+    void onHumanFadeOutStart() override {}
     std::shared_ptr<StageInitDAO> getStageInitDAO() override { return _record; }
-    bool fadeOutToPreviousStage() const override { return false; }
     bool stageIsInInteractionMode() const override { return _interactive; }
+    void fadeOut(bool toPreviousStage = false) override;
+    bool fadeOutToPreviousStage() const override { return _toPreviousStage; }
     void openClosePopup(std::function<void()> callback) override;
-    void removeFromParent(bool dispose) override;
-    quint32 scenesCount() const { return _scenesCount; }
+    void onDevicePitchChanged(double) override {}
+
+    void init() override;
+    void selectScene() override;
+    DisplayObject& displayObject() override { return *this; }
+    void dispose() override;
+    void removeFromParent(bool dispose = false) override;
+    const SceneNrDAO& sceneNrDAO() const override { return _sceneNrDAO; }
+    QString gui_lastScrollState() const override { return {}; }
+    std::shared_ptr<StageInitDAO> stageInitDAO() override { return _record; }
+    const QJsonObject& stageConfigJsonObj() const override { return _config; }
+    void scrollRight() override;
+    void scrollLeft() override;
+
+    void stageModalBlurOutComplete() override {}
+    void pdfCreationHasFinished() override {}
+    void onHumanInitAnimComplete() override {}
+
+    quint32 scenesCount() const { return _sceneNrDAO.scenesCount(); }
 
 private:
     void buildPicture();
     void finish();
+    void scrollTo(quint32 sceneNr);
 
     std::shared_ptr<StageInitDAO> _record;
     QJsonObject _config;
-    quint32 _scenesCount = 0;
+    SceneNrDAO _sceneNrDAO;
     bool _interactive = false;
+    bool _toPreviousStage = false;
     Clock* _clock = nullptr;
 };
