@@ -292,7 +292,11 @@ void housingConfig(QJsonObject& c)
     };
     for (const auto& list : lists)
         addList(c, list.key, onlyScene(3, list.scene, list.items));
-    addList(c, "frontItems", perScene(3, [](int) { return QJsonArray{imageItem("h_front", 40, 620)}; }));
+    addList(c, "frontItems", perScene(3, [](int) {
+                QJsonObject item = imageItem("h_front", 40, 620);
+                item.insert("idle_move", QJsonObject{{"x2", 60}, {"y2", 620}, {"time", 3}, {"loop", true}, {"pingPong", true}});
+                return QJsonArray{item};
+            }));
     addList(c, "sc1_anims", onlyScene(3, 1, {clipItem("smoke", 600, 120)}));
     addList(c, "sc2_anims", onlyScene(3, 2, {clipItem("smoke", 640, 120)}));
     c.insert("selectedLayer", perScene(3, [](int) {
@@ -308,6 +312,7 @@ void vacationConfig(QJsonObject& c)
     addList(c, "movingItems", perScene(3, [](int n) {
                 QJsonObject item = imageItem("item_" + TRIPS[n], 700, 380);
                 item.insert("idle_move", QJsonObject{{"x2", 720}, {"y2", 360}, {"time", 2}, {"loop", true}, {"pingPong", true}});
+                item.insert("selected_move", QJsonObject{{"x2", 700}, {"y2", 300}, {"time", 1}});
                 return QJsonArray{item};
             }));
     addList(c, "anim_scenes", perScene(3, [](int n) { return QJsonArray{clipItem(TRIPS[n], 420, 300, true)}; }));

@@ -3,6 +3,7 @@
 #include "shell/ApplicationError.h"
 #include "wizard/DevicePitchController.h"
 #include "wizard/gui/GUI.h"
+#include "wizard/layertypes/LayerConfigCheck.h"
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/sound/SoundPlayer.h"
 #include "wizard/stageComponents/Human.h"
@@ -83,6 +84,7 @@ void Stage::init(bool isUpdate)
 {
     _stageConfigJsonObj = ResourceManager::getInstance().loadStageConfig(_stageInitDAO->stageIdStr);
     checkConfig(_stageInitDAO->stageIdStr, _stageConfigJsonObj);
+    LayerConfigCheck::check(_stageInitDAO->stageIdStr, _stageConfigJsonObj, &ResourceManager::getInstance());
     std::unique_ptr<IStageView> scene = makeScene(_stageConfigJsonObj);
     _stageView = scene.get();
     _stageViewContainerSpr->addChild(&scene.release()->displayObject());

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "wizard/WizardTestSupport.h"
+
+#include "platform/Tween.h"
+#include "wizard/AnimClipMobile.h"
+#include "wizard/ImageMobile.h"
+#include "wizard/Scaler.h"
+#include "wizard/SpriteMobile.h"
+#include "wizard/WizardResolutionProvider.h"
+#include "wizard/layertypes/Layertype_StaticBase.h"
+#include "wizard/resourceManager/ResourceManagerEvent.h"
+#include "wizard/stageManager/SceneNrDAO.h"
+#include "wizard/stageManager/StageInitDAO.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace wizardtest {
+
+// The four selection stages' atlases of the "hi" package loaded from the
+// generated package, the wizard's scaling set up for a 1180 x 820 stage,
+// and a scene's records and containers as a view would hold them.
+class LayerFixture : public ::testing::Test
+{
+protected:
+    static constexpr qint32 STAGE_W = 1180, STAGE_H = 820;
+
+    void SetUp() override
+    {
+        Clock::instance().reset();
+        installPackage();
+        auto& provider = WizardResolutionProvider::getInstance();
+        provider.setAssetPackageSizeToUse("hi");
+        const double scale = double(STAGE_H) / provider.designResolutionHeight();
+        const qint32 dw = provider.designResolutionWidth(), dh = provider.designResolutionHeight();
+        Scaler::SETUP_SCALE(scale, provider.jsonCoordsResizeFac(), dw, dh, STAGE_W, STAGE_H);
+        provider.init(STAGE_H);
+        ImageMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
+        SpriteMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
+        AnimClipMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
+        StageInitDAO::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
+        resources().init(1);
+        for (const QString id : {"03_pet", "05_vehicles", "06_housing", "07_vacation"}) {
+            const QString path = "stageAssetsPkg/" + id;
+            resources().enqueue(ResourceDAO(path, id, ResourceDAO::ASSET_TYPE_ATLAS));
+        }
+        resources().addEventListener(ResourceManagerEvent::ASSETS_LOADED, [this](const Event&) { ++loaded; });
+        StageInitDAO loading;
+        loading.stageIdStr = "03_pet";
+        resources().loadAssets(&loading);
+        ASSERT_TRUE(runUntil([&] { return loaded == 1; }, 2000));
+    }
+    void TearDown() override
+    {
+        runUntil([] { return false; }, 32); // frees what the layers retired
+        ResourceManager::dispose();
+        removePackage();
+    }
+
+    static ResourceManager& resources() { return ResourceManager::getInstance(); }
+    static qint32 W() { return StageInitDAO::scaledDesignResolutionWidth(); }
+
+    // The stage's configuration and a view's records centred on `scene`.
+    QJsonObject openStage(const QString& stageId, quint32 scene)
+    {
+        config = resources().loadStageConfig(stageId);
+        const quint32 count = quint32(config.value("scenesCount").toInt());
+        record.stageIdStr = stageId;
+        record.sceneNr = scene;
+        record.selectedSceneStatesArr = std::make_shared<SceneStates>(SceneStates(count, 0));
+        sceneNr.init(scene, count);
+        return config;
+    }
+
+    void select(quint32 scene) { (*record.selectedSceneStatesArr)[scene] = 1; }
+
+    // Runs one layer's enter tween as the view's group would.
+    static void enter(const LayerTweens& tweens)
+    {
+        for (const auto& start : tweens)
+            start([] {});
+        Clock::instance().advanceFrames(1);
+    }
+
+    // A scroll as a scene drives it: the layers add the incoming scene, the
+    // containers move by one scene width over "horizontalScrollTime", the
+    // records name the new centre, the containers go back, the layers
+    // settle. `during` runs while the containers move.
+    void scroll(const QList<Layertype_StaticBase*>& layers, const QString& state, const std::function<void()>& during = {})
+    {
+        for (Layertype_StaticBase* layer : layers)
+            layer->updateLayoutBeforeScroll(state);
+        const bool left = state == Layertype_StaticBase::SCROLLSTATE_LEFT;
+        const qint64 ms = qint64(config.value("horizontalScrollTime").toDouble() * 1000);
+        bool moved = false;
+        for (Layertype_StaticBase* layer : layers)
+            Tween::to(&layer->renderTarget(), ms, {{"x", layer->renderTarget().x() + (left ? -W() : W())}},
+                      {.ease = "quadIn", .onComplete = [&moved] { moved = true; }});
+        if (during)
+            during();
+        ASSERT_TRUE(runUntil([&] { return moved; }, ms + 1000));
+        record.sceneNr = left ? sceneNr.sceneNr_right() : sceneNr.sceneNr_left();
+        sceneNr.init(record.sceneNr, sceneNr.scenesCount());
+        for (Layertype_StaticBase* layer : layers) {
+            layer->renderTarget().setX(layer->renderTarget().x() + (left ? W() : -W()));
+            layer->updateLayoutAfterScroll(state);
+        }
+    }
+
+    template <class T> static QList<T*> childrenOf(const DisplayObject& target)
+    {
+        QList<T*> list;
+        for (int i = 0; i < target.numChildren(); ++i)
+            if (auto* child = dynamic_cast<T*>(target.getChildAt(i)))
+                list << child;
+        return list;
+    }
+
+    int loaded = 0;
+    QJsonObject config;
+    StageInitDAO record;
+    SceneNrDAO sceneNr;
+    SpriteMobile layerDEBUG;
+};
+
+// Replaces one scene's items of a per-scene list in a configuration.
+inline void setSceneItems(QJsonObject& config, const QString& key, int scene, const QJsonArray& items)
+{
+    QJsonArray scenes = config.value(key).toArray();
+    scenes[scene] = items;
+    config.insert(key, scenes);
+}
+
+} // namespace wizardtest

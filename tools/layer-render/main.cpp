@@ -1,0 +1,233 @@
+#include "HeadlessToolApp.h"
+#include "platform/Clock.h"
+#include "wizard/AnimClipMobile.h"
+#include "wizard/ImageMobile.h"
+#include "wizard/Scaler.h"
+#include "wizard/SpriteMobile.h"
+#include "wizard/WizardResolutionProvider.h"
+#include "wizard/layertypes/LayerConfigCheck.h"
+#include "wizard/layertypes/LayerScrollBuilder.h"
+#include "wizard/layertypes/Layertype_Gallery.h"
+#include "wizard/layertypes/Layertype_Tile.h"
+#include "wizard/resourceManager/ResourceManager.h"
+#include "wizard/resourceManager/ResourceManagerEvent.h"
+#include "wizard/stageLayers/St03_BackgroundLayer.h"
+#include "wizard/stageLayers/St03_SelectedLayer.h"
+#include "wizard/stageLayers/St05_BackgroundLayer.h"
+#include "wizard/stageLayers/St06_CarsLayer.h"
+#include "wizard/stageLayers/St06_LampTreeLayer.h"
+#include "wizard/stageLayers/St06_SelectedLayer.h"
+#include "wizard/stageLayers/St07_BeigeBgLayer.h"
+#include "wizard/stageManager/SceneNrDAO.h"
+#include "wizard/stageManager/StageInitDAO.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <cstdio>
+
+namespace {
+
+constexpr int STAGE_W = 1180, STAGE_H = 820;
+
+void advance(qint64 ms)
+{
+    for (qint64 t = 0; t < ms; t += 16)
+        Clock::instance().advance(16);
+}
+
+void installPackage(const QString& from)
+{
+    const QString to = QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+void setUpScaling()
+{
+    auto& provider = WizardResolutionProvider::getInstance();
+    provider.setAssetPackageSizeToUse("hi");
+    const qint32 dw = provider.designResolutionWidth(), dh = provider.designResolutionHeight();
+    const double scale = double(STAGE_H) / dh;
+    Scaler::SETUP_SCALE(scale, provider.jsonCoordsResizeFac(), dw, dh, STAGE_W, STAGE_H);
+    provider.init(STAGE_H);
+    ImageMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
+    SpriteMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
+    AnimClipMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
+    StageInitDAO::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
+}
+
+bool loadStages()
+{
+    ResourceManager& resources = ResourceManager::getInstance();
+    resources.init(1);
+    for (const QString id : {"03_pet", "05_vehicles", "06_housing", "07_vacation"})
+        resources.enqueue(ResourceDAO("stageAssetsPkg/" + id, id, ResourceDAO::ASSET_TYPE_ATLAS));
+    bool loaded = false;
+    resources.addEventListener(ResourceManagerEvent::ASSETS_LOADED, [&loaded](const Event&) { loaded = true; });
+    StageInitDAO record;
+    record.stageIdStr = "03_pet";
+    resources.loadAssets(&record);
+    for (int i = 0; i < 200 && !loaded; ++i)
+        advance(16);
+    return loaded;
+}
+
+// One stage's layers, bottom to top, each in a container of the root.
+class StageStack
+{
+public:
+    StageStack(const QString& stageId, bool picked) : _config(ResourceManager::getInstance().loadStageConfig(stageId))
+    {
+        LayerConfigCheck::check(stageId, _config, &ResourceManager::getInstance());
+        const quint32 count = quint32(_config.value("scenesCount").toInt());
+        _record.stageIdStr = stageId;
+        _record.selectedSceneStatesArr = std::make_shared<SceneStates>(SceneStates(count, 0));
+        if (picked)
+            (*_record.selectedSceneStatesArr)[0] = 1;
+        _sceneNr.init(0, count);
+    }
+    ~StageStack()
+    {
+        for (auto& layer : _layers)
+            layer->dispose();
+    }
+
+    SpriteMobile* container() { return _root.addChild(std::make_unique<SpriteMobile>()); }
+
+    template <class T> T& add(std::unique_ptr<T> layer)
+    {
+        layer->createInitDisplayObjects(_record, _sceneNr);
+        T& added = *layer;
+        _layers.push_back(std::move(layer));
+        return added;
+    }
+    template <class T> T& tiles(const QString& key)
+    {
+        T& layer = add(std::make_unique<T>(container(), _config, _config.value(LayerConfigCheck::propKeyOf(key)).toObject(),
+                                           _config.value(key).toArray(), &_debug));
+        enter(layer.initLayout(LayerScrollBuilder::BOTTOM_TOP));
+        return layer;
+    }
+    template <class T> void background()
+    {
+        enter(add(std::make_unique<T>(container(), _config, &_debug)).initLayout(LayerScrollBuilder::BOTTOM_TOP));
+    }
+    template <class T> void selected() { add(std::make_unique<T>(container(), _config, &_debug)); }
+
+    // At rest after the layers' selected states, then halfway to the left.
+    bool render(const QString& path, const std::function<void(const QString&)>& beforeScroll = {})
+    {
+        advance(16);
+        for (auto& layer : _layers)
+            if (dynamic_cast<Layertype_Gallery*>(layer.get()) || dynamic_cast<Layertype_SelectedAnim*>(layer.get()))
+                layer->updateSelectedState();
+        advance(1500);
+        const bool rest = shot().save(path + "-rest.png");
+        for (auto& layer : _layers)
+            layer->updateLayoutBeforeScroll(Layertype_StaticBase::SCROLLSTATE_LEFT);
+        if (beforeScroll)
+            beforeScroll(Layertype_StaticBase::SCROLLSTATE_LEFT);
+        for (int i = 0; i < _root.numChildren(); ++i)
+            if (!_still.contains(_root.getChildAt(i)))
+                _root.getChildAt(i)->setX(-StageInitDAO::scaledDesignResolutionWidth() / 2);
+        advance(600);
+        return rest && shot().save(path + "-scroll.png");
+    }
+    // A container the view keeps outside its scrolling one.
+    void keepStill(DisplayObject* container) { _still << container; }
+
+private:
+    static void enter(const LayerTweens& tweens)
+    {
+        for (const auto& start : tweens)
+            start([] {});
+    }
+    QImage shot() const
+    {
+        QImage image(STAGE_W, STAGE_H, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        _root.drawInto(image);
+        return image;
+    }
+
+    QJsonObject _config;
+    StageInitDAO _record;
+    SceneNrDAO _sceneNr;
+    SpriteMobile _root, _debug;
+    QList<DisplayObject*> _still;
+    std::vector<std::unique_ptr<Layertype_StaticBase>> _layers;
+};
+
+bool renderPet(const QString& out)
+{
+    StageStack pet("03_pet", true);
+    pet.background<St03_BackgroundLayer>();
+    pet.tiles<Layertype_Gallery>("anim_scenes");
+    pet.selected<St03_SelectedLayer>();
+    pet.tiles<Layertype_Tile>("glass");
+    pet.tiles<Layertype_Tile>("marquiese");
+    return pet.render(out + "/03_pet");
+}
+
+bool renderVehicles(const QString& out)
+{
+    StageStack vehicles("05_vehicles", false);
+    vehicles.background<St05_BackgroundLayer>();
+    vehicles.tiles<Layertype_Gallery>("anim1_scenes");
+    vehicles.tiles<Layertype_Tile>("pavement");
+    vehicles.tiles<Layertype_Gallery>("anim2_scenes");
+    vehicles.tiles<Layertype_Tile>("street");
+    return vehicles.render(out + "/05_vehicles");
+}
+
+bool renderHousing(const QString& out)
+{
+    StageStack housing("06_housing", false);
+    for (const QString key : {"sc0_bgClouds", "sc0_skyline", "sc0_houses", "sc0_trees", "sc0_street"})
+        housing.tiles<Layertype_Tile>(key);
+    housing.tiles<St06_CarsLayer>("sc0_street");
+    housing.tiles<St06_LampTreeLayer>("frontItems");
+    housing.selected<St06_SelectedLayer>();
+    return housing.render(out + "/06_housing");
+}
+
+bool renderVacation(const QString& out)
+{
+    StageStack vacation("07_vacation", true);
+    St07_BeigeBgLayer& beige = vacation.tiles<St07_BeigeBgLayer>("tiledBg");
+    vacation.keepStill(&beige.renderTarget()); // it scrolls by its own distance
+    for (const QString key : {"postcardBack", "postcardFront", "movingItems"})
+        vacation.tiles<Layertype_Tile>(key);
+    vacation.tiles<Layertype_Gallery>("anim_scenes");
+    vacation.tiles<Layertype_Gallery>("anim_Text");
+    return vacation.render(out + "/07_vacation", [&beige](const QString& state) { beige.scroll(state); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: quorb-layer-render OUTDIR [PACKAGE_DIR]\n");
+        return 2;
+    }
+    installPackage((args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR)) + "/assets/wizard/stages");
+    QDir().mkpath(args[1]);
+    setUpScaling();
+    if (!loadStages()) {
+        std::fprintf(stderr, "the stage atlases did not load\n");
+        return 1;
+    }
+    const bool ok = renderPet(args[1]) && renderVehicles(args[1]) && renderHousing(args[1]) && renderVacation(args[1]);
+    ResourceManager::dispose();
+    return ok ? 0 : 1;
+}
