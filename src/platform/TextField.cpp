@@ -161,7 +161,8 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     DisplayObject::paint(painter, option, widget);
     const auto lines = layout();
     painter->save();
-    painter->setClipRect(boundingRect());
+    // Intersect: a field inside a clipping container stays within its clip too.
+    painter->setClipRect(boundingRect(), Qt::IntersectClip);
     painter->setPen(_format.color);
     const QPointF origin(GUTTER, GUTTER);
     const int begin = selectionBeginIndex();

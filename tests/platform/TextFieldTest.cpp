@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,3 +149,46 @@ TEST(TextField, DisplayFieldIgnoresTyping)
 }
 
 } // namespace
+
+// A label half outside a clipping window shows only its inside half, in the
+// picture of the window and on the stage.
+TEST(TextField, StaysInsideTheClipOfItsContainer)
+{
+    Stage stage;
+    stage.setStageSize(QSizeF(200, 60));
+    auto* root = new DisplayObject;
+    stage.setRoot(root);
+    root->graphics().beginFill(0xFFFFFF);
+    root->graphics().drawRect(0, 0, 200, 60);
+    root->graphics().endFill();
+    auto* window = root->addChild(new DisplayObject);
+    window->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    window->graphics().beginFill(0xFFFFFF, 0);
+    window->graphics().drawRect(0, 0, 100, 60);
+    window->graphics().endFill();
+    auto* label = static_cast<TextField*>(window->addChild(new TextField));
+    label->setTextFormat(format(40));
+    label->setAutoSize(TextField::AutoSize::Left);
+    label->setText(QStringLiteral("MMMMMMMM"));
+    label->setPos(50, 0);
+    ASSERT_GT(label->width(), 150);
+
+    QImage scene(200, 60, QImage::Format_ARGB32_Premultiplied);
+    scene.fill(Qt::white);
+    {
+        QPainter painter(&scene);
+        stage.render(&painter, QRectF(0, 0, 200, 60), QRectF(0, 0, 200, 60));
+    }
+    const auto inkIn = [](const QImage& image, int from, int to) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = from; x < std::min(to, image.width()); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    EXPECT_GT(inkIn(scene, 50, 100), 0);
+    EXPECT_EQ(inkIn(scene, 100, 200), 0);
+    const QImage picture = root->renderToImage(1.0, Qt::white);
+    EXPECT_GT(inkIn(picture, 50, 100), 0);
+    EXPECT_EQ(inkIn(picture, 100, 200), 0);
+}

@@ -347,26 +347,49 @@ QList<Package> stagePackages()
     return list << ownPackages();
 }
 
+// A control skin of the GUI packages: raised face, pressed face, or both.
+static Picture skin(const QString& name, QSize size, QColor face, int edge, int radius, Look look = Look::Skin)
+{
+    Picture picture = still(name, size, face, {}, look);
+    picture.edge = edge;
+    picture.radius = radius;
+    return picture;
+}
+
 QList<Package> guiPackages()
 {
     const QStringList icons = {"icon-add", "icon-arrow-up", "icon-check", "icon-close", "icon-edit", "icon-settings",
-                               "icon-arrow-left", "icon-arrow-right", "icon-delete"};
-    const QList<double> scales = {0.5, 1, 1.25, 1.5};
+                               "icon-left", "icon-right", "icon-arrow-left", "icon-arrow-right", "icon-delete"};
+    // Per package: the controls' scale s (1 up to 768 pixels high, else 2) and
+    // the icon cell, 96 pixels times the package's graphics scale.
+    const QList<int> guiScales = {1, 2, 2, 2};
+    const QList<double> gfxScales = {0.5, 1, 1.25, 1.5};
+    const QColor white(0xFF, 0xFF, 0xFF), pale(0xE8, 0xEE, 0xF0), green(0x64, 0xB4, 0x2D), purple(0x7A, 0x3A, 0x9A);
     QList<Package> list;
     for (int i = 0; i < GUI_PACKAGES.size(); ++i) {
-        // The controls' pictures are drawn for a 1024-high stage and scaled per package.
-        auto sized = [&](int w, int h) { return QSize(qRound(w * scales[i]), qRound(h * scales[i])); };
+        const int s = guiScales[i];
+        const int cell = int(96 * gfxScales[i]);
+        const int line = 6 * s, purpleLine = 14 * s;
+        // The 9-slice skins are as small as their grid allows (borders 20s,
+        // centre 2s): the buttons stretch them to their captions.
+        const QSize grid(42 * s, cell), thumb(42 * s, cell + line);
+        const int r = 10 * s;
         Atlas atlas{"gui", {}};
         for (const QString& icon : icons)
-            atlas.pictures << still(icon, sized(96, 96), QColor(0x00, 0x9B, 0xA5), {icon.mid(5)}, Look::Icon);
-        atlas.pictures << still("btn_normal", sized(320, 96), QColor(0xFF, 0xFF, 0xFF), {"Knopf"}, Look::Icon)
-                       << still("btn_alternative", sized(320, 96), QColor(0xE8, 0xEE, 0xF0), {"Knopf alt"}, Look::Icon)
-                       << still("btn_purple", sized(96, 96), QColor(0x7A, 0x3A, 0x9A), {"lila"}, Look::Icon)
-                       << still("popup_bg", sized(640, 400), QColor(0xFF, 0xFF, 0xFF), {"Popup"}, Look::Icon)
-                       << still("toggle_track", sized(320, 72), QColor(0xE0, 0xE6, 0xE8), {"Schalter"}, Look::Icon)
-                       << still("toggle_thumb", sized(160, 72), QColor(0xA5, 0x00, 0x32), {"Daumen"}, Look::Icon)
-                       << still("slider_track", sized(480, 24), QColor(0xE0, 0xE6, 0xE8), {"Regler"}, Look::Icon)
-                       << still("slider_thumb", sized(96, 96), QColor(0xA5, 0x00, 0x32), {"Griff"}, Look::Icon);
+            atlas.pictures << still(icon, {cell * 3 / 5, cell * 3 / 5}, QColor(0x00, 0x9B, 0xA5), {}, Look::Glyph);
+        atlas.pictures << skin("btn-up-skin", grid, white, line, r)
+                       << skin("btn-down-skin", grid, white.darker(104), line, r, Look::SkinDown)
+                       << skin("btn-disabled-skin", grid, pale, line, r)
+                       << skin("btn-alternative-down-skin", grid, pale.darker(106), line, r, Look::SkinDown)
+                       << skin("btn-simple-green-up-skin", {cell, cell}, green, line, cell / 4)
+                       << skin("btn-simple-green-down-skin", {cell, cell}, green.darker(108), line, cell / 4, Look::SkinDown)
+                       << skin("btn-simple-green-disabled-skin", {cell, cell}, QColor(0xB8, 0xD8, 0xA0), line, cell / 4)
+                       << skin("btn-simple-purple-up-skin", {cell, cell + purpleLine - line}, purple, purpleLine, cell / 4)
+                       << skin("btn-simple-purple-down-skin", {cell, cell + purpleLine - line}, purple.darker(110), purpleLine, cell / 4, Look::SkinDown)
+                       << skin("btn-simple-purple-disabled-skin", {cell, cell + purpleLine - line}, QColor(0xC4, 0xA8, 0xD2), purpleLine, cell / 4)
+                       << skin("bg-number-indicator", grid, QColor(0xE3, 0xE9, 0xEB), 0, r)
+                       << skin("btn-number-indicator", thumb, QColor(0xA5, 0x00, 0x32), line, r)
+                       << skin("bg-alert-skin", {96 * s, 96 * s}, white, 2 * s, 12 * s);
         list << Package{"gui_elements/" + GUI_PACKAGES[i], {atlas}};
     }
     return list;

@@ -17,7 +17,10 @@
 // 35 MiB), on sheets of at most 2048 pixels a side; WizardPackageTest checks it.
 namespace PackageLayout {
 
-enum class Look { Figure, Backdrop, Seamless, Digit, Icon };
+// Skin: a control's face with a raised edge of `edge` pixels at its bottom;
+// SkinDown: the same face pressed down onto that edge; Glyph: a white disc
+// with the pictogram its name gives ("icon-left", "icon-check", ...).
+enum class Look { Figure, Backdrop, Seamless, Digit, Skin, SkinDown, Glyph };
 
 struct Picture
 {
@@ -27,6 +30,8 @@ struct Picture
     QStringList label;  // what the picture says (option, sex, decade)
     int frames = 0;     // 0: one still picture named exactly `name`
     Look look = Look::Figure;
+    int edge = 0;       // Skin, SkinDown: depth of the raised edge
+    int radius = 0;     // Skin, SkinDown: corner radius
 };
 
 struct Atlas

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace PictureArt {
 namespace {
 
@@ -81,12 +83,73 @@ void drawDigit(QPainter& p, const QSize& s, int frame, int frames)
     p.drawText(QRectF(0, (1 - t) * s.height(), s.width(), s.height()), Qt::AlignCenter, QString::number((digit + 1) % 10));
 }
 
-void drawIcon(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
+// A face with its raised edge below it; pressed, the face sits on the edge.
+void drawSkin(QPainter& p, const QSize& s, const PackageLayout::Picture& picture, bool pressed)
 {
-    p.setPen(QPen(picture.color.darker(130), std::max(1.0, s.height() / 24.0)));
+    const int edge = picture.edge;
+    const QRectF face(0, pressed ? edge : 0, s.width(), s.height() - edge);
+    p.setPen(Qt::NoPen);
+    if (!pressed && edge > 0) {
+        p.setBrush(picture.color.darker(picture.color.lightness() > 200 ? 125 : 150));
+        p.drawRoundedRect(QRectF(0, edge, s.width(), s.height() - edge), picture.radius, picture.radius);
+    }
     p.setBrush(picture.color);
-    p.drawRoundedRect(QRectF(1, 1, s.width() - 2, s.height() - 2), s.height() * 0.3, s.height() * 0.3);
-    writeLabel(p, QRectF(2, 2, s.width() - 4, s.height() - 4), picture.label, picture.color);
+    p.drawRoundedRect(face, picture.radius, picture.radius);
+}
+
+QPainterPath glyphPath(const QString& name, double u)
+{
+    QPainterPath path;
+    auto line = [&](double x1, double y1, double x2, double y2) {
+        path.moveTo(x1 * u, y1 * u);
+        path.lineTo(x2 * u, y2 * u);
+    };
+    if (name == "icon-left" || name == "icon-arrow-left") {
+        line(0.6, 0.25, 0.35, 0.5);
+        line(0.35, 0.5, 0.6, 0.75);
+    } else if (name == "icon-right" || name == "icon-arrow-right") {
+        line(0.4, 0.25, 0.65, 0.5);
+        line(0.65, 0.5, 0.4, 0.75);
+    } else if (name == "icon-arrow-up") {
+        line(0.25, 0.6, 0.5, 0.35);
+        line(0.5, 0.35, 0.75, 0.6);
+    } else if (name == "icon-check") {
+        line(0.27, 0.52, 0.43, 0.68);
+        line(0.43, 0.68, 0.74, 0.34);
+    } else if (name == "icon-close" || name == "icon-delete") {
+        line(0.32, 0.32, 0.68, 0.68);
+        line(0.68, 0.32, 0.32, 0.68);
+    } else if (name == "icon-add") {
+        line(0.5, 0.28, 0.5, 0.72);
+        line(0.28, 0.5, 0.72, 0.5);
+    } else if (name == "icon-edit") {
+        line(0.3, 0.7, 0.66, 0.34);
+        line(0.3, 0.7, 0.3, 0.6);
+        line(0.3, 0.7, 0.4, 0.7);
+    } else if (name == "icon-settings") {
+        path.addEllipse(QPointF(0.5 * u, 0.5 * u), 0.14 * u, 0.14 * u);
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * M_PI / 4;
+            line(0.5 + 0.2 * std::cos(a), 0.5 + 0.2 * std::sin(a), 0.5 + 0.28 * std::cos(a), 0.5 + 0.28 * std::sin(a));
+        }
+    }
+    return path;
+}
+
+// A white disc carrying the pictogram in the picture's colour: it reads on
+// the coloured icon buttons and on the white text buttons alike.
+void drawGlyph(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
+{
+    const double u = std::min(s.width(), s.height());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+    p.drawEllipse(QRectF(0.5, 0.5, u - 1, u - 1));
+    QPen pen(picture.color, std::max(1.5, u / 9));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(glyphPath(picture.name, u));
 }
 
 } // namespace
@@ -103,7 +166,9 @@ QImage draw(const PackageLayout::Picture& picture, int frame, double scale)
     case PackageLayout::Look::Backdrop: drawBackdrop(p, size, picture); break;
     case PackageLayout::Look::Seamless: drawSeamless(p, size, picture); break;
     case PackageLayout::Look::Digit: drawDigit(p, size, frame, picture.frames); break;
-    case PackageLayout::Look::Icon: drawIcon(p, size, picture); break;
+    case PackageLayout::Look::Skin: drawSkin(p, size, picture, false); break;
+    case PackageLayout::Look::SkinDown: drawSkin(p, size, picture, true); break;
+    case PackageLayout::Look::Glyph: drawGlyph(p, size, picture); break;
     }
     return image;
 }

@@ -2,11 +2,11 @@
 // <q>-stage.png (a wide stage with its bars), <q>-blur.png (the modal blur),
 // <q>-photo.png (a pick's photo with its price badge), <q>-pile.png (three
 // kept photos flown in as the collection).
+#include "HeadlessToolApp.h"
+#include "WizardToolSupport.h"
+
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
-#include "platform/GuardedApplication.h"
-#include "shell/whitelabel/ResourceConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 #include "wizard/PolaroidManager.h"
 #include "wizard/WizardDAO.h"
 #include "wizard/WizardDataProvider.h"
@@ -16,30 +16,13 @@
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
-void advance(qint64 ms)
-{
-    for (qint64 t = 0; t < ms; t += 16)
-        Clock::instance().advance(16);
-}
-
-void installPackage(const QString& from)
-{
-    const QString to = QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
-}
+using namespace wizardtool;
 
 bool render(const QString& quality, QSizeF size, const QString& out)
 {
@@ -83,18 +66,14 @@ bool render(const QString& quality, QSizeF size, const QString& out)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir storage;
-    qputenv("XDG_DATA_HOME", storage.path().toUtf8());
-    GuardedApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
+    const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: quorb-wizard-render OUTDIR [PACKAGE_DIR]\n");
         return 2;
     }
-    WhiteLabelContext::instance().setAssetRoot(ResourceConfig::defaultAssetRoot());
-    WhiteLabelContext::instance().loadNow();
-    installPackage((args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR)) + "/assets/wizard/stages");
+    HeadlessToolApp::loadBrand();
+    installPackage(args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     QDir().mkpath(args[1]);
     // Phone in landscape and a wide tablet: both wider than the design.
     const bool ok = render("lo", QSizeF(844, 390), args[1]) && render("hi", QSizeF(1600, 820), args[1]);
