@@ -1,4 +1,5 @@
 #include "HeadlessToolApp.h"
+#include "TreeCopy.h"
 #include "platform/Clock.h"
 #include "wizard/AnimClipMobile.h"
 #include "wizard/ImageMobile.h"
@@ -23,7 +24,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QImage>
 #include <cstdio>
 
@@ -31,22 +31,9 @@ namespace {
 
 constexpr int STAGE_W = 1180, STAGE_H = 820;
 
-void advance(qint64 ms)
-{
-    for (qint64 t = 0; t < ms; t += 16)
-        Clock::instance().advance(16);
-}
-
 void installPackage(const QString& from)
 {
-    const QString to = QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
+    TreeCopy::copy(from, QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER));
 }
 
 void setUpScaling()
@@ -63,19 +50,23 @@ void setUpScaling()
     StageInitDAO::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
 }
 
-bool loadStages()
+// One stage's atlases at a time, as the wizard holds them: the stages
+// share texture names such as "bg_0".
+bool loadStage(const QString& stageId)
 {
+    ResourceManager::dispose();
     ResourceManager& resources = ResourceManager::getInstance();
     resources.init(1);
-    for (const QString id : {"03_pet", "05_vehicles", "06_housing", "07_vacation"})
-        resources.enqueue(ResourceDAO("stageAssetsPkg/" + id, id, ResourceDAO::ASSET_TYPE_ATLAS));
+    resources.enqueue(ResourceDAO("stageAssetsPkg/" + stageId, stageId, ResourceDAO::ASSET_TYPE_ATLAS));
     bool loaded = false;
     resources.addEventListener(ResourceManagerEvent::ASSETS_LOADED, [&loaded](const Event&) { loaded = true; });
     StageInitDAO record;
-    record.stageIdStr = "03_pet";
+    record.stageIdStr = stageId;
     resources.loadAssets(&record);
     for (int i = 0; i < 200 && !loaded; ++i)
-        advance(16);
+        Clock::instance().advanceFrames(1);
+    if (!loaded)
+        std::fprintf(stderr, "the atlases of %s did not load\n", qPrintable(stageId));
     return loaded;
 }
 
@@ -124,11 +115,11 @@ public:
     // At rest after the layers' selected states, then halfway to the left.
     bool render(const QString& path, const std::function<void(const QString&)>& beforeScroll = {})
     {
-        advance(16);
+        Clock::instance().advanceFrames(1);
         for (auto& layer : _layers)
             if (dynamic_cast<Layertype_Gallery*>(layer.get()) || dynamic_cast<Layertype_SelectedAnim*>(layer.get()))
                 layer->updateSelectedState();
-        advance(1500);
+        Clock::instance().advanceFrames(94);
         const bool rest = shot().save(path + "-rest.png");
         for (auto& layer : _layers)
             layer->updateLayoutBeforeScroll(Layertype_StaticBase::SCROLLSTATE_LEFT);
@@ -137,7 +128,7 @@ public:
         for (int i = 0; i < _root.numChildren(); ++i)
             if (!_still.contains(_root.getChildAt(i)))
                 _root.getChildAt(i)->setX(-StageInitDAO::scaledDesignResolutionWidth() / 2);
-        advance(600);
+        Clock::instance().advanceFrames(38);
         return rest && shot().save(path + "-scroll.png");
     }
     // A container the view keeps outside its scrolling one.
@@ -167,6 +158,8 @@ private:
 
 bool renderPet(const QString& out)
 {
+    if (!loadStage("03_pet"))
+        return false;
     StageStack pet("03_pet", true);
     pet.background<St03_BackgroundLayer>();
     pet.tiles<Layertype_Gallery>("anim_scenes");
@@ -178,6 +171,8 @@ bool renderPet(const QString& out)
 
 bool renderVehicles(const QString& out)
 {
+    if (!loadStage("05_vehicles"))
+        return false;
     StageStack vehicles("05_vehicles", false);
     vehicles.background<St05_BackgroundLayer>();
     vehicles.tiles<Layertype_Gallery>("anim1_scenes");
@@ -189,6 +184,8 @@ bool renderVehicles(const QString& out)
 
 bool renderHousing(const QString& out)
 {
+    if (!loadStage("06_housing"))
+        return false;
     StageStack housing("06_housing", false);
     for (const QString key : {"sc0_bgClouds", "sc0_skyline", "sc0_houses", "sc0_trees", "sc0_street"})
         housing.tiles<Layertype_Tile>(key);
@@ -200,6 +197,8 @@ bool renderHousing(const QString& out)
 
 bool renderVacation(const QString& out)
 {
+    if (!loadStage("07_vacation"))
+        return false;
     StageStack vacation("07_vacation", true);
     St07_BeigeBgLayer& beige = vacation.tiles<St07_BeigeBgLayer>("tiledBg");
     vacation.keepStill(&beige.renderTarget()); // it scrolls by its own distance
@@ -223,10 +222,6 @@ int main(int argc, char** argv)
     installPackage((args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR)) + "/assets/wizard/stages");
     QDir().mkpath(args[1]);
     setUpScaling();
-    if (!loadStages()) {
-        std::fprintf(stderr, "the stage atlases did not load\n");
-        return 1;
-    }
     const bool ok = renderPet(args[1]) && renderVehicles(args[1]) && renderHousing(args[1]) && renderVacation(args[1]);
     ResourceManager::dispose();
     return ok ? 0 : 1;

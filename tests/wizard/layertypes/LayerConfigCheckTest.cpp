@@ -101,13 +101,17 @@ INSTANTIATE_TEST_SUITE_P(Faults, RefusedConfig, ::testing::Range(0, int(std::siz
 
 TEST_F(LayerConfig, TheGeneratedStagesPass)
 {
-    for (const QString id : {"01_preIntro", "01_intro", "03_pet", "05_vehicles", "06_housing", "07_vacation", "08_timelapse"})
+    for (const QString id : {"01_preIntro", "01_intro", "03_pet", "05_vehicles", "06_housing", "07_vacation", "08_timelapse"}) {
+        if (!id.startsWith("01") && id != "08_timelapse")
+            loadStage(id);
         EXPECT_NO_THROW(LayerConfigCheck::check(id, resources().loadStageConfig(id), &resources())) << id.toStdString();
+    }
 }
 
 TEST_P(RefusedConfig, NamesTheFault)
 {
     const Fault& fault = FAULTS[GetParam()];
+    loadStage(fault.stage);
     QJsonObject config = resources().loadStageConfig(fault.stage);
     fault.apply(config);
     try {

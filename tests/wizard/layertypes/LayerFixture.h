@@ -18,9 +18,9 @@
 
 namespace wizardtest {
 
-// The four selection stages' atlases of the "hi" package loaded from the
-// generated package, the wizard's scaling set up for a 1180 x 820 stage,
-// and a scene's records and containers as a view would hold them.
+// The generated package in storage, the wizard's scaling set up for a 1180 x 820 stage,
+// and a scene's records as a view would hold them; openStage loads a
+// selection stage's atlases of the "hi" package.
 class LayerFixture : public ::testing::Test
 {
 protected:
@@ -40,16 +40,6 @@ protected:
         SpriteMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
         AnimClipMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
         StageInitDAO::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
-        resources().init(1);
-        for (const QString id : {"03_pet", "05_vehicles", "06_housing", "07_vacation"}) {
-            const QString path = "stageAssetsPkg/" + id;
-            resources().enqueue(ResourceDAO(path, id, ResourceDAO::ASSET_TYPE_ATLAS));
-        }
-        resources().addEventListener(ResourceManagerEvent::ASSETS_LOADED, [this](const Event&) { ++loaded; });
-        StageInitDAO loading;
-        loading.stageIdStr = "03_pet";
-        resources().loadAssets(&loading);
-        ASSERT_TRUE(runUntil([&] { return loaded == 1; }, 2000));
     }
     void TearDown() override
     {
@@ -61,9 +51,12 @@ protected:
     static ResourceManager& resources() { return ResourceManager::getInstance(); }
     static qint32 W() { return StageInitDAO::scaledDesignResolutionWidth(); }
 
-    // The stage's configuration and a view's records centred on `scene`.
+    // The stage's atlases (one stage at a time, as the wizard holds them:
+    // the stages share names such as "bg_0"), its configuration and a
+    // view's records centred on `scene`.
     QJsonObject openStage(const QString& stageId, quint32 scene)
     {
+        loadStage(stageId);
         config = resources().loadStageConfig(stageId);
         const quint32 count = quint32(config.value("scenesCount").toInt());
         record.stageIdStr = stageId;
@@ -71,6 +64,22 @@ protected:
         record.selectedSceneStatesArr = std::make_shared<SceneStates>(SceneStates(count, 0));
         sceneNr.init(scene, count);
         return config;
+    }
+
+    void loadStage(const QString& stageId)
+    {
+        ResourceManager::dispose();
+        resources().init(1);
+        resources().enqueue(ResourceDAO("stageAssetsPkg/" + stageId, stageId, ResourceDAO::ASSET_TYPE_ATLAS));
+        bool loaded = false;
+        const ListenerId heard =
+            resources().addEventListener(ResourceManagerEvent::ASSETS_LOADED, [&loaded](const Event&) { loaded = true; });
+        StageInitDAO loading;
+        loading.stageIdStr = stageId;
+        resources().loadAssets(&loading);
+        const bool done = runUntil([&] { return loaded; }, 2000);
+        resources().removeEventListener(heard);
+        ASSERT_TRUE(done) << stageId.toStdString();
     }
 
     void select(quint32 scene) { (*record.selectedSceneStatesArr)[scene] = 1; }
@@ -117,7 +126,6 @@ protected:
         return list;
     }
 
-    int loaded = 0;
     QJsonObject config;
     StageInitDAO record;
     SceneNrDAO sceneNr;

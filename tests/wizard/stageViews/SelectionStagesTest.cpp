@@ -1,0 +1,280 @@
+#include "wizard/WizardTestSupport.h"
+
+#include "services/ExpenseIDs.h"
+#include "shell/ApplicationMessageEvent.h"
+#include "shell/NavigationEvent.h"
+#include "wizard/DevicePitchController.h"
+#include "wizard/MaskContainer.h"
+#include "wizard/Scaler.h"
+#include "wizard/WizardResolutionProvider.h"
+#include "wizard/gui/GUI.h"
+#include "wizard/gui/GUIEvent.h"
+#include "wizard/stageComponents/Human.h"
+#include "wizard/stageManager/Stage.h"
+#include "wizard/stageManager/StageAI.h"
+#include "wizard/stageManager/StageManager.h"
+#include "wizard/stageViews/StageViewEvent.h"
+#include "wizard/stageViews/StageView_03_Pet.h"
+#include "wizard/stageViews/StageView_05_Vehicles.h"
+#include "wizard/stageViews/StageView_06_Housing.h"
+#include "wizard/stageViews/StageView_07_Vacation.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace wizardtest;
+using N = NavigationEvent;
+
+namespace {
+
+struct Run
+{
+    const char* package;
+    QSizeF size;
+};
+
+std::string runName(const ::testing::TestParamInfo<Run>& info)
+{
+    return std::string(info.param.package) + (info.param.size.width() < 1000 ? "_phone" : "_tablet");
+}
+
+// The x of every layer container the scene moves: the scroll container's
+// children, or for the housing scene its 26 layers by number (its scene
+// windows change their stacking with every scroll).
+std::vector<qreal> containerXs(StageView_Base& view)
+{
+    std::vector<qreal> xs{view.scrollableLayerContainer().x()};
+    if (auto* housing = dynamic_cast<StageView_06_Housing*>(&view)) {
+        for (int n = 1; n <= StageView_06_Housing::LAYER_COUNT; ++n)
+            xs.push_back(housing->layer(n)->x());
+        return xs;
+    }
+    for (int i = 0; i < view.numChildren(); ++i)
+        xs.push_back(view.getChildAt(i)->x());
+    SpriteMobile& scroll = view.scrollableLayerContainer();
+    for (int i = 0; i < scroll.numChildren(); ++i) {
+        DisplayObject* child = scroll.getChildAt(i);
+        xs.push_back(child->x());
+    }
+    return xs;
+}
+
+// Positions after moves of one scene width each way: equal up to rounding.
+void expectSameXs(const std::vector<qreal>& actual, const std::vector<qreal>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-6) << "container " << i;
+}
+
+// The app opened on the wizard with its real scenes, controller, overlay
+// and character, on the generated package, stepped frame by frame.
+class SelectionStages : public ::testing::TestWithParam<Run>
+{
+protected:
+    void SetUp() override { installPackage(); }
+    void TearDown() override
+    {
+        if (StageManager::exists())
+            StageManager::getInstance().onForceExit();
+        runUntil([] { return false; }, 100);
+        logged.reset();
+        removePackage();
+    }
+
+    void open()
+    {
+        logged = std::make_unique<LoggedInShell>(GetParam().size);
+        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(GetParam().package);
+        logged->shell.record(ApplicationMessageEvent::SHOW_ALERT);
+        logged->shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
+        ASSERT_TRUE(runUntil([] { return StageManager::exists() && !StageManager::getInstance().stageRecords().empty(); }, 10000));
+    }
+
+    static StageView_Base* view()
+    {
+        if (!StageManager::exists() || !StageManager::getInstance().currentStage())
+            return nullptr;
+        return dynamic_cast<StageView_Base*>(StageManager::getInstance().currentStage()->stageView());
+    }
+    static GUI& gui() { return *StageAI::getInstance().gui(); }
+    static void tap(const QString& type, const QVariant& data = {}) { gui().dispatchEvent(GUIEvent(type, false, false, data)); }
+    static std::shared_ptr<StageInitDAO> recordOf(const QString& stageId)
+    {
+        for (const auto& record : StageManager::getInstance().stageRecords())
+            if (record->stageIdStr == stageId)
+                return record;
+        return {};
+    }
+
+    // Runs until the stage's scene takes input, the character idles and the
+    // controls are back.
+    static StageView_Base* reach(const QString& stageId)
+    {
+        const bool reached = runUntil([&] {
+            return view() && view()->stageInitDAO()->stageIdStr == stageId && view()->stageIsInInteractionMode()
+                   && StageAI::getInstance().human()->upperBodyAnimState() == "idle" && !view()->fadeOutToPreviousStage()
+                   && view()->gui_lastScrollState().isEmpty();
+        }, 40000);
+        EXPECT_TRUE(reached) << stageId.toStdString();
+        runUntil([] { return false; }, 600); // the controls have slid in
+        return reached ? view() : nullptr;
+    }
+    // One scroll from the overlay, to its "StageViewEvent.onScrollComplete".
+    static bool scroll(StageView_Base& scene, const QString& direction)
+    {
+        bool done = false;
+        ListenerScope listeners;
+        listeners.listen(scene, StageViewEvent::ON_SCROLL_COMPLETE, [&](const Event&) { done = true; });
+        tap(direction);
+        const bool ok = runUntil([&] { return done; }, 8000);
+        runUntil([] { return false; }, 500); // the controls are back
+        return ok;
+    }
+    // Scrolls left onto `sceneNr` and picks it; returns the photo's badge.
+    static QString pick(StageView_Base& scene, quint32 sceneNr)
+    {
+        for (quint32 i = 0; i < sceneNr; ++i)
+            EXPECT_TRUE(scroll(scene, GUIEvent::SCROLL_LEFT));
+        EXPECT_EQ(scene.sceneNrDAO().sceneNr_center(), sceneNr);
+        tap(GUIEvent::SELECT);
+        EXPECT_TRUE(runUntil([] { return !photoBadgeText().isEmpty(); }, 4000));
+        return photoBadgeText();
+    }
+    bool isLo() const { return QLatin1String(GetParam().package) == QLatin1String("lo"); }
+    QString price(int expenseId, quint32 option) const
+    {
+        return QString::number(std::lround(logged->service().calcExpensesById(expenseId, false, option))) + ",-";
+    }
+
+    std::unique_ptr<LoggedInShell> logged;
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, SelectionStages,
+                         ::testing::Values(Run{"lo", QSizeF(844, 390)}, Run{"hi", QSizeF(844, 390)},
+                                           Run{"lo", QSizeF(1180, 820)}, Run{"hi", QSizeF(1180, 820)}),
+                         runName);
+
+const QStringList SELECTION_STAGES = {"03_pet", "05_vehicles", "06_housing", "07_vacation"};
+
+} // namespace
+
+// Each stage opens on scene 0 whatever its record held; a full ring each
+// way wraps at both ends, and every layer container stands where it
+// started (tilt offset included) after each scroll; tilt reports during a
+// scroll move nothing. Then a pick of scene 0 leads on to the next stage.
+TEST_P(SelectionStages, RingsOfScrollsWrapAndLeaveEveryLayerWhereItStood)
+{
+    open();
+    for (const QString& id : SELECTION_STAGES)
+        recordOf(id)->sceneNr = 2;
+    DevicePitchController& tilt = DevicePitchController::getInstance();
+    for (const QString& id : SELECTION_STAGES) {
+        SCOPED_TRACE(id.toStdString());
+        StageView_Base* scene = reach(id);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->sceneNrDAO().sceneNr_center(), 0u);
+        EXPECT_EQ(scene->getStageInitDAO()->sceneNr, 0u);
+        tilt.onReading(-0.4);
+        const std::vector<qreal> rest = containerXs(*scene);
+        const quint32 count = scene->sceneNrDAO().scenesCount();
+
+        // Right from 0 shows the last scene; left from the last shows 0.
+        for (const QString& direction : {GUIEvent::SCROLL_RIGHT, GUIEvent::SCROLL_LEFT}) {
+            for (quint32 i = 0; i < count; ++i) {
+                const quint32 before = scene->sceneNrDAO().sceneNr_center();
+                bool midScrollTiltChecked = false;
+                ListenerScope listeners;
+                listeners.listen(*scene, StageViewEvent::ON_SCROLL_START, [&](const Event&) {
+                    Clock::instance().delayedCall(50, [&] {
+                        const std::vector<qreal> during = containerXs(*scene);
+                        tilt.onReading(0.3);
+                        expectSameXs(containerXs(*scene), during);
+                        tilt.onReading(-0.4);
+                        midScrollTiltChecked = true;
+                    });
+                });
+                ASSERT_TRUE(scroll(*scene, direction));
+                EXPECT_TRUE(midScrollTiltChecked);
+                const quint32 expected = direction == GUIEvent::SCROLL_LEFT ? (before + 1) % count : (before + count - 1) % count;
+                EXPECT_EQ(scene->sceneNrDAO().sceneNr_center(), expected);
+                EXPECT_EQ(scene->getStageInitDAO()->sceneNr, expected);
+                expectSameXs(containerXs(*scene), rest);
+                if (i == 0 && direction == GUIEvent::SCROLL_RIGHT) {
+                    EXPECT_EQ(expected, count - 1);
+                }
+            }
+            EXPECT_EQ(scene->sceneNrDAO().sceneNr_center(), 0u);
+        }
+        EXPECT_EQ(pick(*scene, 0).isEmpty(), false);
+        ASSERT_TRUE(runUntil([&] { return view() != scene; }, 20000));
+    }
+    EXPECT_EQ(logged->shell.count(ApplicationMessageEvent::SHOW_ALERT), 0);
+}
+
+namespace {
+
+// One walk through the four stages: the scene picked on each and the
+// rent/own choice of the housing stage.
+struct Walk
+{
+    quint32 pet, vehicles, housing, vacation;
+    bool owned;
+};
+
+constexpr std::array<qint32, 4> PET_OPTIONS = {ExpenseIDs::PET_SMALL, ExpenseIDs::PET_MIDDLE, ExpenseIDs::PET_BIG,
+                                               ExpenseIDs::PET_NO_PET};
+constexpr std::array<qint32, 7> TRANSPORT_OPTIONS = {
+    ExpenseIDs::TRANSPORT_BICYCLE,          ExpenseIDs::TRANSPORT_MOTORBIKE,     ExpenseIDs::TRANSPORT_BUS,
+    ExpenseIDs::TRANSPORT_CAR_SMALL_BUDGET, ExpenseIDs::TRANSPORT_CAR_MODERATE, ExpenseIDs::TRANSPORT_CAR_EXPENSIVE,
+    ExpenseIDs::TRANSPORT_PEDESTRIAN};
+
+} // namespace
+
+// Every scene of every stage is picked once (housing both rented and owned):
+// the badge prices the option, and once the stage has left the pension
+// service holds it.
+TEST_P(SelectionStages, EveryPickIsPricedAndWrittenIntoTheExpenses)
+{
+    // The whole table on the tablet "hi" run; the other runs take one walk.
+    std::vector<Walk> walks = {{1, 3, 1, 2, true}};
+    if (!isLo() && GetParam().size.width() > 1000)
+        walks = {{0, 0, 0, 0, false}, {1, 1, 1, 1, true},  {2, 2, 2, 2, false}, {3, 3, 0, 0, true},
+                 {0, 4, 1, 1, false}, {1, 5, 2, 2, true},  {2, 6, 1, 0, true}};
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(::testing::Message() << walk.pet << walk.vehicles << walk.housing << walk.vacation << walk.owned);
+        open();
+        QuorbService& service = logged->service();
+        struct Step
+        {
+            QString stage;
+            quint32 scene;
+            int expenseId;
+            qint32 option;
+        };
+        const qint32 housingOption = qint32(10 * (walk.housing + 1) + (walk.owned ? 1 : 0));
+        const std::vector<Step> steps = {
+            {"03_pet", walk.pet, ExpenseIDs::ID_PET, PET_OPTIONS.at(walk.pet)},
+            {"05_vehicles", walk.vehicles, ExpenseIDs::ID_TRANSPORT, TRANSPORT_OPTIONS.at(walk.vehicles)},
+            {"06_housing", walk.housing, ExpenseIDs::ID_HOUSING, housingOption},
+            {"07_vacation", walk.vacation, ExpenseIDs::ID_VACATION, qint32(walk.vacation + 1)},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.stage.toStdString());
+            StageView_Base* scene = reach(step.stage);
+            ASSERT_NE(scene, nullptr);
+            if (step.stage == "06_housing" && walk.owned)
+                tap(GUIEvent::RENT_PROPERTY, QVariantMap{{"rent_property", true}});
+            EXPECT_EQ(pick(*scene, step.scene), price(step.expenseId, quint32(step.option)));
+            ASSERT_TRUE(runUntil([&] { return view() != scene; }, 20000));
+            EXPECT_EQ(service.getSelectionForId(step.expenseId, false), step.option);
+            EXPECT_DOUBLE_EQ(service.calcExpensesById(step.expenseId, false, quint32(step.option)),
+                             step.expenseId == ExpenseIDs::ID_PET         ? service.getPetExpense(false)
+                             : step.expenseId == ExpenseIDs::ID_TRANSPORT ? service.getTransportExpense(false)
+                             : step.expenseId == ExpenseIDs::ID_HOUSING   ? service.getHousingExpense(false)
+                                                                          : service.getVacationExpense(false));
+        }
+        TearDown();
+        SetUp();
+    }
+}
