@@ -1,8 +1,10 @@
 #include "wizard/WizardTestSupport.h"
 
 #include "services/ExpenseIDs.h"
+#include "shell/ApplicationError.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/NavigationEvent.h"
+#include "shell/ViewController.h"
 #include "wizard/DevicePitchController.h"
 #include "wizard/MaskContainer.h"
 #include "wizard/Scaler.h"
@@ -13,6 +15,7 @@
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageAI.h"
 #include "wizard/stageManager/StageManager.h"
+#include "wizard/stageManager/StageManagerEvent.h"
 #include "wizard/stageViews/StageViewEvent.h"
 #include "wizard/stageViews/StageView_03_Pet.h"
 #include "wizard/stageViews/StageView_05_Vehicles.h"
@@ -277,4 +280,83 @@ TEST_P(SelectionStages, EveryPickIsPricedAndWrittenIntoTheExpenses)
         TearDown();
         SetUp();
     }
+}
+
+namespace {
+
+struct ConfigCase
+{
+    const char* stage;
+    const char* key;
+    QJsonValue value;
+    bool refused;
+};
+
+const ConfigCase CONFIG_CASES[] = {
+    {"03_pet", "scenesCount", 0, true},          {"03_pet", "scenesCount", 5, true},
+    {"03_pet", "scenesCount", 3, true},          {"03_pet", "scenesCount", 4, false},
+    {"03_pet", "scenesCount", 4.5, true},        {"03_pet", "scenesCount", "4", true},
+    {"05_vehicles", "scenesCount", 7, false},    {"05_vehicles", "scenesCount", 8, true},
+    {"06_housing", "scenesCount", 3, false},     {"07_vacation", "scenesCount", 2, true},
+    {"01_intro", "scenesCount", 1, false},       {"01_intro", "scenesCount", 0, true},
+    {"03_pet", "horizontalScrollTime", -0.5, true}, {"03_pet", "horizontalScrollTime", "fast", true},
+    {"03_pet", "horizontalScrollTime", 0, false}, {"03_pet", "horizontalScrollTime", 1.2, false},
+};
+
+} // namespace
+
+// The two keys the scene base reads are checked before anything is built.
+TEST(SceneBaseConfig, RefusesCountsOutsideTheOptionTablesAndBadScrollTimes)
+{
+    for (const ConfigCase& c : CONFIG_CASES) {
+        QJsonObject config{{"scenesCount", c.stage == QLatin1String("01_intro") ? 1 : 4}, {"horizontalScrollTime", 1}};
+        if (c.stage == QLatin1String("05_vehicles"))
+            config["scenesCount"] = 7;
+        if (c.stage == QLatin1String("06_housing") || c.stage == QLatin1String("07_vacation"))
+            config["scenesCount"] = 3;
+        config[c.key] = c.value;
+        bool refused = false;
+        try {
+            StageView_Base::checkStageConfig(c.stage, config);
+        } catch (const ApplicationError& e) {
+            refused = true;
+            EXPECT_TRUE(e.message().endsWith(c.key)) << e.message().toStdString();
+        }
+        EXPECT_EQ(refused, c.refused) << c.stage << " " << c.key << " " << c.value.toVariant().toString().toStdString();
+    }
+}
+
+class RefusedSceneCount : public ::testing::TestWithParam<int>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, RefusedSceneCount, ::testing::Values(0, 5));
+
+// A downloaded pet configuration with a wrong scene count ends the visit on
+// the dashboard with the wizard's alert, after the earlier stages ran.
+TEST_P(RefusedSceneCount, OnThePetStageEndsTheVisitWithTheAlert)
+{
+    installPackage();
+    QJsonObject config = readJson(storageTree() + "data/03_pet.json");
+    config["scenesCount"] = GetParam();
+    overwrite("data/03_pet.json", QJsonDocument(config).toJson());
+    LoggedInShell logged(QSizeF(1180, 820));
+    logged.shell.record(ApplicationMessageEvent::SHOW_ALERT);
+    logged.shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
+    auto& screens = logged.shell.get<ViewController>();
+    QString reason;
+    StageManager* heard = nullptr;
+    ASSERT_TRUE(runUntilPicking([&] {
+        if (StageManager::exists() && heard != &StageManager::getInstance()) {
+            heard = &StageManager::getInstance();
+            heard->addEventListener(StageManagerEvent::LOAD_FAILED, [&reason](const Event& e) { reason = e.data().toString(); });
+        }
+        return screens.currentView() == qint32(N::TARGET_DASHBOARD);
+    }, 60000));
+    EXPECT_TRUE(reason.contains("scenesCount")) << reason.toStdString();
+    ASSERT_EQ(logged.shell.count(ApplicationMessageEvent::SHOW_ALERT), 1);
+    EXPECT_TRUE(logged.shell.heard.front()->as<ApplicationMessageEvent>()->message().contains("Zukunftsplaner"));
+    runUntil([] { return false; }, 100);
+    EXPECT_FALSE(StageManager::exists());
+    removePackage();
 }
