@@ -13,11 +13,28 @@ void MaskContainer::setMask(DisplayObject* mask)
         mask->setOpacity(0); // a mask only cuts the window, it is never seen
 }
 
+// Each shape of the mask cuts its own window; the gaps between stay shut.
+QPainterPath MaskContainer::maskPath() const
+{
+    QPainterPath path;
+    if (!_mask)
+        return path;
+    path.setFillRule(Qt::WindingFill);
+    const QRectF own = _mask->DisplayObject::boundingRect();
+    if (!own.isEmpty())
+        path.addRect(mapRectFromItem(_mask, own));
+    for (int i = 0; i < _mask->numChildren(); ++i) {
+        DisplayObject* part = _mask->getChildAt(i);
+        const QRectF bounds = part->DisplayObject::boundingRect() | part->childrenBoundingRect();
+        if (!bounds.isEmpty())
+            path.addRect(mapRectFromItem(part, bounds));
+    }
+    return path;
+}
+
 QRectF MaskContainer::maskRect() const
 {
-    if (!_mask)
-        return {};
-    return mapRectFromItem(_mask, _mask->childrenBoundingRect() | _mask->DisplayObject::boundingRect());
+    return maskPath().boundingRect();
 }
 
 QRectF MaskContainer::boundingRect() const
@@ -27,9 +44,5 @@ QRectF MaskContainer::boundingRect() const
 
 QPainterPath MaskContainer::shape() const
 {
-    if (!_mask)
-        return SpriteMobile::shape();
-    QPainterPath path;
-    path.addRect(maskRect());
-    return path;
+    return _mask ? maskPath() : SpriteMobile::shape();
 }

@@ -2,6 +2,7 @@
 
 #include "wizard/SpriteMobile.h"
 
+#include <QPainterPath>
 #include <QPointer>
 
 // A container whose content shows only inside its mask: Graphics View's
@@ -18,7 +19,9 @@ public:
 
     void setMask(DisplayObject* mask);
     DisplayObject* mask() const { return _mask.data(); }
-    // The mask's rectangle in this container's units (empty: nothing shows).
+    // The windows the mask's shapes cut, in this container's units (empty:
+    // nothing shows), and their bounds.
+    QPainterPath maskPath() const;
     QRectF maskRect() const;
 
     QRectF boundingRect() const override;

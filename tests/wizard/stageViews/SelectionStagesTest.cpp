@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 using namespace wizardtest;
 using N = NavigationEvent;
@@ -213,6 +214,91 @@ TEST_P(SelectionStages, RingsOfScrollsWrapAndLeaveEveryLayerWhereItStood)
         ASSERT_TRUE(runUntil([&] { return view() != scene; }, 20000));
     }
     EXPECT_EQ(logged->shell.count(ApplicationMessageEvent::SHOW_ALERT), 0);
+}
+
+// Timings and the scene-specific pictures: the vehicles' completion after
+// the farthest layers, the housing windows' stacking and street cars, the
+// vacation background's own step and the travelling postcard masks, and
+// the leaving animations that all end at 2.5 s.
+TEST_P(SelectionStages, ScrollAndLeavingDetailsOfEachStage)
+{
+    open();
+    for (const QString& id : SELECTION_STAGES) {
+        SCOPED_TRACE(id.toStdString());
+        StageView_Base* scene = reach(id);
+        ASSERT_NE(scene, nullptr);
+        const qint64 scrollMs = qRound64(scene->stageConfigJsonObj().value("horizontalScrollTime").toDouble() * 1000);
+        qint64 started = -1, completed = -1;
+        std::optional<QRectF> maskMidScroll;
+        qreal bgMidScroll = 0, maskLayerMidScroll = 0, movingXMidScroll = 0;
+        ListenerScope listeners;
+        listeners.listen(*scene, StageViewEvent::ON_SCROLL_START, [&](const Event&) { started = Clock::instance().now(); });
+        listeners.listen(*scene, StageViewEvent::ON_SCROLL_COMPLETE, [&](const Event&) { completed = Clock::instance().now(); });
+        auto* housing = dynamic_cast<StageView_06_Housing*>(scene);
+        auto* vacation = dynamic_cast<StageView_07_Vacation*>(scene);
+        if (housing) {
+            EXPECT_EQ(housing->layer(7)->isVisible(), !isLo());
+        }
+        qreal bgBefore = vacation && vacation->layer(1)->numChildren() ? vacation->layer(1)->getChildAt(0)->x() : 0;
+        if (vacation) {
+            listeners.listen(*scene, StageViewEvent::ON_SCROLL_START, [&](const Event&) {
+                Clock::instance().delayedCall(scrollMs / 2, [&] {
+                    maskMidScroll = vacation->movingItemsContainer()->maskRect();
+                    maskLayerMidScroll = vacation->layer(7)->x();
+                    movingXMidScroll = vacation->layer(4)->x();
+                    bgMidScroll = vacation->layer(1)->getChildAt(0)->x();
+                });
+            });
+        }
+        ASSERT_TRUE(scroll(*scene, GUIEvent::SCROLL_RIGHT));
+        ASSERT_GE(started, 0);
+        // The latest start: the vehicles' far layers (0.1 s), the leaving
+        // housing scene's sky (0.1 s + 0.1 s), the vacation postcard backs.
+        const qint64 extra = id == "05_vehicles" ? 100 : id == "06_housing" ? 200 : id == "07_vacation" ? 120 : 0;
+        EXPECT_NEAR(completed - started, scrollMs + extra, 20);
+        if (housing) {
+            // Right from scene 0: stacked 0, 1, 2, the incoming scene 2 on top.
+            SpriteMobile& windows = housing->scrollableLayerContainer();
+            EXPECT_LT(windows.getChildIndex(housing->sceneContainer(0)), windows.getChildIndex(housing->sceneContainer(1)));
+            EXPECT_LT(windows.getChildIndex(housing->sceneContainer(1)), windows.getChildIndex(housing->sceneContainer(2)));
+            EXPECT_EQ(housing->layer(7)->isVisible(), !isLo());
+            // The window of a scene out of view is empty: nothing of it shows.
+            EXPECT_TRUE(housing->sceneContainer(0)->maskRect().isEmpty());
+            EXPECT_FALSE(housing->sceneContainer(2)->maskRect().isEmpty());
+            ASSERT_TRUE(scroll(*scene, GUIEvent::SCROLL_LEFT));
+            EXPECT_EQ(windows.getChildIndex(housing->sceneContainer(2)), 0); // left from 2: 2, 1, 0
+            EXPECT_LT(windows.getChildIndex(housing->sceneContainer(1)), windows.getChildIndex(housing->sceneContainer(0)));
+        }
+        if (vacation) {
+            ASSERT_TRUE(maskMidScroll.has_value());
+            // The windows travel with the postcards: in the moving items'
+            // own units they stand still, the incoming one a scene width
+            // to the left; between the two windows nothing shows.
+            const qint32 w = StageInitDAO::scaledDesignResolutionWidth();
+            EXPECT_NEAR(maskMidScroll->left(), Scaler::getAbs_x(327) - w, 1.5);
+            EXPECT_NEAR(maskLayerMidScroll, movingXMidScroll, 1e-6);
+            const QPainterPath windows = vacation->movingItemsContainer()->maskPath();
+            const QPointF gap(Scaler::getAbs_x(327) - w + Scaler::getScaledValue(707) + 10, Scaler::getAbs_y(300));
+            EXPECT_FALSE(windows.contains(gap));
+            EXPECT_TRUE(windows.contains(QPointF(Scaler::getAbs_x(400), Scaler::getAbs_y(300))));
+            // The background's own step: one "bgStatic_0" width over the scroll.
+            EXPECT_NE(bgMidScroll, bgBefore);
+        }
+        // Leaving: onFadeOutStart then onFadeOutComplete 2.5 s later.
+        qint64 fadeStart = -1, fadeEnd = -1;
+        listeners.listen(*scene, StageViewEvent::ON_FADE_OUT_START, [&](const Event&) { fadeStart = Clock::instance().now(); });
+        listeners.listen(*scene, StageViewEvent::ON_FADE_OUT_COMPLETE, [&](const Event&) {
+            fadeEnd = Clock::instance().now();
+            // Every moved layer has left through the top edge by now.
+            if (housing) {
+                EXPECT_NEAR(housing->layer(26)->y(), -Scaler::stageHeight(), 1);
+            }
+        });
+        tap(GUIEvent::SELECT);
+        ASSERT_TRUE(runUntil([&] { return fadeEnd >= 0; }, 20000));
+        EXPECT_NEAR(fadeEnd - fadeStart, 2500, 20);
+        ASSERT_TRUE(runUntil([&] { return view() != scene; }, 20000));
+    }
 }
 
 namespace {
