@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -108,11 +109,10 @@ private:
     QProcess _process;
 };
 
-// One asset run in a fresh context and storage folder; whether it stored
-// every file.
-bool syncOnce(const QString& serverUrl)
+// One asset run in a fresh context, storing below `storage`; whether it
+// stored every file.
+bool syncOnce(const QString& serverUrl, const QTemporaryDir& storage)
 {
-    QTemporaryDir storage;
     qputenv("XDG_DATA_HOME", storage.path().toUtf8());
     ApplicationContext context(QSizeF(390, 844));
     InjectorConfig::mapSingletons(context.injector(), quorbSubsystems());
@@ -153,7 +153,16 @@ void BM_SyncThroughput(benchmark::State& state)
     static BenchPackage package(16, fileMiB * MIB);
     ServerProcess server(package.path());
     for (auto _ : state) {
-        if (!syncOnce(server.url)) {
+        // Making and deleting the storage folder is the bench's own work,
+        // not the sync's: deleting 256 MiB of the last run takes a while.
+        state.PauseTiming();
+        auto storage = std::make_unique<QTemporaryDir>();
+        state.ResumeTiming();
+        const bool complete = syncOnce(server.url, *storage);
+        state.PauseTiming();
+        storage.reset();
+        state.ResumeTiming();
+        if (!complete) {
             state.SkipWithError("the run did not complete the package");
             break;
         }
@@ -185,7 +194,8 @@ void BM_SyncPeakMemoryOfOneLargeFile(benchmark::State& state)
     for (auto _ : state) {
         resetPeakResident();
         const qint64 baseline = peakResidentKiB();
-        if (!syncOnce(server.url)) {
+        const QTemporaryDir storage;
+        if (!syncOnce(server.url, storage)) {
             state.SkipWithError("the run did not complete the package");
             break;
         }

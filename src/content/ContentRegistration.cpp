@@ -37,7 +37,9 @@ namespace {
 void mapCommands(CommandMap& commandMap)
 {
     SyncCommandConfig::configure(commandMap);
+    // Both end the login session; a password change sends no logout response.
     commandMap.mapEvent<ClearVideoModelCommand>(SecurityEvent::LOGOUT_RESPONSE);
+    commandMap.mapEvent<ClearVideoModelCommand>(SecurityEvent::CHANGE_PASSWORD_SUCCESS_RESPONSE);
 }
 
 void mapMediators(MediatorMap& mediatorMap)

@@ -1,7 +1,8 @@
 #include "content/CuePointSlider.h"
 
+#include "platform/PointerEvent.h"
+#include "shell/components/SelectableTintCircle.h"
 #include "shell/components/SliderEvent.h"
-#include "shell/ShapeUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,11 +31,15 @@ void CuePointSlider::setValue(double value)
 
 void CuePointSlider::addCuePoint(double value)
 {
-    auto dot = std::make_unique<DisplayObject>();
-    ShapeUtil::drawCircle(*dot, CUE_RADIUS, getResource(QStringLiteral("@colors/sliderCuePointColor")).toUInt());
+    auto dot = std::make_unique<SelectableTintCircle>(getColor(QStringLiteral("@colors/sliderCuePointColor")),
+                                                      _foregroundColor, CUE_RADIUS, grabberRadius + 2, value);
+    SelectableTintCircle* circle = dot.get();
+    circle->addEventListener(PointerEvent::CLICK, [circle](const Event&) {
+        circle->dispatchEvent(SliderEvent(SliderEvent::CUE_POINT_CLICK, circle->value(), true));
+    });
     // Above the tracks, below the grabber.
-    DisplayObject* added = addChildAt(dot.release(), numChildren() - 1);
-    _cues.append({value, added});
+    addChildAt(dot.release(), numChildren() - 1);
+    _cues.append({value, circle});
     std::stable_sort(_cues.begin(), _cues.end(), [](const auto& a, const auto& b) { return a.time() < b.time(); });
     rearm();
     refresh();
@@ -56,6 +61,8 @@ void CuePointSlider::refresh()
     for (const auto& cue : std::as_const(_cues))
         positionCuePoint(cue.data(), cue.time());
     findNextCuePoint();
+    updateTints();
+    updateGrowth();
 }
 
 void CuePointSlider::rearm()
@@ -65,17 +72,46 @@ void CuePointSlider::rearm()
     _ignoredCueValue = -1;
 }
 
-// Only looks again once the known next point has been passed.
+// Only looks again once the known next point has been passed; the selected
+// index names the last passed point, or -1 to leave the tints as they are.
 void CuePointSlider::findNextCuePoint()
 {
-    if (_cues.isEmpty() || (!std::isnan(_nextCueValue) && _nextCueValue >= value()))
-        return;
+    _selectedIndex = -1;
     const double current = value();
+    if (_cues.isEmpty() || (!std::isnan(_nextCueValue) && _nextCueValue >= current))
+        return;
     for (int i = 0; i < _cues.size(); ++i) {
         if (_cues[i].time() >= current) {
             _nextCueValue = _cues[i].time();
             _nextCueIndex = i;
+            _selectedIndex = i - 1;
             return;
         }
+    }
+    _selectedIndex = int(_cues.size()) - 1;
+}
+
+void CuePointSlider::updateTints()
+{
+    if (_selectedIndex < 0)
+        return;
+    for (int i = 0; i < _cues.size(); ++i) {
+        SelectableTintCircle* dot = _cues[i].data();
+        const bool passed = i <= _selectedIndex;
+        if (passed != dot->tinted())
+            passed ? dot->tint() : dot->normalizeTint();
+    }
+}
+
+void CuePointSlider::updateGrowth()
+{
+    if (std::isnan(_nextCueValue) || _nextCueIndex < 0)
+        return;
+    const double current = value();
+    for (int i = std::max(0, _nextCueIndex - 1); i <= _nextCueIndex && i < _cues.size(); ++i) {
+        SelectableTintCircle* dot = _cues[i].data();
+        const bool near = std::abs(current - _cues[i].time()) < GROW_NEARNESS;
+        if (near != dot->selected())
+            dot->setSelected(near);
     }
 }

@@ -11,6 +11,7 @@
 #include "shell/whitelabel/WhiteLabelContext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -83,10 +84,10 @@ bool DownloadPackageSequenceCommand::prepareFile()
         _failed << _currentId;
         return false;
     }
-    _partial.setFileName(PackagePath::partialFile(model.folderPath()));
-    if (!_partial.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        Debug::error(this, QStringLiteral("Cannot write ") + _partial.fileName() + QStringLiteral(": ") +
-                               _partial.errorString());
+    _partial = PackagePath::partialFile(model.folderPath());
+    QString error;
+    if (!_sink.open(_partial, &error)) {
+        Debug::error(this, QStringLiteral("Cannot write ") + _partial + QStringLiteral(": ") + error);
         alert(WRITE_MESSAGE_ID);
         _failed << _currentId;
         return false;
@@ -96,14 +97,16 @@ bool DownloadPackageSequenceCommand::prepareFile()
 
 void DownloadPackageSequenceCommand::startTransfer()
 {
-    _md5.reset();
     _received = 0;
-    _writeFailed = false;
+    _replyFinished = false;
     const QString url = inject<ApplicationModel>().fileBackendUrl() + ResourcesDataModel::GET_FILE_ENDPOINT +
                         QString::fromLatin1(QUrl::toPercentEncoding(_currentId));
     _reply = packageModel().network().get(QNetworkRequest(QUrl(url, QUrl::StrictMode)));
     _reply->setReadBufferSize(READ_BUFFER_BYTES);
-    QObject::connect(_reply, &QNetworkReply::readyRead, &_context, [this] { onBytes(); });
+    QObject::connect(_reply, &QNetworkReply::readyRead, &_context, [this] {
+        restartStallTimer();
+        onBytes();
+    });
     QObject::connect(_reply, &QNetworkReply::finished, &_context, [this] { onFinished(); });
     _fileTime.start();
     restartStallTimer();
@@ -115,32 +118,42 @@ void DownloadPackageSequenceCommand::restartStallTimer()
     _stallTimer = Clock::instance().delayedCall(STALL_TIMEOUT_MS, [this] { onStall(); }, &_context);
 }
 
+// Hands over what the reply holds, in pieces of at most SINK_CHUNK_BYTES,
+// while the sink has room; the rest waits in the reply (whose full buffer
+// holds up the network) until the sink calls again.
 void DownloadPackageSequenceCommand::onBytes()
 {
-    const QByteArray bytes = _reply->readAll();
-    if (bytes.isEmpty())
+    if (!_reply)
         return;
-    restartStallTimer();
-    _received += bytes.size();
-    _md5.addData(bytes);
-    if (!_writeFailed && _partial.write(bytes) != bytes.size())
-        _writeFailed = true;
-    bytesReceived(_index, _received);
+    const qint64 before = _received;
+    while (_reply->bytesAvailable() > 0 && _sink.hasRoom()) {
+        const QByteArray bytes = _reply->read(SINK_CHUNK_BYTES);
+        _received += bytes.size();
+        _sink.append(bytes);
+    }
+    if (_received > before)
+        bytesReceived(_index, _received);
+    if (_replyFinished && _reply->bytesAvailable() == 0)
+        completeTransfer();
 }
 
 void DownloadPackageSequenceCommand::onFinished()
 {
-    Clock::instance().cancel(_stallTimer);
-    QNetworkReply* reply = std::exchange(_reply, nullptr);
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-        failTransfer(reply->errorString());
+    const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (_reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+        failTransfer(_reply->errorString());
         return;
     }
-    _reply = reply; // the last bytes may still wait in its buffer
-    onBytes();
-    _reply = nullptr;
+    _replyFinished = true;
+    onBytes(); // the last bytes may still wait in its buffer
+}
+
+void DownloadPackageSequenceCommand::completeTransfer()
+{
+    Clock::instance().cancel(_stallTimer);
+    QNetworkReply* reply = std::exchange(_reply, nullptr);
+    QObject::disconnect(reply, nullptr, &_context, nullptr);
+    reply->deleteLater();
     // A connection closed early can end a reply without an error; what it
     // brought is a cut transfer, not a damaged file.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -148,9 +161,11 @@ void DownloadPackageSequenceCommand::onFinished()
         failTransfer(QStringLiteral("the transfer ended after %1 of %2 bytes").arg(_received).arg(length.toLongLong()));
         return;
     }
-    finishFile();
-    if (continueAfterFile())
-        requestNext();
+    _sink.finish([this](const StreamedFileSink::Result& result) {
+        finishFile(result);
+        if (continueAfterFile())
+            requestNext();
+    });
 }
 
 void DownloadPackageSequenceCommand::failTransfer(const QString& reason)
@@ -161,20 +176,20 @@ void DownloadPackageSequenceCommand::failTransfer(const QString& reason)
     endRun();
 }
 
-void DownloadPackageSequenceCommand::finishFile()
+void DownloadPackageSequenceCommand::finishFile(const StreamedFileSink::Result& result)
 {
     logSpeed(_received);
-    const bool flushed = _partial.flush() && !_writeFailed;
-    _partial.close();
-    const QString digest = QString::fromLatin1(_md5.result().toHex());
-    if (!matchesEntry(digest, _received)) {
+    if (!matchesEntry(result.md5Hex, _received)) {
         Debug::error(this, QStringLiteral("MD5 MISMATCH @") + _currentId);
         failFile(MISMATCH_MESSAGE_ID);
-    } else if (!flushed || !moveIntoPlace()) {
+    } else if (!result.written) {
+        Debug::error(this, QStringLiteral("Cannot write ") + _partial + QStringLiteral(": ") + result.error);
+        failFile(WRITE_MESSAGE_ID);
+    } else if (!moveIntoPlace()) {
         failFile(WRITE_MESSAGE_ID);
     } else {
         _downloaded << _currentId;
-        _digests.insert(_currentId, storedDigest(digest));
+        _digests.insert(_currentId, storedDigest(result.md5Hex));
         fileStored(_entry);
     }
 }
@@ -194,7 +209,7 @@ bool DownloadPackageSequenceCommand::matchesEntry(const QString& digest, qint64 
 bool DownloadPackageSequenceCommand::moveIntoPlace()
 {
     std::error_code error;
-    std::filesystem::rename(_partial.fileName().toStdString(), _target.toStdString(), error);
+    std::filesystem::rename(_partial.toStdString(), _target.toStdString(), error);
     if (error)
         Debug::error(this, QStringLiteral("Cannot store ") + _target + QStringLiteral(": ") +
                                QString::fromStdString(error.message()));
@@ -203,7 +218,7 @@ bool DownloadPackageSequenceCommand::moveIntoPlace()
 
 void DownloadPackageSequenceCommand::failFile(const QString& messageId)
 {
-    _partial.remove();
+    QFile::remove(_partial);
     alert(messageId);
     _failed << _currentId;
 }
@@ -286,8 +301,7 @@ void DownloadPackageSequenceCommand::abortReply()
 void DownloadPackageSequenceCommand::dropTransfer()
 {
     abortReply();
-    if (_partial.isOpen())
-        _partial.close();
+    _sink.cancel();
     QFile::remove(PackagePath::partialFile(packageModel().folderPath()));
 }
 

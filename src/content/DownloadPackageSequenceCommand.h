@@ -1,11 +1,10 @@
 #pragma once
 
+#include "content/StreamedFileSink.h"
 #include "platform/AsyncCommand.h"
 #include "platform/Clock.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
@@ -18,7 +17,9 @@ class ResourcesDataModel;
 
 // One download run of a package: every file of the model's delta, one at a
 // time. Each file streams into a temporary file at the top of the package
-// folder while its digest is computed, and is renamed into place only when
+// folder while its digest is computed (both beside the UI thread, which only
+// hands the bytes on; while they lag behind, the reply keeps the bytes and
+// the network waits), and is renamed into place only when
 // it matches the list; the sync record and the digest list are replaced
 // atomically after every file, so a run that ends at any moment loses at
 // most the file in flight. A transfer that receives nothing for
@@ -29,6 +30,8 @@ class DownloadPackageSequenceCommand : public AsyncCommand
 public:
     static constexpr qint64 STALL_TIMEOUT_MS = 30000;
     static constexpr qint64 READ_BUFFER_BYTES = 16 << 20;
+    // The most the reply hands on at once.
+    static constexpr qint64 SINK_CHUNK_BYTES = 1 << 20;
     // Files that came slower than this are logged while the asset model's
     // DEBUG_ASSET_SYNC_SPEED is on.
     static constexpr double SLOW_BYTES_PER_SECOND = 50 * 1024;
@@ -54,9 +57,9 @@ protected:
     // What "md5s.list" keeps for a stored file.
     virtual QJsonValue storedDigest(const QString& digest) const = 0;
     // Hooks of the package's notices.
-    virtual void fileStored(const QJsonObject& entry) {}
-    virtual void filesRemain(unsigned storedCount) {}
-    virtual void bytesReceived(int index, qint64 bytes) {}
+    virtual void fileStored(const QJsonObject& /*entry*/) {}
+    virtual void filesRemain(unsigned /*storedCount*/) {}
+    virtual void bytesReceived(int /*index*/, qint64 /*bytes*/) {}
     // The user paused while a file was coming in.
     virtual void pausedDuringFile() = 0;
 
@@ -70,10 +73,11 @@ private:
     void startTransfer();
     void onBytes();
     void onFinished();
+    void completeTransfer();
     void onStall();
     void onPause();
     void failTransfer(const QString& reason);
-    void finishFile();
+    void finishFile(const StreamedFileSink::Result& result);
     bool matchesEntry(const QString& digest, qint64 size) const;
     bool moveIntoPlace();
     void failFile(const QString& messageId);
@@ -95,11 +99,11 @@ private:
     QString _currentId;
     QJsonObject _entry;
     QString _target;
-    QFile _partial;
-    QCryptographicHash _md5{QCryptographicHash::Md5};
+    QString _partial;
+    StreamedFileSink _sink{[this] { onBytes(); }};
     qint64 _received = 0;
-    bool _writeFailed = false;
     QNetworkReply* _reply = nullptr;
+    bool _replyFinished = false;
     Clock::CallId _stallTimer = 0;
     int _pauseListener = 0;
     QElapsedTimer _fileTime;

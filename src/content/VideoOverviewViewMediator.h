@@ -2,7 +2,9 @@
 
 #include "platform/Mediator.h"
 
-// Brings the deferred-compensation panel in shortly after the overview is shown.
+// Brings the deferred-compensation panel in shortly after the overview is
+// shown; once the panel has closed it shows the boxes (turning a phone to
+// landscape), starts the chosen video on the player or leads to the dashboard.
 class VideoOverviewViewMediator : public Mediator
 {
 public:

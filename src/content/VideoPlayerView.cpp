@@ -4,18 +4,28 @@
 #include "content/HSlider.h"
 #include "content/OverlayView.h"
 #include "content/PlayPauseButton.h"
-#include "content/StopText.h"
+#include "content/ToolTipView.h"
+#include "content/VSlider.h"
 #include "content/VideoSkipEvent.h"
 #include "content/VideoSurface.h"
+#include "content/VolumeButton.h"
 #include "platform/PointerEvent.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
+#include "shell/DimensionsUtil.h"
 #include "shell/NavigationEvent.h"
+#include "shell/TextFieldUtil.h"
 #include "shell/components/CloseButton.h"
+#include "shell/components/DpSprite.h"
 #include "shell/components/SliderEvent.h"
+#include "shell/components/TextOverlay.h"
+#include "shell/components/TextStyleFormat.h"
 #include "shell/components/ToggleEvent.h"
 
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -25,7 +35,6 @@
 namespace {
 
 constexpr qint64 STOP_FADE_MS = 200;
-constexpr qreal SLIDER_MARGIN = 40;
 
 Tween::Options eased(const QString& curve)
 {
@@ -44,6 +53,20 @@ template <class List> void sortByTime(List& list)
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.time() < b.time(); });
 }
 
+double dpToPx(double dp)
+{
+    return DimensionsUtil::instance().dpToPx(dp);
+}
+
+// A single-line, auto-sized text in the style, held by a density-scaled holder.
+TextField* addTimeText(DpSprite& holder, const TextStyle& style)
+{
+    auto field = TextFieldUtil::getSingleLineTextField();
+    TextStyleFormat::apply(*field, style);
+    field->setMouseEnabled(false);
+    return holder.addChild(std::move(field));
+}
+
 } // namespace
 
 QString VideoPlayerView::timeText(double seconds)
@@ -53,34 +76,53 @@ QString VideoPlayerView::timeText(double seconds)
 }
 
 VideoPlayerView::VideoPlayerView(bool desktopMode)
-    : _desktopMode(desktopMode), _subtitleBox(addChild(std::make_unique<DisplayObject>())),
-      _subtitle(_subtitleBox->addChild(StopText::make(26))), _closeButton(addChild(std::make_unique<CloseButton>())),
+    : _desktopMode(desktopMode), _subtitleBox(addChild(std::make_unique<TextOverlay>(TEXT_OVERLAY_BASE_WIDTH))),
+      _closeButton(addChild(std::make_unique<CloseButton>())), _logoLayer(addChild(std::make_unique<DisplayObject>())),
+      _logoHolder(_logoLayer->addChild(std::make_unique<DpSprite>())),
       _controls(addChild(std::make_unique<DisplayObject>())),
       _progressSlider(_controls->addChild(GenericSlider::create<HSlider>(100.0))),
       _playPause(_controls->addChild(std::make_unique<PlayPauseButton>())),
-      _timeText(_controls->addChild(StopText::make(20))), _totalText(_controls->addChild(StopText::make(20))),
-      _decisionView(addChild(std::make_unique<DecisionView>())), _overlayView(addChild(std::make_unique<OverlayView>()))
+      _volumeButton(_controls->addChild(std::make_unique<VolumeButton>(
+          getColor(QStringLiteral("@colors/volumeNormalColor")), getColor(QStringLiteral("@colors/volumeHighliteColor"))))),
+      _volumeSlider(_controls->addChild(GenericSlider::create<VSlider>(VOLUME_SLIDER_HEIGHT, 0.0, 1.0))),
+      _timeHolder(_controls->addChild(std::make_unique<DpSprite>())),
+      _timeText(addTimeText(*_timeHolder, getStyle(QStringLiteral("@styles/videoPlayerCurrentTimeStyle")))),
+      _totalHolder(_controls->addChild(std::make_unique<DpSprite>())),
+      _totalText(addTimeText(*_totalHolder, getStyle(QStringLiteral("@styles/videoPlayerTotalTimeStyle")))),
+      _toolTip(_controls->addChild(std::make_unique<ToolTipView>())),
+      _decisionView(addChild(std::make_unique<DecisionView>())), _overlayView(addChild(std::make_unique<OverlayView>(TEXT_OVERLAY_BASE_WIDTH)))
 {
     _subtitleBox->setVisible(false);
+    _subtitleBox->setMouseEnabled(false);
+    auto logo = getDrawable(QStringLiteral("@drawables/logoRGBVideo"));
+    logo->setUniformScale(LOGO_SCALE);
+    logo->setMouseEnabled(false);
+    _logoHolder->addChild(std::move(logo));
+    _logoLayer->setMouseEnabled(false);
+    _logoLayer->setAutoAlpha(0);
     _controls->setVisible(false);
     _controls->setAlpha(0);
-    for (TextField* text : {_timeText, _totalText}) {
-        text->setWordWrap(false);
-        text->setMultiline(false);
-        text->setAutoSize(TextField::AutoSize::Left);
-    }
+    _volumeButton->setVisible(_desktopMode);
+    _volumeSlider->setAutoAlpha(0);
+    _volumeSlider->setValue(_volume);
+    _volumeButton->setVolume(_volume);
+    _toolTip->setVisible(false);
     _listeners.listen(*_playPause, ToggleEvent::TOGGLED, [this](const Event&) { onPlayPauseToggled(); });
+    _listeners.listen(*_volumeButton, ToggleEvent::TOGGLED, [this](const Event&) { onVolumeToggled(); });
+    _listeners.listen(*_volumeSlider, SliderEvent::SLIDED, [this](const Event&) { onVolumeSlided(); });
     _listeners.listen(*this, PointerEvent::MOUSE_DOWN, [this](const Event& e) { onPress(e); });
     _listeners.listen(*this, PointerEvent::MOUSE_UP, [this](const Event& e) { onRelease(e); });
     _listeners.listen(*this, ADDED_TO_STAGE, [this](const Event&) { onAddedToStage(); });
     _listeners.listen(*this, REMOVED_FROM_STAGE, [this](const Event&) { onRemovedFromStage(); });
     _listeners.listen(*_progressSlider, SliderEvent::CUE_POINT_HIT,
                       [this](const Event& e) { onCuePointHit(e.as<SliderEvent>()->cuePoint()); });
+    _listeners.listen(*_progressSlider, SliderEvent::CUE_POINT_CLICK, [this](const Event& e) { onCuePointClick(e); });
     _listeners.listen(*_progressSlider, SliderEvent::GRAB_START, [this](const Event&) { onGrabStarted(); });
     _listeners.listen(*_progressSlider, SliderEvent::SLIDED, [this](const Event&) { onSlided(); });
     _listeners.listen(*_progressSlider, SliderEvent::GRAB_END, [this](const Event&) { onGrabEnd(); });
     _listeners.listen(*_closeButton, PointerEvent::CLICK, [this](const Event&) {
         _closePressed = true;
+        hideLogo();
         dispatchEvent(NavigationEvent::switchTo(NavigationEvent::TARGET_DASHBOARD));
     });
 }
@@ -93,12 +135,21 @@ void VideoPlayerView::onAddedToStage()
     _streamClosed = false;
     _failed = false;
     _stream = std::make_unique<QMediaPlayer>();
+    // Without a device the stream plays the picture alone.
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        _audio = std::make_unique<QAudioOutput>();
+        _audio->setVolume(float(_volume));
+        _stream->setAudioOutput(_audio.get());
+    }
     // Queued: a notice may end this stay, which must not delete the stream
     // while it is still sending.
     const auto queued = Qt::QueuedConnection;
     connect(_stream.get(), &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+        const bool started = state == QMediaPlayer::PlayingState && !_playing;
         _playing = state == QMediaPlayer::PlayingState;
         _playPause->setToggled(_playing);
+        if (started)
+            _volumeSlider->setValue(_volume);
     });
     connect(_stream.get(), &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
         if (ms == 0)
@@ -133,6 +184,7 @@ void VideoPlayerView::onAddedToStage()
         _surfaceReady = true;
         startStream();
     });
+    _stayListeners.listen(*surface, VideoSurface::CHANGE, [this](const Event&) { placeLogo(); });
     _surface = static_cast<VideoSurface*>(addChildAt(surface.release(), 0));
     _stayListeners.listen(*stage(), Stage::RESIZE, [this](const Event&) { layout(); });
     layout();
@@ -145,6 +197,7 @@ void VideoPlayerView::onRemovedFromStage()
     Clock::instance().cancel(std::exchange(_subtitleHide, 0));
     Clock::instance().cancel(std::exchange(_controlsHide, 0));
     Clock::instance().cancel(std::exchange(_loadTimeout, 0));
+    Clock::instance().cancel(std::exchange(_toolTipHide, 0));
     Tween::killTweensOf(_controls);
     Tween::killTweensOf(this);
     if (_surface)
@@ -155,7 +208,29 @@ void VideoPlayerView::onRemovedFromStage()
         _stream->stop();
         _stream.release()->deleteLater();
     }
+    _audio.reset();
     _playing = false;
+    forgetContent();
+}
+
+// Every stay starts a video afresh, so nothing of this one (the texts are
+// personalised, the position is the user's) waits for the next user.
+void VideoPlayerView::forgetContent()
+{
+    clear();
+    _stopShown = false;
+    _decisionView->setDecision(DecisionModel());
+    _overlayView->clear();
+    for (DisplayObject* view : {static_cast<DisplayObject*>(_decisionView), static_cast<DisplayObject*>(_overlayView)}) {
+        Tween::killTweensOf(view);
+        view->setAutoAlpha(0);
+    }
+    _subtitleBox->setText(QString());
+    _subtitleBox->setVisible(false);
+    _toolTip->setVisible(false);
+    _selectedDot = nullptr;
+    _timeText->setText(QString());
+    _totalText->setText(QString());
 }
 
 void VideoPlayerView::play(const QString& path)
@@ -266,7 +341,14 @@ double VideoPlayerView::position() const
 
 QString VideoPlayerView::subtitleText() const
 {
-    return _subtitleBox->isVisible() ? _subtitle->text() : QString();
+    return _subtitleBox->isVisible() ? _subtitleBox->textField()->text() : QString();
+}
+
+void VideoPlayerView::setVolume(double volume)
+{
+    _volume = std::clamp(volume, 0.0, 1.0);
+    if (_audio)
+        _audio->setVolume(float(_volume));
 }
 
 void VideoPlayerView::onFrame()
@@ -310,7 +392,7 @@ void VideoPlayerView::handleProgress(double p, bool slided)
 
 void VideoPlayerView::showSubTitle(const SubTitleModel& subTitle)
 {
-    _subtitle->setText(subTitle.text);
+    _subtitleBox->setText(subTitle.text);
     _subtitleBox->setVisible(true);
     placeControls();
     const qint64 shownMs = std::max(qint64(std::floor(subTitle.duration)) * 1000, MIN_SUBTITLE_MS);
@@ -406,6 +488,7 @@ void VideoPlayerView::onEndOfMedia()
     if (_closePressed || _streamClosed || _searching)
         return;
     _closePressed = false;
+    hideLogo();
     dispatchEvent(Event(VIDEO_COMPLETE, true));
 }
 
@@ -420,7 +503,8 @@ void VideoPlayerView::showControls()
     Tween::killTweensOf(this);
     _controls->setVisible(true);
     Tween::to(_controls, CONTROL_ANIMATION_DURATION, {{"alpha", 1.0}}, eased(QStringLiteral("elasticInOut")));
-    Tween::to(this, CONTROL_ANIMATION_DURATION, {{"uiOffset", 1.0}}, eased(QStringLiteral("cubicOut")));
+    Tween::to(this, CONTROL_ANIMATION_DURATION, {{"uiOffset", 1.0}},
+              Tween::Options::eased(QStringLiteral("cubicOut"), [this] { _controls->setY(std::floor(_controls->y())); }));
     _progressSlider->setMouseEnabled(stage() != nullptr);
 }
 
@@ -429,7 +513,9 @@ void VideoPlayerView::hideControls()
     Tween::killTweensOf(_controls);
     Tween::killTweensOf(this);
     Tween::to(_controls, CONTROL_ANIMATION_DURATION, {{"autoAlpha", 0.0}}, eased(QStringLiteral("cubicOut")));
-    Tween::to(this, CONTROL_ANIMATION_DURATION, {{"uiOffset", 0.0}}, eased(QStringLiteral("cubicOut")));
+    Tween::to(this, CONTROL_ANIMATION_DURATION, {{"uiOffset", 0.0}},
+              Tween::Options::eased(QStringLiteral("cubicOut"), [this] { _toolTip->setVisible(false); }));
+    Clock::instance().cancel(std::exchange(_toolTipHide, 0));
     if (stage())
         _progressSlider->setMouseEnabled(false);
 }
@@ -467,26 +553,113 @@ void VideoPlayerView::onPlayPauseToggled()
         resume();
 }
 
+void VideoPlayerView::onVolumeToggled()
+{
+    Tween::killTweensOf(_volumeSlider);
+    Tween::to(_volumeSlider, VOLUME_SLIDER_TWEEN_DURATION, {{"autoAlpha", _volumeButton->toggled() ? 1.0 : 0.0}});
+}
+
+void VideoPlayerView::onVolumeSlided()
+{
+    setVolume(_volumeSlider->value());
+    _volumeButton->setVolume(_volumeSlider->value());
+}
+
+// Only stops with a tooltip answer a tap on their dot.
+void VideoPlayerView::onCuePointClick(const Event& event)
+{
+    const QString text = toolTipAt(event.as<SliderEvent>()->cuePoint());
+    if (text.isNull())
+        return;
+    _selectedDot = dynamic_cast<DisplayObject*>(event.target());
+    _toolTip->setVisible(true);
+    _toolTip->setText(text);
+    _toolTip->setAlign(ToolTipView::ALIGN_CENTER);
+    Clock::instance().cancel(_toolTipHide);
+    _toolTipHide = Clock::instance().delayedCall(HIDE_TOOLTIP_DELAY, [this] { _toolTip->setVisible(false); }, this);
+    placeToolTip();
+}
+
+QString VideoPlayerView::toolTipAt(double time) const
+{
+    const auto stop = _stops.constFind(time);
+    if (stop == _stops.constEnd())
+        return QString();
+    return std::visit([](const auto& record) { return record.tooltip; }, stop.value());
+}
+
+void VideoPlayerView::hideLogo()
+{
+    Tween::killTweensOf(_logoLayer);
+    _logoLayer->setAutoAlpha(0);
+}
+
+// Beside the picture's rectangle, as the brand aligns it; not before the
+// picture has a size.
+void VideoPlayerView::placeLogo()
+{
+    if (!_surface)
+        return;
+    const QString align = getResource(QStringLiteral("@options/logoAlignVideo")).toString();
+    const QRect& rect = _surface->viewPort();
+    if (align == QLatin1String("hidden") || rect.width() <= 0)
+        return;
+    const qreal offsetX = getDimension(QStringLiteral("@dimens/videoLogoOffsetX")) * _logoScale - 30;
+    const qreal offsetY = getDimension(QStringLiteral("@dimens/videoLogoOffsetY")) * _logoScale + 30;
+    const qreal baseX = rect.x() < 0 ? 2 * rect.x() : rect.x();
+    const qreal logoWidth = _logoLayer->width();
+    qreal x = std::floor(baseX + rect.width() / 2.0 - logoWidth / 2);
+    if (align == QLatin1String("left"))
+        x = std::floor(baseX + offsetX);
+    else if (align == QLatin1String("right"))
+        x = std::floor(baseX + rect.width() - offsetX - logoWidth);
+    _logoLayer->setPos(x, std::floor(rect.y() + offsetY));
+    Tween::killTweensOf(_logoLayer);
+    Tween::Options fade = sineIn();
+    fade.delay = LOGO_FADE_DELAY;
+    Tween::to(_logoLayer, LOGO_FADE_DURATION, {{"autoAlpha", 1.0}}, fade);
+}
+
+void VideoPlayerView::scaleButtons(qreal factor)
+{
+    for (DpSprite* button : {static_cast<DpSprite*>(_playPause), static_cast<DpSprite*>(_volumeButton),
+                             static_cast<DpSprite*>(_volumeSlider)}) {
+        button->resetDimensions();
+        button->setUniformScale(button->scaleX() * factor);
+    }
+}
+
 void VideoPlayerView::layout()
 {
     if (!stage())
         return;
     const qreal w = stage()->stageWidth();
     const qreal h = stage()->stageHeight();
-    const qreal dp = _playPause->scaleX();
     graphics().clear();
     graphics().beginFill(0x000000, 1);
     graphics().drawRect(0, 0, w, h);
     graphics().endFill();
     if (_surface)
         _surface->resize(int(w), int(h));
-    _progressSlider->resize(w * VIDEO_SLIDER_WIDTH_PERCENTAGE / _progressSlider->scaleX());
-    _subtitle->setWidth(_progressSlider->width() - 2 * 15 * dp - 32);
-    _closeButton->setPos(std::floor(std::min(CLOSE_BUTTON_X * dp, CLOSE_BUTTON_X * w / BASE_WIDTH)),
-                         std::floor(std::min(CLOSE_BUTTON_Y * dp, CLOSE_BUTTON_Y * h / BASE_HEIGHT)));
+    _progressSlider->resize(DimensionsUtil::instance().pxToDp(w * VIDEO_SLIDER_WIDTH_PERCENTAGE));
+    scaleButtons(1);
+    _toolTip->setUniformScale(w / BASE_WIDTH);
+    const qreal r = dpToPx(GRABBER_RADIUS);
+    _subtitleBox->setUniformScale((_progressSlider->width() - 2 * r) / TEXT_OVERLAY_BASE_WIDTH);
+    const qreal side = (w - w * VIDEO_SLIDER_WIDTH_PERCENTAGE) / 2;
+    if (_surface && _surface->viewPort().width() > 0) {
+        _logoScale = std::min(1.0, _surface->viewPort().width() / dpToPx(BASE_WIDTH));
+        _logoLayer->setUniformScale(_logoScale);
+    }
+    const qreal buttonsWidth = _playPause->width() + (_desktopMode ? _volumeButton->width() : 0);
+    if (side < buttonsWidth)
+        scaleButtons(_desktopMode ? side / 2 / _playPause->width() : side / _playPause->width());
+    _closeButton->setPos(std::floor(std::min(dpToPx(CLOSE_BUTTON_X), CLOSE_BUTTON_X * w / BASE_WIDTH)),
+                         std::floor(std::min(dpToPx(CLOSE_BUTTON_Y), CLOSE_BUTTON_Y * h / BASE_HEIGHT)));
     _decisionView->layout(w, h);
     _overlayView->layout(w, h);
     placeControls();
+    placeLogo();
 }
 
 // Everything that moves with the controls layer.
@@ -496,29 +669,50 @@ void VideoPlayerView::placeControls()
         return;
     const qreal w = stage()->stageWidth();
     const qreal h = stage()->stageHeight();
-    const qreal dp = _playPause->scaleX();
-    const qreal r = 15 * dp;
+    const qreal r = dpToPx(GRABBER_RADIUS);
+    const qreal spacer = h * CONTROL_SPACER_H_PERCENTAGE;
     const qreal sliderWidth = _progressSlider->width();
-    const qreal gap = std::min(h * CONTROL_SPACER_H_PERCENTAGE, (w - sliderWidth) / 2 - _playPause->width());
+    const qreal sideSpace = (w - sliderWidth) / 2;
+    const qreal g = _desktopMode ? (sideSpace - _playPause->width() - _volumeButton->width()) / 2
+                                 : sideSpace - _volumeButton->width();
+    const qreal gap = std::min(spacer, g);
+    _volumeButton->setPos(0, 0);
     const qreal sliderX = std::floor(w / 2 - sliderWidth / 2);
-    _progressSlider->setPos(sliderX, std::floor(_playPause->height() / 2 - _progressSlider->height() / 2));
-    _playPause->setPos(std::floor(sliderX - gap - _playPause->width()), 0);
-    _totalText->setPos(std::floor(sliderX + sliderWidth
-                                  + std::min(h * CONTROL_SPACER_H_PERCENTAGE, (w - sliderWidth) / 2 - _totalText->width())),
-                       std::floor(_playPause->height() / 2 - _totalText->height() / 2));
-    const double v = _progressSlider->value();
-    const double share = _duration > 0 ? v / _duration : 0;
-    _timeText->setPos(std::floor(sliderX + (sliderWidth - 2 * r) * share + r - _timeText->width() / 2),
-                      std::floor(_progressSlider->y() - CURRENT_TIME_SPACER * dp));
-    const qreal controlsHeight = _playPause->height() + std::min(CONTROL_SPACER_HEIGHT * dp,
+    _progressSlider->setPos(
+        sliderX, std::floor(_volumeButton->y() + _volumeButton->height() / 2 - _progressSlider->height() / 2));
+    _volumeButton->setX(std::floor(sliderX - gap - _volumeButton->width()));
+    _volumeSlider->setPos(std::floor(_volumeButton->x() + _volumeButton->width() / 2),
+                          std::floor(_volumeButton->y() - _volumeSlider->height()));
+    _playPause->setPos(_desktopMode ? std::floor(_volumeButton->x() - gap - _playPause->width()) : _volumeButton->x(),
+                       0);
+    _totalHolder->setPos(std::floor(sliderX + sliderWidth + std::min(spacer, sideSpace - _totalHolder->width())),
+                         std::floor(_playPause->y() + _playPause->height() / 2 - _totalHolder->height() / 2));
+    const qreal controlsHeight = _playPause->height() + std::min(dpToPx(CONTROL_SPACER_HEIGHT),
                                                                  CONTROL_SPACER_HEIGHT * h / BASE_HEIGHT);
     _controls->setPos(0, h - controlsHeight * _uiOffset);
-    _subtitleBox->graphics().clear();
-    _subtitleBox->graphics().beginFill(0x000000, 0.6);
-    _subtitleBox->graphics().drawRoundRect(0, 0, _subtitle->width() + 32, _subtitle->height() + 20, 12);
-    _subtitleBox->graphics().endFill();
-    _subtitle->setPos(16, 10);
-    const qreal timeY = _controls->y() + _timeText->y();
-    _subtitleBox->setPos(sliderX + r, timeY - std::min(TEXT_OVERLAY_SPACER_HEIGHT * dp,
-                                                       TEXT_OVERLAY_SPACER_HEIGHT * h / BASE_HEIGHT) - _subtitle->height());
+    const double share = _duration > 0 ? _progressSlider->value() / _duration : 0;
+    _timeHolder->setPos(std::floor(sliderX + (sliderWidth - 2 * r) * share + r - _timeHolder->width() / 2),
+                        std::floor(_progressSlider->y() - dpToPx(CURRENT_TIME_SPACER)));
+    const qreal timeY = _controls->y() + _timeHolder->y();
+    _subtitleBox->setPos(sliderX + r, timeY - std::min(dpToPx(TEXT_OVERLAY_SPACER_HEIGHT),
+                                                       TEXT_OVERLAY_SPACER_HEIGHT * h / BASE_HEIGHT));
+    placeToolTip();
+}
+
+// Above the selected dot, its arrow moved to an end where the bubble would
+// leave the stage.
+void VideoPlayerView::placeToolTip()
+{
+    if (!_toolTip->isVisible() || !_selectedDot || !stage())
+        return;
+    const QPointF dot = _selectedDot->mapToItem(_controls, QPointF());
+    _toolTip->setPos(dot.x(), dot.y() - TOOLTIP_Y_OFFSET * _toolTip->scaleX());
+    const qreal half = _toolTip->width() / 2;
+    int align = ToolTipView::ALIGN_CENTER;
+    if (dot.x() - half < 0)
+        align = ToolTipView::ALIGN_LEFT;
+    else if (dot.x() + half > stage()->stageWidth())
+        align = ToolTipView::ALIGN_RIGHT;
+    if (align != _toolTip->align())
+        _toolTip->setAlign(align);
 }

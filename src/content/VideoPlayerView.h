@@ -16,18 +16,26 @@
 #include <variant>
 
 class DecisionView;
+class DpSprite;
 class HSlider;
 class OverlayView;
 class PlayPauseButton;
+class QAudioOutput;
 class QMediaPlayer;
 class TextField;
+class TextOverlay;
+class ToolTipView;
+class VSlider;
 class VideoSurface;
+class VolumeButton;
 
 // The video player (target 0xFF0002): plays one local video file through a
 // new stream and surface for every stay on the stage, shows its subtitles at
 // their time codes, skips the disabled optional segments, stops at decisions
 // and overlays, and lets the user move with the progress slider. Without an
-// audio device the stream plays the picture alone and keeps its time.
+// audio device the stream plays the picture alone and keeps its time (the
+// volume is then kept for a device that may come with the next stay).
+// Desktop mode adds a volume button with its slider beside play/pause.
 class VideoPlayerView : public ResourceSprite
 {
     Q_OBJECT
@@ -53,6 +61,15 @@ public:
     static constexpr qreal CURRENT_TIME_SPACER = 51;
     static constexpr qint64 CONTROL_ANIMATION_DURATION = 1000;
     static constexpr qint64 CONTROL_HIDE_DELAY = 3000;
+    static constexpr qreal TEXT_OVERLAY_BASE_WIDTH = 1123;
+    static constexpr qreal LOGO_SCALE = 0.7426470588235294;
+    static constexpr qreal VOLUME_SLIDER_HEIGHT = 136;
+    static constexpr qint64 VOLUME_SLIDER_TWEEN_DURATION = 200;
+    static constexpr qint64 HIDE_TOOLTIP_DELAY = 1500;
+    static constexpr qreal TOOLTIP_Y_OFFSET = 35;
+    static constexpr qreal GRABBER_RADIUS = 15;
+    static constexpr qint64 LOGO_FADE_DURATION = 1000;
+    static constexpr qint64 LOGO_FADE_DELAY = 250;
 
     // "mm:ss" of whole minutes and seconds; not a number gives 00:00.
     static QString timeText(double seconds);
@@ -86,6 +103,17 @@ public:
     QMediaPlayer* stream() const { return _stream.get(); }
     VideoSurface* surface() const { return _surface; }
     HSlider& progressSlider() const { return *_progressSlider; }
+    PlayPauseButton& playPauseButton() const { return *_playPause; }
+    VolumeButton& volumeButton() const { return *_volumeButton; }
+    VSlider& volumeSlider() const { return *_volumeSlider; }
+    ToolTipView& toolTip() const { return *_toolTip; }
+    DisplayObject& logo() const { return *_logoLayer; }
+    DisplayObject& closeButton() const { return *_closeButton; }
+    TextOverlay& subtitleBox() const { return *_subtitleBox; }
+    DisplayObject& controls() const { return *_controls; }
+    // The stream's volume 0..1, also while no audio device plays it.
+    double volume() const { return _volume; }
+    void setVolume(double volume);
     DecisionView& decisionView() const { return *_decisionView; }
     bool controlsShown() const;
     void showControls();
@@ -98,6 +126,7 @@ public:
 private:
     void onAddedToStage();
     void onRemovedFromStage();
+    void forgetContent();
     void startStream();
     void onFrame();
     void onCuePointHit(double time);
@@ -115,9 +144,19 @@ private:
     void onPress(const Event& event);
     void onRelease(const Event& event);
     void onPlayPauseToggled();
+    void onVolumeToggled();
+    void onVolumeSlided();
+    void onCuePointClick(const Event& event);
+    void placeToolTip();
+    void placeLogo();
+    void hideLogo();
+    void scaleButtons(qreal factor);
+    QString toolTipAt(double time) const;
 
     bool _desktopMode;
     std::unique_ptr<QMediaPlayer> _stream;
+    std::unique_ptr<QAudioOutput> _audio;
+    double _volume = 1;
     VideoSurface* _surface = nullptr;
     QString _requestedPath;
     bool _surfaceReady = false;
@@ -135,20 +174,29 @@ private:
     QMap<double, std::variant<DecisionModel, OverlayModel>> _stops;
     int _pendingIndex = -1;
     bool _hasPending = false;
-    DisplayObject* _subtitleBox;
-    TextField* _subtitle;
+    TextOverlay* _subtitleBox;
     DisplayObject* _closeButton;
+    DisplayObject* _logoLayer;
+    DpSprite* _logoHolder;
     DisplayObject* _controls;
     HSlider* _progressSlider;
     PlayPauseButton* _playPause;
+    VolumeButton* _volumeButton;
+    VSlider* _volumeSlider;
+    DpSprite* _timeHolder;
     TextField* _timeText;
+    DpSprite* _totalHolder;
     TextField* _totalText;
+    ToolTipView* _toolTip;
+    QPointer<DisplayObject> _selectedDot;
+    qreal _logoScale = 1.5;
     DecisionView* _decisionView;
     OverlayView* _overlayView;
     Clock::CallId _frameListener = 0;
     Clock::CallId _subtitleHide = 0;
     Clock::CallId _controlsHide = 0;
     Clock::CallId _loadTimeout = 0;
+    Clock::CallId _toolTipHide = 0;
     qreal _uiOffset = 0;
     ListenerScope _listeners;
     ListenerScope _stayListeners;

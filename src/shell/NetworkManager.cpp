@@ -1,5 +1,7 @@
 #include "shell/NetworkManager.h"
 
+#include <utility>
+
 NetworkManager& NetworkManager::getInstance()
 {
     static NetworkManager instance;
@@ -13,11 +15,15 @@ void NetworkManager::init()
     const QString named = qEnvironmentVariable(READING_ENVIRONMENT);
     if (!named.isEmpty())
         overrideReading(Reading{named == QLatin1String("wifi"), named == QLatin1String("mobile")});
-    // The platform's preferred backend may be missing (no NetworkManager
-    // service); any other that can tell reachability serves as well.
+    _initialized = true;
+}
+
+// The platform's preferred backend may be missing (no NetworkManager
+// service); any other that can tell reachability serves as well.
+void NetworkManager::loadInformation()
+{
     if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
         QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    read();
 }
 
 bool NetworkManager::hasWifi()
@@ -47,6 +53,8 @@ NetworkManager::Reading NetworkManager::readingFor(bool informationAvailable,
 
 void NetworkManager::read()
 {
+    if (_initialized && !_override && !std::exchange(_informationLoaded, true))
+        loadInformation();
     const QNetworkInformation* info = QNetworkInformation::instance();
     Reading reading;
     if (_override)

@@ -22,7 +22,9 @@ public:
     NetworkManager(const NetworkManager&) = delete;
     NetworkManager& operator=(const NetworkManager&) = delete;
 
-    // Loads the platform's network information and takes a first reading.
+    // Takes the reading named by READING_ENVIRONMENT, if any. The platform's
+    // network information (a plugin that takes a while to load) loads with
+    // the first reading after init(), when something first asks.
     void init();
     bool hasWifi();
     bool hasMobile();
@@ -39,7 +41,10 @@ public:
 private:
     NetworkManager() = default;
     void read();
+    static void loadInformation();
 
+    bool _initialized = false;
+    bool _informationLoaded = false;
     bool _hasWifi = false;
     bool _hasMobile = false;
     std::optional<Reading> _override;

@@ -154,6 +154,12 @@ void ViewController::onBootComplete()
     showView(registered ? NavigationEvent::TARGET_LOGIN : NavigationEvent::TARGET_AUTH_USER);
 }
 
+void ViewController::turnLandscape()
+{
+    if (_smartphone)
+        turnStage(true);
+}
+
 Stage& ViewController::stage() const
 {
     return *_root->stage();

@@ -51,6 +51,9 @@ public:
     const QString& referral() const { return _referral; }
     void setReferral(const QString& referral) { _referral = referral; }
 
+    // A screen shown in portrait asks for landscape (phone builds only).
+    void turnLandscape();
+
     // The screen or panel held under a target id, or nullptr.
     DisplayObject* viewOf(quint32 targetId) const { return _views.value(targetId); }
     // Bottom first; -1 stands for "no screen".

@@ -114,11 +114,13 @@ void AnimClipMobile::advanceOneFrame()
 
 QRectF AnimClipMobile::boundingRect() const
 {
-    return QRectF(QPointF(), _textures.first().size());
+    return QRectF(QPointF(), _textures.first().displaySize());
 }
 
 void AnimClipMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const Texture& t = _textures.at(_frame);
-    painter->drawImage(QPointF(), *t.atlas, t.rect);
+    if (t.scale != 1)
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(QRectF(QPointF(), t.displaySize()), *t.atlas, t.rect);
 }

@@ -55,7 +55,8 @@ void ImageMobile::fitToPixels()
 
 QRectF ImageMobile::boundingRect() const
 {
-    return QRectF(0, 0, _texture.rect.width() * _hTiles, _texture.rect.height() * _vTiles);
+    const QSizeF tile = _texture.displaySize();
+    return QRectF(0, 0, tile.width() * _hTiles, tile.height() * _vTiles);
 }
 
 void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -63,9 +64,10 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (_texture.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF tile = _texture.displaySize();
     for (int j = 0; j < _vTiles; ++j)
         for (int i = 0; i < _hTiles; ++i)
-            painter->drawImage(QPointF(i * _texture.rect.width(), j * _texture.rect.height()), *_texture.atlas, _texture.rect);
+            painter->drawImage(QRectF(QPointF(i * tile.width(), j * tile.height()), tile), *_texture.atlas, _texture.rect);
 }
 
 void ImageMobile::prepareMove(const QVariantMap& move, QVariantMap& spec)

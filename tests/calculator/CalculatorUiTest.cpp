@@ -25,6 +25,7 @@
 #include "services/ExpenseIDs.h"
 #include "services/QuorbService.h"
 #include "shell/ApplicationContext.h"
+#include "shell/DeviceUtil.h"
 #include "shell/components/UIButton.h"
 #include "shell/whitelabel/ResourceConfig.h"
 
@@ -100,6 +101,13 @@ protected:
         app->context().bus().dispatchEvent(N::switchTo(N::TARGET_CALCULATOR_OVERLAY));
         runFor(500);
     }
+    // The phone layout closes from the header, the tablet layout from the
+    // button left of the panel's body.
+    DisplayObject* closeButton() const
+    {
+        return DeviceUtil::hasSmartphoneDisplay() ? panel().header()->closeButtonHitArea()
+                                                  : panel().closeButtonHitArea();
+    }
     void finishTour()
     {
         for (int i = 0; i < 5 && panel().help(); ++i)
@@ -168,7 +176,9 @@ TEST_F(CalculatorUiTest, EditsShowQuorbCalcsFiguresAndComeBackAfterTheNextLogin)
     tap(*panel().subNavigation()->presentBtn());
 
     // Logout and a new login: all three edits are back.
-    tap(*panel().header()->closeButtonHitArea());
+    ASSERT_NE(closeButton(), nullptr);
+    tap(*closeButton());
+    runFor(500); // the panel's slide out (none on phones)
     chooseFromMenu("Ausloggen");
     ASSERT_TRUE(waitForScreen(N::TARGET_LOGIN));
     ASSERT_TRUE(waitForTheNextSecond());

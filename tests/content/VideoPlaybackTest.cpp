@@ -8,10 +8,10 @@
 #include "content/HSlider.h"
 #include "content/LoadVideoPropertiesCommand.h"
 #include "content/OverlayView.h"
+#include "content/TestClips.h"
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoSurface.h"
-#include "content/ResourcesDataModel.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/NavigationEvent.h"
 #include "shell/PackagedFiles.h"
@@ -25,9 +25,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMediaPlayer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -37,43 +36,8 @@ namespace {
 
 using N = NavigationEvent;
 
-QString videoFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(ResourcesDataModel::VIDEO_FILE_DIRECTORY);
-}
-
-// A clip of the given length in the video folder; false when ffmpeg failed.
-bool makeClip(const QString& fileName, int seconds)
-{
-    const QString folder = videoFolder();
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(fileName);
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                            QStringLiteral("testsrc=size=96x54:rate=4:duration=%1").arg(seconds), "-c:v", "libx264",
-                            "-preset", "ultrafast", "-g", "4", "-pix_fmt", "yuv420p", path});
-    return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0;
-}
-
-// Test processes run side by side: each gets a storage folder of its own, so
-// no other process's clip or clean-up meets this one's.
-class OwnStorage
-{
-public:
-    OwnStorage() : _name(QCoreApplication::applicationName())
-    {
-        QCoreApplication::setApplicationName(_name + QStringLiteral("-video-%1").arg(QCoreApplication::applicationPid()));
-    }
-    ~OwnStorage()
-    {
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-        QCoreApplication::setApplicationName(_name);
-    }
-
-private:
-    QString _name;
-};
+using TestClips::makeClip;
+using TestClips::videoFolder;
 
 // A user aged 30, whose values the packaged description takes in.
 QHash<QString, QString> userAged30()
@@ -146,7 +110,7 @@ protected:
         return player().isPlaying() && player().stream()->isSeekable() && player().surface()->hasFrame();
     }
 
-    OwnStorage storage;
+    TestClips::OwnStorage storage;
     ShellHarness shell{QSizeF(1180, 820)};
     ListenerScope alerts;
     int alertCount = 0;

@@ -1,11 +1,17 @@
 #include "shell/ShellHarness.h"
 
 #include "calculator/conversion/OffCanvasConversionLayerView.h"
+#include "content/ContentRegistration.h"
+#include "content/DecisionView.h"
+#include "content/HSlider.h"
+#include "content/ReplacementMapModel.h"
+#include "content/TestClips.h"
 #include "content/VideoModel.h"
 #include "content/VideoOverviewViewMediator.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoPlayerViewController.h"
 #include "shell/ApplicationEvent.h"
+#include "shell/SecurityEvent.h"
 #include "shell/NavigationEvent.h"
 #include "shell/VideoClipEvent.h"
 #include "shell/ViewController.h"
@@ -22,12 +28,7 @@ class ConsultationRoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (int id = VideoModel::VIDEO_OLD_AGE_PENSION; id <= VideoModel::VIDEO_DEFERRED_COMPENSATION; ++id) {
-            VideoDataModel video;
-            video.id = id;
-            video.fileName = QStringLiteral("video%1.mp4").arg(id);
-            shell.get<VideoModel>().addVideo(video);
-        }
+        TestClips::addPlainRecords(shell.get<VideoModel>());
         shell.startScreensAfterBoot();
     }
     QString playingFile() { return QFileInfo(player().requestedPath()).fileName(); }
@@ -96,6 +97,33 @@ TEST_F(ConsultationRoad, OverviewLeftEarlyBringsNoPanel)
     shell.send(N::switchTo(N::TARGET_DASHBOARD));
     Clock::instance().advance(5000);
     EXPECT_FALSE(controller().viewOf(N::TARGET_CONVERSION_CALCULATOR_OVERLAY)->isVisible());
+}
+
+// Both ends of a login session: a logout and a password change, which sends
+// no logout response.
+TEST_F(ConsultationRoad, TheEndOfALoginSessionForgetsTheVideosAndThePlayersContent)
+{
+    contentRegistration().commands(shell.context().commandMap());
+    for (const QString& end : {SecurityEvent::LOGOUT_RESPONSE, SecurityEvent::CHANGE_PASSWORD_SUCCESS_RESPONSE}) {
+        VideoDataModel video;
+        video.id = VideoModel::VIDEO_OLD_AGE_PENSION;
+        video.fileName = QStringLiteral("video0.mp4");
+        DecisionModel decision;
+        decision.timecode = 64.5;
+        decision.description = QStringLiteral("Mit 67 Jahre und 0 Monaten in Rente?");
+        video.decisions = {decision};
+        shell.get<VideoModel>().addVideo(video);
+        shell.get<ReplacementMapModel>().setValue(QStringLiteral("@pensionAge@"), QStringLiteral("67 Jahre"));
+        play(VideoModel::VIDEO_OLD_AGE_PENSION, N::REF_PLAYER);
+        ASSERT_EQ(player().progressSlider().cuePointCount(), 1);
+        shell.send(SecurityEvent(end));
+        shell.send(N::switchTo(N::TARGET_LOGIN));
+        EXPECT_TRUE(shell.get<VideoModel>().videos().isEmpty()) << end.toStdString();
+        EXPECT_TRUE(shell.get<ReplacementMapModel>().map().isEmpty()) << end.toStdString();
+        EXPECT_EQ(player().progressSlider().cuePointCount(), 0) << end.toStdString();
+        EXPECT_TRUE(player().decisionView().decision().description.isEmpty()) << end.toStdString();
+        EXPECT_FALSE(player().decisionView().isVisible());
+    }
 }
 
 } // namespace

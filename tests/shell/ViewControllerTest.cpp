@@ -5,6 +5,7 @@
 #include "shell/ApplicationEvent.h"
 #include "shell/ApplicationPreloaderView.h"
 #include "shell/CredentialsModel.h"
+#include "shell/DeviceUtil.h"
 #include "shell/NavigationEvent.h"
 #include "shell/SecurityEvent.h"
 #include "shell/ViewController.h"
@@ -177,8 +178,14 @@ TEST_F(ScreenController, PanelSlidesInOverTheScreenLeavingHistoryAndCurrentViewA
     auto* panel = static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY));
 
     switchTo(N::TARGET_CALCULATOR_OVERLAY);
-    // On phones the panel comes in at once, its right edge on the stage's.
+    // Its right edge ends on the stage's: on phones at once, on tablets after
+    // a slide of twice the menu's duration.
     EXPECT_TRUE(panel->isVisible());
+    const qint64 slideMs = qint64(2000 * OffCanvasLayerView::slideInSpeedSeconds(DeviceUtil::hasSmartphoneDisplay()));
+    if (slideMs > 0) {
+        EXPECT_GT(panel->x(), PHONE.width() - panel->panelWidth());
+        Clock::instance().advance(slideMs);
+    }
     EXPECT_DOUBLE_EQ(panel->x(), PHONE.width() - panel->panelWidth());
     EXPECT_EQ(controller().currentView(), qint32(N::TARGET_DASHBOARD));
     EXPECT_EQ(controller().history(), history);

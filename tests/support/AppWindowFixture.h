@@ -1,9 +1,10 @@
 #pragma once
 
-// The real app in a window of a phone's size, driven as a user would: taps
-// and drags through the window (WindowPointer), typing to the window, the
-// app's clock stepped by hand and the event loop running in between while
-// the key derivation works.
+// The real app in a window of the build's own size (a phone's in portrait,
+// a tablet's in landscape), driven as a user would: taps and drags through
+// the window (WindowPointer), typing to the window, the app's clock stepped
+// by hand and the event loop running in between while the key derivation
+// works.
 #include "QuorbSubsystems.h"
 #include "support/WindowPointer.h"
 #include "shell/components/OpenDialogs.h"
@@ -43,7 +44,7 @@
 class AppWindowFixture : public ::testing::Test
 {
 protected:
-    static constexpr QSize PHONE_WINDOW{390, 844};
+    static inline const QSize WINDOW = QuorbApplication::defaultStageSize().toSize();
 
     // dpi: the density the app measures; none keeps the platform's.
     void startApp(std::optional<double> dpi = std::nullopt)
@@ -57,12 +58,12 @@ protected:
         densityReplaced = dpi.has_value();
         Clock::instance().reset();
         WhiteLabelContext::dispose();
-        app = std::make_unique<QuorbApplication>(quorbSubsystems(), QSizeF(PHONE_WINDOW),
+        app = std::make_unique<QuorbApplication>(quorbSubsystems(), QSizeF(WINDOW),
                                                  [this](const QString& title, const QString& text) {
                                                      errors << title + ": " + text;
                                                  });
         window = std::make_unique<StageView>(&app->appStage());
-        window->resize(PHONE_WINDOW);
+        window->resize(WINDOW);
         window->show();
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&app->appStage(), &activate);

@@ -23,7 +23,7 @@ protected:
         WizardResolutionProvider::getInstance().setAssetPackageSizeToUse("hi");
         WizardResolutionProvider::getInstance().init(820);
         record.stageIdStr = "03_pet";
-        resources().init(1);
+        resources().init(contentScale());
         for (const QString path : {"stageAssetsPkg/03_pet", "human/stage/03_pet/f40"})
             resources().enqueue(ResourceDAO(path, path.section('/', -1), ResourceDAO::ASSET_TYPE_ATLAS));
         resources().addEventListener(ResourceManagerEvent::ASSETS_LOADED, [this](const Event&) { ++loaded; });
@@ -38,13 +38,33 @@ protected:
         removePackage();
     }
     ResourceManager& resources() { return ResourceManager::getInstance(); }
+    virtual double contentScale() const { return 1; }
 
     StageInitDAO record;
     int loaded = 0;
     int gui = 0;
 };
 
+// As the wizard loads them on a 1180 x 820 stage: the 768-high package's
+// pictures are shown 820 / 768 times their pixel size.
+class ScaledResources : public Resources
+{
+protected:
+    double contentScale() const override { return 768.0 / 820; }
+};
+
 } // namespace
+
+TEST_F(ScaledResources, StagePicturesCoverTheScaledDesignAndTheControlsKeepTheirPixels)
+{
+    const Texture background = resources().getTexture("bg_0");
+    const ImageMobile image(background);
+    EXPECT_NEAR(image.boundingRect().width(), background.size().width() * 820.0 / 768, 1e-9);
+    EXPECT_NEAR(image.boundingRect().height(), background.size().height() * 820.0 / 768, 1e-9);
+    for (const Texture& frame : resources().getTextures("bg_"))
+        EXPECT_DOUBLE_EQ(frame.scale, 768.0 / 820);
+    EXPECT_EQ(resources().getGuiTexture("icon-close").scale, 1);
+}
 
 TEST_F(Resources, GuiAssetsLoadOncePerVisit)
 {

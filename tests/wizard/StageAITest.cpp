@@ -137,8 +137,8 @@ public:
     QString gui_lastScrollState() const override { return _scrollState; }
     std::shared_ptr<StageInitDAO> stageInitDAO() override { return _record; }
     const QJsonObject& stageConfigJsonObj() const override { return _config; }
-    void scrollRight() override { scroll(IStageView::SCROLLSTATE_RIGHT, _sceneNrDAO.sceneNr_left()); }
-    void scrollLeft() override { scroll(IStageView::SCROLLSTATE_LEFT, _sceneNrDAO.sceneNr_right()); }
+    void scrollRight() override { scroll(GUI::SCROLLSTATE_RIGHT, _sceneNrDAO.sceneNr_left()); }
+    void scrollLeft() override { scroll(GUI::SCROLLSTATE_LEFT, _sceneNrDAO.sceneNr_right()); }
 
     void stageModalBlurOutComplete() override {}
     void pdfCreationHasFinished() override {}
@@ -315,7 +315,7 @@ TEST_P(Roads, TheSceneryMovesWithTheWalkNeverDuringAnEarlierClip)
     EXPECT_EQ(notes.scrollStartedAt, idleEnd);
     EXPECT_EQ(notes.walkAtScroll, "moveLeft_human");
     EXPECT_EQ(notes.walkFrameAtScroll, 0);
-    EXPECT_EQ(pet->gui_lastScrollState(), IStageView::SCROLLSTATE_LEFT);
+    EXPECT_EQ(pet->gui_lastScrollState(), GUI::SCROLLSTATE_LEFT);
     ASSERT_TRUE(runUntil([&] { return pet->gui_lastScrollState().isEmpty(); }, 3000));
     EXPECT_EQ(pet->sceneNrDAO().sceneNr_center(), 1u);
     // The stage manager holds the scene's own record after the scroll.

@@ -86,23 +86,32 @@ TEST_F(WizardHost, CalculatorOverTheWizardTellsTheWizardWhenItCloses)
     shell.send(N::switchTo(N::TARGET_WIZARD));
     shell.send(N(N::CALC_OVER_WIZARD));
     auto* panel = static_cast<OffCanvasLayerView*>(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY));
-    // A phone build on the wizard's landscape stage: the panel comes down
-    // turned, in portrait orientation, in today's mode.
+    // In today's mode. A phone build on the wizard's landscape stage brings
+    // the panel down turned, in portrait orientation; a tablet build slides
+    // it in unturned until its right edge meets the stage's.
+    const bool phone = DeviceUtil::hasSmartphoneDisplay();
+    const double turn = phone ? -90 : 0;
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_DOUBLE_EQ(panel->rotation(), -90);
+    EXPECT_DOUBLE_EQ(panel->rotation(), turn);
     Tween::killTweensOf(panel, true);
-    EXPECT_DOUBLE_EQ(panel->y(), 820);
+    if (phone)
+        EXPECT_DOUBLE_EQ(panel->y(), 820);
+    else
+        EXPECT_DOUBLE_EQ(panel->x(), 1180 - panel->panelWidth());
     EXPECT_FALSE(OffCanvasLayerViewMediator::isFuture());
 
     // Closing tells the wizard (not the dashboard) at once and only slides
-    // the panel back up. A slide is finished by hand: stepping the clock
-    // would also build the wizard's scene, which has no package here and
-    // leaves for the dashboard.
+    // the panel back out (up on phones, to the right on tablets). A slide is
+    // finished by hand: stepping the clock would also build the wizard's
+    // scene, which has no package here and leaves for the dashboard.
     shell.send(N(N::DASHBOARD_BLUROVERLAY_CLICKED));
     EXPECT_EQ(shell.heardTypes(), QStringList{N::WIZARD_OFFCANVAS_CLOSED});
     Tween::killTweensOf(panel, true);
-    EXPECT_DOUBLE_EQ(panel->y(), 0);
-    EXPECT_DOUBLE_EQ(panel->rotation(), -90);
+    if (phone)
+        EXPECT_DOUBLE_EQ(panel->y(), 0);
+    else
+        EXPECT_DOUBLE_EQ(panel->x(), 1180);
+    EXPECT_DOUBLE_EQ(panel->rotation(), turn);
     EXPECT_TRUE(panel->isVisible());
 }
 

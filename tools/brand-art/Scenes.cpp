@@ -360,7 +360,8 @@ std::vector<Scene> mainPictures()
              p.drawRoundedRect(QRectF(60, 140, (panel - 160) * 0.95, 22), 11, 11);
          }},
         {"pdfTemplate.jpg", QSize(2480, 3508), pdfTemplate},
-        {"blurred_bg.jpg", QSize(1024, 768), [](QPainter& p, const QSize& s) {
+        // The video overview's background: the 2048 x 1536 design stage.
+        {"blurred_bg.jpg", QSize(2048, 1536), [](QPainter& p, const QSize& s) {
              // Drawn small and enlarged smoothly: the enlargement is the blur.
              QImage small(64, 48, QImage::Format_RGB32);
              {

@@ -1,6 +1,7 @@
 #include "HeadlessToolApp.h"
-#include "TreeCopy.h"
+#include "WizardToolSupport.h"
 #include "platform/Clock.h"
+#include "wizard/gui/GUI.h"
 #include "wizard/AnimClipMobile.h"
 #include "wizard/ImageMobile.h"
 #include "wizard/Scaler.h"
@@ -31,11 +32,6 @@ namespace {
 
 constexpr int STAGE_W = 1180, STAGE_H = 820;
 
-void installPackage(const QString& from)
-{
-    TreeCopy::copy(from, QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER));
-}
-
 void setUpScaling()
 {
     auto& provider = WizardResolutionProvider::getInstance();
@@ -56,7 +52,8 @@ bool loadStage(const QString& stageId)
 {
     ResourceManager::dispose();
     ResourceManager& resources = ResourceManager::getInstance();
-    resources.init(1);
+    // As the wizard loads them: the package's pictures cover the scaled design.
+    resources.init(double(WizardResolutionProvider::getInstance().designResolutionHeight()) / STAGE_H);
     resources.enqueue(ResourceDAO("stageAssetsPkg/" + stageId, stageId, ResourceDAO::ASSET_TYPE_ATLAS));
     bool loaded = false;
     resources.addEventListener(ResourceManagerEvent::ASSETS_LOADED, [&loaded](const Event&) { loaded = true; });
@@ -122,9 +119,9 @@ public:
         Clock::instance().advanceFrames(94);
         const bool rest = shot().save(path + "-rest.png");
         for (auto& layer : _layers)
-            layer->updateLayoutBeforeScroll(Layertype_StaticBase::SCROLLSTATE_LEFT);
+            layer->updateLayoutBeforeScroll(GUI::SCROLLSTATE_LEFT);
         if (beforeScroll)
-            beforeScroll(Layertype_StaticBase::SCROLLSTATE_LEFT);
+            beforeScroll(GUI::SCROLLSTATE_LEFT);
         for (int i = 0; i < _root.numChildren(); ++i)
             if (!_still.contains(_root.getChildAt(i)))
                 _root.getChildAt(i)->setX(-StageInitDAO::scaledDesignResolutionWidth() / 2);
@@ -219,7 +216,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quorb-layer-render OUTDIR [PACKAGE_DIR]\n");
         return 2;
     }
-    installPackage((args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR)) + "/assets/wizard/stages");
+    wizardtool::installPackage(args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     QDir().mkpath(args[1]);
     setUpScaling();
     const bool ok = renderPet(args[1]) && renderVehicles(args[1]) && renderHousing(args[1]) && renderVacation(args[1]);

@@ -3,8 +3,10 @@
 #include "QuorbSubsystems.h"
 #include "ShotFile.h"
 #include "content/DecisionView.h"
+#include "content/HSlider.h"
 #include "content/LoadVideoPropertiesCommand.h"
 #include "content/VideoModel.h"
+#include "content/VideoOverviewView.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoSurface.h"
 #include "content/ResourcesDataModel.h"
@@ -20,6 +22,8 @@
 #include "shell/QuorbApplication.h"
 #include "shell/VideoClipEvent.h"
 #include "shell/ViewController.h"
+#include "shell/components/SelectableTintCircle.h"
+#include "shell/components/SliderEvent.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,6 +118,10 @@ int main(int argc, char** argv)
     seekAndPlayTo(52.6, [&] { return !player.subtitleText().isEmpty(); });
     player.showControls();
     EventLoopWait::forMs(1200);
+    // The first stop's dot, tapped: its tooltip over the progress bar.
+    SelectableTintCircle* dot = player.progressSlider().cueDot(0);
+    dot->dispatchEvent(SliderEvent(SliderEvent::CUE_POINT_CLICK, dot->value(), true));
+    EventLoopWait::forMs(100);
     bool saved = ShotFile::save(window, out, "player-subtitle" + suffix);
 
     seekAndPlayTo(64.0, [&] { return player.isStopShown(); });
@@ -127,6 +135,13 @@ int main(int argc, char** argv)
     saved = ShotFile::save(window, out, "player-overlay" + suffix) && saved;
 
     bus.dispatchEvent(N::switchTo(N::TARGET_VIDEO_OVERVIEW));
+    EventLoopWait::forMs(1500);
+    saved = ShotFile::save(window, out, "overview-panel" + suffix) && saved;
+    // Closing the panel (as a tap beside it does) brings the three boxes.
+    bus.dispatchEvent(NavigationEvent(N::DASHBOARD_BLUROVERLAY_CLICKED));
+    auto& overview = *static_cast<VideoOverviewView*>(controller.viewOf(N::TARGET_VIDEO_OVERVIEW));
+    if (!EventLoopWait::until([&] { return overview.buttonsVisible(); }, 5000))
+        std::fprintf(stderr, "the panel did not close\n");
     EventLoopWait::forMs(1500);
     saved = ShotFile::save(window, out, "overview" + suffix) && saved;
     return saved ? 0 : 1;

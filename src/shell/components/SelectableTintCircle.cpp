@@ -37,11 +37,13 @@ void SelectableTintCircle::setSelected(bool selected)
 
 void SelectableTintCircle::tint()
 {
+    _tinted = true;
     tweenTintTo(_tintColor);
 }
 
 void SelectableTintCircle::normalizeTint()
 {
+    _tinted = false;
     tweenTintTo(_color);
 }
 

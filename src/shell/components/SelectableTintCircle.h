@@ -24,6 +24,8 @@ public:
     // current tint colour is DisplayObject::tint(), which tint() hides here.)
     void tint();
     void normalizeTint();
+    // Whether the last colour tween went toward the tint colour.
+    bool tinted() const { return _tinted; }
     double value() const { return _value; }
     double growFactor() const { return _growFactor; }
 
@@ -35,6 +37,7 @@ private:
     double _growFactor;
     double _value;
     bool _selected = false;
+    bool _tinted = false;
     QPointer<Tween> _scaleTween;
     QPointer<Tween> _tintTween;
 };

@@ -32,7 +32,7 @@ public:
 
     void update(std::shared_ptr<StageInitDAO> stageInitDAO) { _stageInitDAO = std::move(stageInitDAO); }
     const StageInitDAO& stageInitDAO() const { return *_stageInitDAO; }
-    // While modal the controls ignore taps and swipes.
+
     void setModal(bool modal) { _modal = modal; }
     bool isModal() const { return _modal; }
     void showGuiElements();

@@ -2,6 +2,7 @@
 
 #include "shell/ApplicationError.h"
 #include "wizard/SpriteMobile.h"
+#include "wizard/gui/GUI.h"
 #include "wizard/WizardClock.h"
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/stageManager/SceneNrDAO.h"
@@ -74,9 +75,9 @@ bool Layertype_StaticBase::isSceneSelected(quint32 sceneNr) const
 
 bool Layertype_StaticBase::isLeft(const QString& scrollstate)
 {
-    if (scrollstate == SCROLLSTATE_LEFT)
+    if (scrollstate == GUI::SCROLLSTATE_LEFT)
         return true;
-    if (scrollstate == SCROLLSTATE_RIGHT)
+    if (scrollstate == GUI::SCROLLSTATE_RIGHT)
         return false;
     throw ApplicationError(QStringLiteral("unknown scroll state: ") + scrollstate);
 }

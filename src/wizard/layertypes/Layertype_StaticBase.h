@@ -26,10 +26,6 @@ using LayerTweens = QList<ObservedTweenDAO::Starter>;
 class Layertype_StaticBase : public EventDispatcher
 {
 public:
-    // Until the overlay's own constants are shared, the two scroll states.
-    static inline const QString SCROLLSTATE_LEFT = QStringLiteral("SCROLLSTATE_LEFT");
-    static inline const QString SCROLLSTATE_RIGHT = QStringLiteral("SCROLLSTATE_RIGHT");
-
     Layertype_StaticBase(SpriteMobile* renderTarget, QJsonObject stageConfigJsonObj, SpriteMobile* layerDEBUG);
     ~Layertype_StaticBase() override;
 

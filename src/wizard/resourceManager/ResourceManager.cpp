@@ -9,6 +9,7 @@
 #include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/stageManager/StageInitDAO.h"
 
+#include <cmath>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -65,7 +66,8 @@ QString ResourceManager::osFromManufacturer(const QString& manufacturer)
 
 void ResourceManager::init(double contentScaleFactor)
 {
-    _contentScaleFactor = contentScaleFactor;
+    // A broken factor would make every picture vanish or fill the world.
+    _contentScaleFactor = std::isfinite(contentScaleFactor) && contentScaleFactor > 0 ? contentScaleFactor : 1;
     _stageAtlases.clear();
     _packageAtlases.clear();
     _guiAtlases.clear();
@@ -227,7 +229,9 @@ Texture ResourceManager::findIn(const QMap<QString, TextureAtlas>& set, const QS
 
 Texture ResourceManager::getTexture(const QString& textureName) const
 {
-    return findIn(_stageAtlases, textureName);
+    Texture texture = findIn(_stageAtlases, textureName);
+    texture.scale = _contentScaleFactor;
+    return texture;
 }
 
 std::unique_ptr<ImageMobile> ResourceManager::getImage(const QString& textureName, int hTile, int vTile) const
@@ -266,7 +270,10 @@ QList<Texture> ResourceManager::getTextures(const QString& subTextureName) const
     for (const TextureAtlas& atlas : _stageAtlases)
         for (auto it = atlas.textures.lowerBound(subTextureName); it != atlas.textures.end() && it.key().startsWith(subTextureName); ++it)
             found.insert(it.key(), *it);
-    return found.values();
+    QList<Texture> textures = found.values();
+    for (Texture& texture : textures)
+        texture.scale = _contentScaleFactor;
+    return textures;
 }
 
 QStringList ResourceManager::getTextureAtlasNames(const QString& prefix, QStringList* out) const

@@ -2,18 +2,23 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
 // One named picture inside a loaded atlas: the atlas's pixels (shared by all
-// its textures) and the rectangle of this picture.
+// its textures) and the rectangle of this picture. `scale` is how many atlas
+// pixels make one stage pixel: a package drawn for a 768-high design shows
+// at 820 high with scale 768 / 820, so its pictures cover the scaled design.
 struct Texture
 {
     QString name;
     std::shared_ptr<const QImage> atlas;
     QRect rect;
+    double scale = 1;
 
     bool isNull() const { return !atlas; }
     QSize size() const { return rect.size(); }
+    QSizeF displaySize() const { return QSizeF(rect.size()) / scale; }
     QImage toImage() const { return atlas ? atlas->copy(rect) : QImage(); }
 };

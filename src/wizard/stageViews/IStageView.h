@@ -14,9 +14,6 @@ class SceneNrDAO;
 class IStageView : public IStageViewBase
 {
 public:
-    static inline const QString SCROLLSTATE_LEFT = QStringLiteral("SCROLLSTATE_LEFT");
-    static inline const QString SCROLLSTATE_RIGHT = QStringLiteral("SCROLLSTATE_RIGHT");
-
     // Builds the layers and runs the init animation, at whose end the scene
     // sends "StageViewEvent.onInitAnimComplete" exactly once.
     virtual void init() = 0;
@@ -28,7 +25,7 @@ public:
     // Detaches the scene; with `dispose` it also disposes it.
     virtual void removeFromParent(bool dispose = false) = 0;
     virtual const SceneNrDAO& sceneNrDAO() const = 0;
-    // SCROLLSTATE_LEFT / SCROLLSTATE_RIGHT from the start of a scroll, empty
+    // GUI::SCROLLSTATE_LEFT / _RIGHT from the start of a scroll, empty
     // once the finished scroll has reached the layers.
     virtual QString gui_lastScrollState() const = 0;
     // The same object as getStageInitDAO().

@@ -14,8 +14,10 @@
 #include "calculator/conversion/OffCanvasConversionLayerView.h"
 #include "calculator/renderer/IconButton.h"
 #include "platform/EventBus.h"
+#include "platform/ListenerScope.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/QuorbService.h"
+#include "shell/DeviceUtil.h"
 #include "shell/whitelabel/ResourceConfig.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
@@ -148,9 +150,16 @@ TEST_P(ConversionUiTest, FiguresAtTheRecordsAmountAndAtTheDraggedRecommendedAmou
         tap(*panel().help());
     EXPECT_EQ(panel().help(), nullptr);
     runFor(1200);
+    int closed = 0;
+    ListenerScope listeners;
+    listeners.listen(app->context().bus(), N::OFFCANVAS_CLOSED, [&](const Event&) { ++closed; });
     tap(*panel().closeHitArea());
     runFor(500);
-    EXPECT_FALSE(panel().isVisible());
+    EXPECT_EQ(closed, 1);
+    // Phones hide the closed panel; tablets leave it slid out beside the stage.
+    if (DeviceUtil::hasSmartphoneDisplay()) {
+        EXPECT_FALSE(panel().isVisible());
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
 }
 

@@ -95,8 +95,12 @@ TEST_F(OpenPDFViewTest, WithAReportTheButtonOpensTheFile)
 TEST_F(OpenPDFViewTest, BlockShrinksOnNarrowStagesAndNeverGrows)
 {
     show();
-    const qreal phone = 481.0 / 641.0;
-    for (const auto& [width, scale] : {std::pair{320.0, 0.5 * phone}, std::pair{640.0, phone}, std::pair{1280.0, phone}}) {
+    // The block's full size and the stage width it shrinks below: phone
+    // builds draw it at 481/641 below 640 pixels, tablet builds at 1 below 2048.
+    const bool phone = DeviceUtil::hasSmartphoneDisplay();
+    const qreal full = phone ? 481.0 / 641.0 : 1.0;
+    const qreal base = phone ? 640.0 : 2048.0;
+    for (const auto& [width, scale] : {std::pair{base / 2, 0.5 * full}, std::pair{base, full}, std::pair{base * 2, full}}) {
         harness.shell->stage().setStageSize(QSizeF(width, 844));
         EXPECT_NEAR(screen().content()->scaleX(), scale, 1e-9) << width;
         EXPECT_NEAR(screen().openButton()->width(), screen().content()->width(), 0.5) << width;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wizard/gui/GUI.h"
 #include "wizard/WizardTestSupport.h"
 
 #include "platform/Tween.h"
@@ -100,7 +101,7 @@ protected:
     {
         for (Layertype_StaticBase* layer : layers)
             layer->updateLayoutBeforeScroll(state);
-        const bool left = state == Layertype_StaticBase::SCROLLSTATE_LEFT;
+        const bool left = state == GUI::SCROLLSTATE_LEFT;
         const qint64 ms = qint64(config.value("horizontalScrollTime").toDouble() * 1000);
         bool moved = false;
         for (Layertype_StaticBase* layer : layers)

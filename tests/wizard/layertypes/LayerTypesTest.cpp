@@ -1,3 +1,4 @@
+#include "wizard/gui/GUI.h"
 #include "wizard/layertypes/LayerFixture.h"
 
 #include "shell/ApplicationError.h"
@@ -8,7 +9,6 @@
 #include "wizard/layertypes/Layertype_Tile.h"
 
 using namespace wizardtest;
-using L = Layertype_StaticBase;
 
 namespace {
 
@@ -26,11 +26,11 @@ qint32 absY(int y) { return Scaler::getAbs_y(y); }
 TEST_F(LayerTypes, TheBaseWantsEveryOperationOverridden)
 {
     openStage("03_pet", 0);
-    L base(&target, config, &layerDEBUG);
+    Layertype_StaticBase base(&target, config, &layerDEBUG);
     const std::function<void()> calls[] = {
         [&] { base.createInitDisplayObjects(record, sceneNr); },
-        [&] { base.updateLayoutBeforeScroll(L::SCROLLSTATE_LEFT); },
-        [&] { base.updateLayoutAfterScroll(L::SCROLLSTATE_LEFT); },
+        [&] { base.updateLayoutBeforeScroll(GUI::SCROLLSTATE_LEFT); },
+        [&] { base.updateLayoutAfterScroll(GUI::SCROLLSTATE_LEFT); },
         [&] { base.updateSelectedState(); },
     };
     for (const auto& call : calls) {
@@ -81,15 +81,15 @@ TEST_F(LayerTypes, GenericContainerPutsTheViewsObjectsBackHomeAfterScrolls)
     enter(layer.initLayout(LayerScrollBuilder::TOP_BOTTOM));
     EXPECT_EQ(target.numChildren(), 2); // the empty record is skipped
 
-    scroll({&layer}, L::SCROLLSTATE_LEFT);
+    scroll({&layer}, GUI::SCROLLSTATE_LEFT);
     EXPECT_EQ(target.numChildren(), 0); // scene 1 has no objects of this layer
-    layer.updateLayoutBeforeScroll(L::SCROLLSTATE_RIGHT);
+    layer.updateLayoutBeforeScroll(GUI::SCROLLSTATE_RIGHT);
     EXPECT_EQ(sky->x(), 10 - W());
-    layer.updateLayoutAfterScroll(L::SCROLLSTATE_RIGHT); // records still at 1: nothing of scene 1
+    layer.updateLayoutAfterScroll(GUI::SCROLLSTATE_RIGHT); // records still at 1: nothing of scene 1
     EXPECT_EQ(target.numChildren(), 0);
 
     sceneNr.init(1, 3);
-    scroll({&layer}, L::SCROLLSTATE_RIGHT);
+    scroll({&layer}, GUI::SCROLLSTATE_RIGHT);
     ASSERT_EQ(target.numChildren(), 2);
     EXPECT_EQ(sky->pos(), QPointF(10, 20));
     EXPECT_EQ(mask->pos(), QPointF(30, 40));
@@ -109,7 +109,7 @@ TEST_F(LayerTypes, TileBuildsTheCentreSceneAndTheIncomingOneBesideIt)
     EXPECT_EQ(images[0]->objectName().size(), QString("glass_2_").size() + 12);
     EXPECT_EQ(images[0]->pos(), QPointF(absX(478), absY(300)));
 
-    scroll({&layer}, L::SCROLLSTATE_LEFT, [&] {
+    scroll({&layer}, GUI::SCROLLSTATE_LEFT, [&] {
         const auto during = childrenOf<ImageMobile>(target);
         ASSERT_EQ(during.size(), 2);
         EXPECT_EQ(Layertype_Tile::sceneNrOf(*during[1]), 3u);
@@ -143,7 +143,7 @@ TEST_F(LayerTypes, TileRepeatsItsTextureAndRunsItsMoves)
     EXPECT_LT(item->y(), absY(380));
 
     // Scrolled away and back: the new centre's items start their moves over.
-    scroll({&moving}, L::SCROLLSTATE_LEFT, [&] {
+    scroll({&moving}, GUI::SCROLLSTATE_LEFT, [&] {
         EXPECT_EQ(childrenOf<ImageMobile>(movingTarget).last()->x(), absX(700) + W()); // incoming items stand still
     });
     item = childrenOf<ImageMobile>(movingTarget).first();
@@ -201,7 +201,7 @@ TEST_F(LayerTypes, GalleryMovesItsClipsThroughAScrollWithoutRestartingThem)
     EXPECT_EQ(target.numChildren(), 0); // scene 3 ("null") shows nothing
 
     AnimClipMobile* incoming = nullptr;
-    scroll({&layer}, L::SCROLLSTATE_LEFT, [&] { // from the last scene scene 0 comes in
+    scroll({&layer}, GUI::SCROLLSTATE_LEFT, [&] { // from the last scene scene 0 comes in
         const auto clips = childrenOf<AnimClipMobile>(target);
         ASSERT_EQ(clips.size(), 1);
         incoming = clips[0];
@@ -217,7 +217,7 @@ TEST_F(LayerTypes, GalleryMovesItsClipsThroughAScrollWithoutRestartingThem)
     EXPECT_EQ(clips[0]->x(), absX(498));
     EXPECT_TRUE(clips[0]->isPlaying());
 
-    scroll({&layer}, L::SCROLLSTATE_RIGHT); // from scene 0 the last comes in from the left
+    scroll({&layer}, GUI::SCROLLSTATE_RIGHT); // from scene 0 the last comes in from the left
     EXPECT_EQ(sceneNr.sceneNr_center(), 3u);
     EXPECT_EQ(target.numChildren(), 0);
     layer.dispose();
@@ -285,7 +285,7 @@ TEST_F(LayerTypes, SelectedAnimShowsTheCentreScenesClipsOnlyWhileSelected)
     EXPECT_TRUE(clips[0]->loop());
     EXPECT_EQ(clips[0]->pos(), QPointF(absX(548), absY(260)));
 
-    scroll({&layer}, L::SCROLLSTATE_LEFT); // takes no part in scrolls
+    scroll({&layer}, GUI::SCROLLSTATE_LEFT); // takes no part in scrolls
     EXPECT_EQ(layer.container()->numChildren(), 1);
     layer.updateSelectedState(); // scene 1 is not selected
     EXPECT_EQ(layer.container()->numChildren(), 0);

@@ -1,3 +1,4 @@
+#include "wizard/gui/GUI.h"
 #include "wizard/layertypes/LayerFixture.h"
 
 #include "wizard/layertypes/LayerScrollBuilder.h"
@@ -10,7 +11,6 @@
 #include "wizard/stageLayers/St07_BeigeBgLayer.h"
 
 using namespace wizardtest;
-using L = Layertype_StaticBase;
 
 namespace {
 
@@ -35,10 +35,10 @@ qreal centred(const ImageMobile& image) { return StageInitDAO::viewWidth() / 2 -
 TEST_F(StageLayers, BackgroundsWrapAroundBothWays)
 {
     const struct { const char* stage; quint32 scene; QString state; QStringList during; QString after; } cases[] = {
-        {"03_pet", 3, L::SCROLLSTATE_LEFT, {"bg_3", "bg_0"}, "bg_0"},
-        {"03_pet", 0, L::SCROLLSTATE_RIGHT, {"bg_3", "bg_0"}, "bg_3"},
-        {"05_vehicles", 6, L::SCROLLSTATE_LEFT, {"bg_6", "bg_0"}, "bg_0"},
-        {"05_vehicles", 0, L::SCROLLSTATE_RIGHT, {"bg_6", "bg_0"}, "bg_6"},
+        {"03_pet", 3, GUI::SCROLLSTATE_LEFT, {"bg_3", "bg_0"}, "bg_0"},
+        {"03_pet", 0, GUI::SCROLLSTATE_RIGHT, {"bg_3", "bg_0"}, "bg_3"},
+        {"05_vehicles", 6, GUI::SCROLLSTATE_LEFT, {"bg_6", "bg_0"}, "bg_0"},
+        {"05_vehicles", 0, GUI::SCROLLSTATE_RIGHT, {"bg_6", "bg_0"}, "bg_6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.stage) + " " + c.state.toStdString());
@@ -99,7 +99,7 @@ TEST_F(StageLayers, HousingFrontLayerKeepsBothNeighboursBuilt)
         EXPECT_NEAR(images[i]->x(), home + (i - 1) * W(), i == 1 ? 1 : 0); // the centre's move has begun
         EXPECT_EQ(Tween::isTweening(images[i]), i == 1) << "only the centre moves";
     }
-    scroll({&layer}, L::SCROLLSTATE_LEFT, [&] {
+    scroll({&layer}, GUI::SCROLLSTATE_LEFT, [&] {
         const auto during = childrenOf<ImageMobile>(target);
         ASSERT_EQ(during.size(), 4);
         EXPECT_EQ(Layertype_Tile::sceneNrOf(*during[3]), 0u); // two steps away: the other neighbour again
@@ -128,13 +128,13 @@ TEST_F(StageLayers, StreetCarsDriveOnlyWhileSceneZeroIsTheCentre)
     EXPECT_EQ(containers[0]->pos(), QPointF(Scaler::getAbs_x(0), 0));
     ASSERT_EQ(childrenOf<St06_Cars_Component>(*containers[0]).size(), 1);
 
-    scroll({&layer}, L::SCROLLSTATE_LEFT);
+    scroll({&layer}, GUI::SCROLLSTATE_LEFT);
     containers = childrenOf<SpriteMobile>(target);
     ASSERT_EQ(containers.size(), 1);
     EXPECT_EQ(containers[0]->objectName(), "SpriteCarsLayer_1");
     EXPECT_EQ(containers[0]->numChildren(), 0);
 
-    scroll({&layer}, L::SCROLLSTATE_RIGHT, [&] {
+    scroll({&layer}, GUI::SCROLLSTATE_RIGHT, [&] {
         EXPECT_EQ(childrenOf<SpriteMobile>(target).size(), 1) << "no cars come in with the scroll";
     });
     containers = childrenOf<SpriteMobile>(target);
@@ -194,13 +194,13 @@ TEST_F(StageLayers, BeigeBackgroundScrollsByItsOwnWidth)
     const qint64 ms = qint64(config.value("horizontalScrollTime").toDouble() * 1000);
 
     // The view keeps the beige container still and scrolls the others by W.
-    beige.updateLayoutBeforeScroll(L::SCROLLSTATE_LEFT);
-    beige.scroll(L::SCROLLSTATE_LEFT);
+    beige.updateLayoutBeforeScroll(GUI::SCROLLSTATE_LEFT);
+    beige.scroll(GUI::SCROLLSTATE_LEFT);
     QList<qreal> starts;
     for (ImageMobile* image : childrenOf<ImageMobile>(target))
         starts << image->x();
     ASSERT_EQ(starts.size(), 2);
-    postcards.updateLayoutBeforeScroll(L::SCROLLSTATE_LEFT);
+    postcards.updateLayoutBeforeScroll(GUI::SCROLLSTATE_LEFT);
     Tween::to(&postcardTarget, ms, {{"x", -W()}}, {.ease = "quadIn"});
     Clock::instance().advance(ms / 2);
     EXPECT_GT(childrenOf<ImageMobile>(target)[0]->x(), starts[0] - w);
