@@ -61,7 +61,7 @@ TEST_P(WizardRun, RunsAllSevenStagesToTheDashboardFreeingEachStagesPackages)
     open();
     QList<int> seen;
     bool onlyOwnPackages = true;
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(runUntilPicking([&] {
         if (stageShown() && !seen.contains(stageIndex())) {
             seen << stageIndex();
             auto& manager = StageManager::getInstance();
@@ -192,7 +192,7 @@ TEST_P(BrokenPackage, EndsOnTheDashboardWithAnAlert)
     logged.shell.record(ApplicationMessageEvent::SHOW_ALERT);
     logged.shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
     auto& screens = logged.shell.get<ViewController>();
-    ASSERT_TRUE(runUntil([&] { return screens.currentView() == qint32(N::TARGET_DASHBOARD); }, 30000))
+    ASSERT_TRUE(runUntilPicking([&] { return screens.currentView() == qint32(N::TARGET_DASHBOARD); }, 30000))
         << DAMAGES[GetParam()].name;
     ASSERT_EQ(logged.shell.count(ApplicationMessageEvent::SHOW_ALERT), 1);
     const auto* alert = logged.shell.heard.front()->as<ApplicationMessageEvent>();

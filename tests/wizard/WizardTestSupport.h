@@ -8,7 +8,14 @@
 #include "wizard/PolaroidManager.h"
 #include "wizard/WizardDataProvider.h"
 #include "wizard/WizardMainViewController.h"
+#include "wizard/gui/GUI.h"
+#include "wizard/gui/GUIEvent.h"
 #include "wizard/resourceManager/ResourceManager.h"
+#include "wizard/stageComponents/Human.h"
+#include "wizard/stageManager/Stage.h"
+#include "wizard/stageManager/StageAI.h"
+#include "wizard/stageManager/StageManager.h"
+#include "wizard/stageViews/StageView_Base.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -95,6 +102,31 @@ inline bool runUntil(const std::function<bool()>& done, qint64 maxMs = 60000)
         Clock::instance().advance(16);
     }
     return done();
+}
+
+// Picks the centre scene of a selection stage once it takes input, as a user
+// who taps the select button at once; once per scene.
+inline void pickWhenReady()
+{
+    static QPointer<StageView_Base> picked;
+    if (!StageManager::exists() || !StageManager::getInstance().currentStage() || !StageAI::exists())
+        return;
+    auto* scene = dynamic_cast<StageView_Base*>(StageManager::getInstance().currentStage()->stageView());
+    StageAI& ai = StageAI::getInstance();
+    if (!scene || scene == picked || !scene->stageIsInInteractionMode() || !ai.gui() || !ai.human()
+        || ai.human()->upperBodyAnimState() != QLatin1String("idle"))
+        return;
+    picked = scene;
+    ai.gui()->dispatchEvent(GUIEvent(GUIEvent::SELECT));
+}
+
+// runUntil, picking scene 0 of every selection stage on the way.
+inline bool runUntilPicking(const std::function<bool()>& done, qint64 maxMs = 60000)
+{
+    return runUntil([&] {
+        pickWhenReady();
+        return done();
+    }, maxMs);
 }
 
 // The price on the photo's badge while it stands; empty otherwise.

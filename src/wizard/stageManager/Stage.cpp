@@ -11,8 +11,11 @@
 #include "wizard/stageViews/IStageView_01_Intro.h"
 #include "wizard/stageViews/IStageView_08_Timelapse.h"
 #include "wizard/stageViews/StageViewPlaceholder.h"
+#include "wizard/stageViews/StageView_03_Pet.h"
+#include "wizard/stageViews/StageView_05_Vehicles.h"
+#include "wizard/stageViews/StageView_06_Housing.h"
+#include "wizard/stageViews/StageView_07_Vacation.h"
 
-#include <QHash>
 
 namespace wizard {
 
@@ -57,14 +60,7 @@ Stage::~Stage() = default;
 
 void Stage::checkConfig(const QString& stageId, const QJsonObject& config)
 {
-    static const QHash<QString, int> selectionScenes = {{"03_pet", 4}, {"05_vehicles", 7}, {"06_housing", 3}, {"07_vacation", 3}};
-    const QJsonValue count = config.value("scenesCount");
-    const bool countOk = count.isDouble() && count.toDouble() >= 1 && count.toDouble() <= 16
-                         && count.toDouble() == std::floor(count.toDouble());
-    if (!countOk || (selectionScenes.contains(stageId) && count.toInt() != selectionScenes.value(stageId)))
-        throw ApplicationError(QStringLiteral("refused stage configuration of ") + stageId + QStringLiteral(": scenesCount"));
-    if (config.contains("horizontalScrollTime") && !config.value("horizontalScrollTime").isDouble())
-        throw ApplicationError(QStringLiteral("refused stage configuration of ") + stageId + QStringLiteral(": horizontalScrollTime"));
+    StageView_Base::checkStageConfig(stageId, config);
     if (stageId != QLatin1String("01_preIntro") && !humanPropsOk(config))
         throw ApplicationError(QStringLiteral("refused stage configuration of ") + stageId + QStringLiteral(": humanProps"));
 }
@@ -77,6 +73,14 @@ std::unique_ptr<IStageView> Stage::makeScene(const QJsonObject& config)
         throw ApplicationError(id + QStringLiteral(" is not supported yet!"));
     if (const SceneFactory& factory = sceneFactory())
         return factory(*_stageInitDAO, config, _guiContainerSpr);
+    if (id == QLatin1String("03_pet"))
+        return std::make_unique<StageView_03_Pet>(*_stageInitDAO, config, _guiContainerSpr);
+    if (id == QLatin1String("05_vehicles"))
+        return std::make_unique<StageView_05_Vehicles>(*_stageInitDAO, config, _guiContainerSpr);
+    if (id == QLatin1String("06_housing"))
+        return std::make_unique<StageView_06_Housing>(*_stageInitDAO, config, _guiContainerSpr);
+    if (id == QLatin1String("07_vacation"))
+        return std::make_unique<StageView_07_Vacation>(*_stageInitDAO, config, _guiContainerSpr);
     return std::make_unique<StageViewPlaceholder>(*_stageInitDAO, config, _guiContainerSpr);
 }
 

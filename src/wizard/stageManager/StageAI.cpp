@@ -79,7 +79,12 @@ void StageAI::registerGUI(GUI* gui)
     _guiListeners.listen(*gui, GUIEvent::SCROLL_RIGHT, [this](const Event&) { onScroll(false); });
     _guiListeners.listen(*gui, GUIEvent::MENU, [this](const Event& e) { onBtnMenuTouched(&e); });
     _guiListeners.listen(*gui, GUIEvent::RENT_PROPERTY, [this](const Event& e) {
-        _stageManager->getCurrentStageInitDAO()->housingDAO->rent_property = e.data().toMap().value("rent_property").toBool();
+        const bool owned = e.data().toMap().value("rent_property").toBool();
+        _stageManager->getCurrentStageInitDAO()->housingDAO->rent_property = owned;
+        // The scene's own copy too: the stage manager takes that copy back
+        // after every scroll, which would undo a switch made before it.
+        if (_view)
+            _view->getStageInitDAO()->housingDAO->rent_property = owned;
     });
 }
 

@@ -159,7 +159,7 @@ TEST_P(RefusedConfigRun, EndsTheVisitOnTheDashboardWithTheAlert)
     int reachedStage = 0;
     QString reason;
     StageManager* heard = nullptr;
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(runUntilPicking([&] {
         if (StageManager::exists() && heard != &StageManager::getInstance()) {
             heard = &StageManager::getInstance();
             heard->addEventListener(StageManagerEvent::LOAD_FAILED, [&reason](const Event& e) { reason = e.data().toString(); });
