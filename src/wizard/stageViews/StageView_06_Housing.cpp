@@ -2,6 +2,7 @@
 
 #include "wizard/MaskContainer.h"
 #include "wizard/Scaler.h"
+#include "wizard/gui/GUI.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/layertypes/LayerScrollBuilder.h"
 #include "wizard/layertypes/Layertype_Gallery.h"
@@ -183,7 +184,7 @@ void StageView_06_Housing::updateLayoutBeforeScroll()
 
 void StageView_06_Housing::restackScenes(quint32 leaving)
 {
-    const auto& table = _gui_lastScrollState == SCROLLSTATE_LEFT ? STACK_LEFT : STACK_RIGHT;
+    const auto& table = _gui_lastScrollState == GUI::SCROLLSTATE_LEFT ? STACK_LEFT : STACK_RIGHT;
     const std::array<int, 3>& order = table.at(leaving);
     _scenes[std::size_t(order[1])]->stackBefore(_scenes[std::size_t(order[2])]);
     _scenes[std::size_t(order[0])]->stackBefore(_scenes[std::size_t(order[1])]);

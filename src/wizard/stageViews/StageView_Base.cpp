@@ -3,6 +3,7 @@
 #include "platform/Tween.h"
 #include "shell/ApplicationError.h"
 #include "wizard/Scaler.h"
+#include "wizard/gui/GUI.h"
 #include "wizard/WizardClock.h"
 #include "wizard/WizardText.h"
 #include "wizard/gui/PopupAlert.h"
@@ -142,12 +143,12 @@ void StageView_Base::onInitAnimComplete()
 
 void StageView_Base::scrollLeft()
 {
-    startScroll(SCROLLSTATE_LEFT);
+    startScroll(GUI::SCROLLSTATE_LEFT);
 }
 
 void StageView_Base::scrollRight()
 {
-    startScroll(SCROLLSTATE_RIGHT);
+    startScroll(GUI::SCROLLSTATE_RIGHT);
 }
 
 void StageView_Base::startScroll(const QString& scrollstate)
@@ -161,7 +162,7 @@ void StageView_Base::startScroll(const QString& scrollstate)
 void StageView_Base::scrollView()
 {
     const qint32 w = StageInitDAO::scaledDesignResolutionWidth();
-    const qreal x = _scrollableLayerContainer->x() + (_gui_lastScrollState == SCROLLSTATE_LEFT ? -w : w);
+    const qreal x = _scrollableLayerContainer->x() + (_gui_lastScrollState == GUI::SCROLLSTATE_LEFT ? -w : w);
     QPointer<StageView_Base> self(this);
     TweenOptions options = TweenOptions::eased(QStringLiteral("quadIn"), [self] {
         if (self)
@@ -175,7 +176,7 @@ void StageView_Base::scrollLayers(const std::vector<LayerMove>& moves, const QSt
 {
     const QString group = groupId("-scrollViewAnimationGroup");
     const qint32 w = StageInitDAO::scaledDesignResolutionWidth();
-    const qint32 step = _gui_lastScrollState == SCROLLSTATE_LEFT ? -w : w;
+    const qint32 step = _gui_lastScrollState == GUI::SCROLLSTATE_LEFT ? -w : w;
     const qint64 duration = scrollTimeMs();
     Clock* wizard = &clock();
     for (const LayerMove& move : moves) {
@@ -203,7 +204,7 @@ void StageView_Base::scrollLayers(const std::vector<LayerMove>& moves, const QSt
 void StageView_Base::moveLayersBack(const std::vector<LayerMove>& moves) const
 {
     const qint32 w = StageInitDAO::scaledDesignResolutionWidth();
-    const qint32 back = _gui_lastScrollState == SCROLLSTATE_LEFT ? w : -w;
+    const qint32 back = _gui_lastScrollState == GUI::SCROLLSTATE_LEFT ? w : -w;
     for (const LayerMove& move : moves)
         move.container->setX(move.container->x() + back);
 }
@@ -211,7 +212,7 @@ void StageView_Base::moveLayersBack(const std::vector<LayerMove>& moves) const
 void StageView_Base::onScrollViewComplete()
 {
     _scrollableLayerContainer->setX(0);
-    const quint32 centre = _gui_lastScrollState == SCROLLSTATE_LEFT ? _sceneNrDAO.sceneNr_right() : _sceneNrDAO.sceneNr_left();
+    const quint32 centre = _gui_lastScrollState == GUI::SCROLLSTATE_LEFT ? _sceneNrDAO.sceneNr_right() : _sceneNrDAO.sceneNr_left();
     _currentStageInitDAO->sceneNr = centre;
     recalcVirtualScenenumbers();
     _updateDevicePitchChangedObjects = true;
