@@ -18,6 +18,7 @@
 #include "wizard/stageComponents/FamilyEditor.h"
 #include "wizard/stageComponents/NumberTable.h"
 #include "wizard/stageManager/StageInitDAO.h"
+#include "wizard/stageManager/StageManager.h"
 
 #include <QDir>
 #include <cstdio>
@@ -28,17 +29,8 @@ using namespace wizardtool;
 
 void setUpScale(const QString& quality, QSizeF size)
 {
-    auto& provider = WizardResolutionProvider::getInstance();
-    provider.setAssetPackageSizeToUse(quality);
-    const int w = int(size.width()), h = int(size.height());
-    const qint32 dw = provider.designResolutionWidth(), dh = provider.designResolutionHeight();
-    const double scale = double(h) / dh;
-    Scaler::SETUP_SCALE(scale, provider.jsonCoordsResizeFac(), dw, dh, w, h);
-    provider.init(h);
-    ImageMobile::SETUP_SCALE(scale, dw, dh, w, h);
-    SpriteMobile::SETUP_SCALE(scale, dw, dh, w, h);
-    AnimClipMobile::SETUP_SCALE(scale, dw, dh, w, h);
-    StageInitDAO::SETUP_SCALE(scale, dw, dh, w, h);
+    WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(quality);
+    StageManager::setUpScaling(qint32(size.width()), qint32(size.height()));
     FontManager::getInstance().init();
 }
 

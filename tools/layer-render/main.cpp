@@ -22,6 +22,7 @@
 #include "wizard/stageLayers/St07_BeigeBgLayer.h"
 #include "wizard/stageManager/SceneNrDAO.h"
 #include "wizard/stageManager/StageInitDAO.h"
+#include "wizard/stageManager/StageManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,16 +35,8 @@ constexpr int STAGE_W = 1180, STAGE_H = 820;
 
 void setUpScaling()
 {
-    auto& provider = WizardResolutionProvider::getInstance();
-    provider.setAssetPackageSizeToUse("hi");
-    const qint32 dw = provider.designResolutionWidth(), dh = provider.designResolutionHeight();
-    const double scale = double(STAGE_H) / dh;
-    Scaler::SETUP_SCALE(scale, provider.jsonCoordsResizeFac(), dw, dh, STAGE_W, STAGE_H);
-    provider.init(STAGE_H);
-    ImageMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
-    SpriteMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
-    AnimClipMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
-    StageInitDAO::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
+    WizardResolutionProvider::getInstance().setAssetPackageSizeToUse("hi");
+    StageManager::setUpScaling(STAGE_W, STAGE_H);
 }
 
 // One stage's atlases at a time, as the wizard holds them: the stages

@@ -57,24 +57,30 @@ void StageManager::setRenderTarget(SpriteMobile* renderTarget)
 {
     _renderTarget = renderTarget;
     const auto& provider = WizardResolutionProvider::getInstance();
-    const qint32 h = qint32(renderTarget->stage()->stageHeight());
-    const qint32 w = qint32(renderTarget->stage()->stageWidth());
-    const qint32 dw = provider.designResolutionWidth();
-    const qint32 dh = provider.designResolutionHeight();
-    _contentScaleFactor = double(dh) / h;
-    _positionScaleFactor = double(h) / dh;
-    Scaler::SETUP_SCALE(_positionScaleFactor, provider.jsonCoordsResizeFac(), dw, dh, w, h);
-    WizardResolutionProvider::getInstance().init(h);
-    ImageMobile::SETUP_SCALE(_positionScaleFactor, dw, dh, w, h);
-    SpriteMobile::SETUP_SCALE(_positionScaleFactor, dw, dh, w, h);
-    AnimClipMobile::SETUP_SCALE(_positionScaleFactor, dw, dh, w, h);
-    StageInitDAO::SETUP_SCALE(_positionScaleFactor, dw, dh, w, h);
+    _positionScaleFactor = setUpScaling(qint32(renderTarget->stage()->stageWidth()),
+                                        qint32(renderTarget->stage()->stageHeight()));
+    _contentScaleFactor = 1 / _positionScaleFactor;
     WizardText::init();
     GUI::supportScreenSwipe = true;
     StageAI::getInstance().registerStageManager(this);
     StageAI::getInstance().supportMultipleSceneSelections = false;
     Debug::info(this, QStringLiteral("content scale %1, position scale %2, package %3")
                           .arg(_contentScaleFactor).arg(_positionScaleFactor).arg(provider.getAssetPackageSizeToUse()));
+}
+
+double StageManager::setUpScaling(qint32 w, qint32 h)
+{
+    auto& provider = WizardResolutionProvider::getInstance();
+    const qint32 dw = provider.designResolutionWidth();
+    const qint32 dh = provider.designResolutionHeight();
+    const double scale = double(h) / dh;
+    Scaler::SETUP_SCALE(scale, provider.jsonCoordsResizeFac(), dw, dh, w, h);
+    provider.init(h);
+    ImageMobile::SETUP_SCALE(scale, dw, dh, w, h);
+    SpriteMobile::SETUP_SCALE(scale, dw, dh, w, h);
+    AnimClipMobile::SETUP_SCALE(scale, dw, dh, w, h);
+    StageInitDAO::SETUP_SCALE(scale, dw, dh, w, h);
+    return scale;
 }
 
 void StageManager::addInitialStage(StageInitDAOs vecStagesInitDAOs, int startingVecIndex)

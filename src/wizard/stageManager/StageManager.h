@@ -35,6 +35,9 @@ public:
     static bool exists();
 
     void setRenderTarget(SpriteMobile* renderTarget);
+    // The metrics every wizard class scales by, for a stage of that size and
+    // the asset package in use; answers the position scale factor.
+    static double setUpScaling(qint32 stageWidth, qint32 stageHeight);
     double contentScaleFactor() const { return _contentScaleFactor; }
     double positionScaleFactor() const { return _positionScaleFactor; }
 

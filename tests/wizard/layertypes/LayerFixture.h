@@ -13,6 +13,7 @@
 #include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/stageManager/SceneNrDAO.h"
 #include "wizard/stageManager/StageInitDAO.h"
+#include "wizard/stageManager/StageManager.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -31,16 +32,8 @@ protected:
     {
         Clock::instance().reset();
         installPackage();
-        auto& provider = WizardResolutionProvider::getInstance();
-        provider.setAssetPackageSizeToUse("hi");
-        const double scale = double(STAGE_H) / provider.designResolutionHeight();
-        const qint32 dw = provider.designResolutionWidth(), dh = provider.designResolutionHeight();
-        Scaler::SETUP_SCALE(scale, provider.jsonCoordsResizeFac(), dw, dh, STAGE_W, STAGE_H);
-        provider.init(STAGE_H);
-        ImageMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
-        SpriteMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
-        AnimClipMobile::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
-        StageInitDAO::SETUP_SCALE(scale, dw, dh, STAGE_W, STAGE_H);
+        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse("hi");
+        StageManager::setUpScaling(STAGE_W, STAGE_H);
     }
     void TearDown() override
     {
