@@ -68,7 +68,10 @@ protected:
     }
     // Presses the grabber and moves it in small steps until the slider
     // stands at the amount, then lets go.
-    void dragTo(double amount)
+    // Drags the grabber to `amount`, or with `below` to the nearest amount
+    // under it that a pixel reaches: on a short track one pixel can span
+    // more than one step.
+    void dragTo(double amount, bool below = false)
     {
         ConversionSlider& s = *panel().slider();
         QPoint at = window->mapFromScene(s.grabber()->mapToScene(QPointF(0, 0)));
@@ -83,7 +86,8 @@ protected:
             pointer->move(at);
             runFor(48);
         }
-        for (int nudge = 0; nudge < 40 && s.value() != amount; ++nudge) {
+        const auto reached = [&] { return below ? s.value() < amount + step : s.value() == amount; };
+        for (int nudge = 0; nudge < 40 && !reached(); ++nudge) {
             at.rx() += s.value() < amount ? 1 : -1;
             pointer->move(at);
             runFor(48);
@@ -138,8 +142,9 @@ TEST_P(ConversionUiTest, FiguresAtTheRecordsAmountAndAtTheDraggedRecommendedAmou
     EXPECT_LE(panel().gapTotal()->totalValue(), 0);
     EXPECT_FALSE(panel().gapTotal()->totalSumLabel()->text().startsWith('-'));
     const double step = panel().slider()->roundValue();
-    dragTo(recommended - step);
-    ASSERT_EQ(panel().sliderValue(), int(recommended - step));
+    dragTo(recommended - step, true);
+    ASSERT_LT(panel().sliderValue(), int(recommended));
+    ASSERT_GE(panel().sliderValue(), int(recommended - 2 * step));
     EXPECT_GT(panel().gapTotal()->totalValue(), 0);
     EXPECT_TRUE(panel().gapTotal()->totalSumLabel()->text().startsWith('-'));
 
