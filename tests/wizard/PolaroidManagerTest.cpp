@@ -8,6 +8,7 @@
 #include "wizard/PolaroidManager.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardResolutionProvider.h"
+#include "wizard/stageManager/StageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,8 @@ protected:
     void SetUp() override
     {
         Clock::instance().reset();
-        auto& provider = WizardResolutionProvider::getInstance();
-        provider.setAssetPackageSizeToUse("hi");
-        const double scale = double(H) / provider.designResolutionHeight();
-        Scaler::SETUP_SCALE(scale, provider.jsonCoordsResizeFac(), provider.designResolutionWidth(),
-                            provider.designResolutionHeight(), W, H);
-        provider.init(H);
+        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse("hi");
+        StageManager::setUpScaling(W, H);
         FontManager::getInstance().init();
         renderer = std::make_unique<GpuRenderer>(QSizeF(W, H), [] {
             auto scene = std::make_unique<DisplayObject>();

@@ -3,6 +3,7 @@
 #include "wizard/Scaler.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/stageManager/StageInitDAO.h"
+#include "wizard/stageManager/StageManager.h"
 #include "wizard/stageManager/StageTransitionDAO.h"
 
 #include <QFontDatabase>
@@ -12,13 +13,8 @@ namespace {
 
 void setUp(const QString& package, int w, int h)
 {
-    auto& provider = WizardResolutionProvider::getInstance();
-    provider.setAssetPackageSizeToUse(package);
-    const double scale = double(h) / provider.designResolutionHeight();
-    Scaler::SETUP_SCALE(scale, provider.jsonCoordsResizeFac(), provider.designResolutionWidth(),
-                        provider.designResolutionHeight(), w, h);
-    provider.init(h);
-    StageInitDAO::SETUP_SCALE(scale, provider.designResolutionWidth(), provider.designResolutionHeight(), w, h);
+    WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(package);
+    StageManager::setUpScaling(w, h);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "wizard/sound/SoundPlayer.h"
 #include "wizard/stageComponents/FamilyStageGUI.h"
 #include "wizard/stageComponents/TimelapseGUI.h"
+#include "wizard/stageManager/StageManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -129,12 +130,8 @@ private:
     void setUp()
     {
         Clock::instance().reset();
-        auto& provider = WizardResolutionProvider::getInstance();
-        provider.setAssetPackageSizeToUse("hi");
-        Scaler::SETUP_SCALE(_size.height() / provider.designResolutionHeight(), provider.jsonCoordsResizeFac(),
-                            provider.designResolutionWidth(), provider.designResolutionHeight(), qint32(_size.width()),
-                            qint32(_size.height()));
-        provider.init(qint32(_size.height()));
+        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse("hi");
+        StageManager::setUpScaling(qint32(_size.width()), qint32(_size.height()));
         FontManager::getInstance().init();
         WizardText::init();
         _renderer = std::make_unique<GpuRenderer>(_size, [this] {

@@ -140,7 +140,10 @@ void ResourceManager::loadAssets(const StageInitDAO* stageInitDAO)
     const QStringList packages = std::exchange(_stageQueuePackages, {});
     loadSet(_stageLoader, stageInitDAO, ResourceManagerEvent::ASSETS_LOADED, [this, packages](const AssetLoader::Result& r) {
         const QString base = absolute(GFX_FOLDER + _package + "/" + deviceFolder() + "/");
-        for (const TextureAtlas& atlas : r.atlases) {
+        for (TextureAtlas atlas : r.atlases) {
+            // Stage pictures cover the scaled design; the controls keep their pixels.
+            for (Texture& texture : atlas.textures)
+                texture.scale = _contentScaleFactor;
             _stageAtlases.insert(atlas.name, atlas);
             for (const QString& package : packages) {
                 const QString folder = QDir::cleanPath(base + package);
@@ -229,9 +232,7 @@ Texture ResourceManager::findIn(const QMap<QString, TextureAtlas>& set, const QS
 
 Texture ResourceManager::getTexture(const QString& textureName) const
 {
-    Texture texture = findIn(_stageAtlases, textureName);
-    texture.scale = _contentScaleFactor;
-    return texture;
+    return findIn(_stageAtlases, textureName);
 }
 
 std::unique_ptr<ImageMobile> ResourceManager::getImage(const QString& textureName, int hTile, int vTile) const
@@ -270,10 +271,7 @@ QList<Texture> ResourceManager::getTextures(const QString& subTextureName) const
     for (const TextureAtlas& atlas : _stageAtlases)
         for (auto it = atlas.textures.lowerBound(subTextureName); it != atlas.textures.end() && it.key().startsWith(subTextureName); ++it)
             found.insert(it.key(), *it);
-    QList<Texture> textures = found.values();
-    for (Texture& texture : textures)
-        texture.scale = _contentScaleFactor;
-    return textures;
+    return found.values();
 }
 
 QStringList ResourceManager::getTextureAtlasNames(const QString& prefix, QStringList* out) const

@@ -15,6 +15,7 @@
 #include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/sound/SoundPlayer.h"
 #include "wizard/stageManager/StageInitDAO.h"
+#include "wizard/stageManager/StageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,8 @@ public:
             brand.setAssetRoot(ResourceConfig::defaultAssetRoot());
             brand.loadNow();
         }
-        auto& provider = WizardResolutionProvider::getInstance();
-        provider.setAssetPackageSizeToUse("hi");
-        const double scale = size.height() / provider.designResolutionHeight();
-        Scaler::SETUP_SCALE(scale, provider.jsonCoordsResizeFac(), provider.designResolutionWidth(),
-                            provider.designResolutionHeight(), qint32(size.width()), qint32(size.height()));
-        provider.init(qint32(size.height()));
+        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse("hi");
+        StageManager::setUpScaling(qint32(size.width()), qint32(size.height()));
         FontManager::getInstance().init();
         WizardText::init();
         renderer = std::make_unique<GpuRenderer>(size, [] { return std::make_unique<DisplayObject>(); }, nullptr);
