@@ -10,6 +10,9 @@
 #include "shell/StatisticsOverlay.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
+#include <QSslConfiguration>
+#include <QtConcurrent/QtConcurrentRun>
+
 namespace {
 // Stage sizes of the desktop window, in pixels: the proportions of a common
 // phone in portrait and of a common tablet in landscape.
@@ -34,6 +37,7 @@ QuorbApplication::QuorbApplication(SubsystemRegistrations subsystems, const QSiz
     // From here on every error that escapes its work ends in the handler,
     // also those raised while the context initializes and the boot starts.
     installErrorHandler();
+    warmUpTls();
     _context->setContextView(this);
     _splash = static_cast<ApplicationPreloaderView*>(addChildAt(new ApplicationPreloaderView(this), 0));
 
@@ -65,6 +69,14 @@ void QuorbApplication::handleUncaughtError(const QString& text)
         return;
     }
     _showAlert(ERROR_TITLE, text);
+}
+
+// The boot's first requests are HTTPS ones; loading the TLS library and
+// reading its defaults takes a while, done on a worker meanwhile instead of
+// on the UI thread at the first request.
+void QuorbApplication::warmUpTls()
+{
+    [[maybe_unused]] const QFuture<void> warmed = QtConcurrent::run([] { QSslConfiguration::defaultConfiguration(); });
 }
 
 void QuorbApplication::installErrorHandler()
