@@ -52,7 +52,7 @@ Q_SIGNALS:
     void bootStopped(const QString& message);
 
 private:
-    static void warmUpTls();
+    static void warmUpFontsAndTls();
     void installErrorHandler();
 
     std::unique_ptr<ApplicationContext> _context;
