@@ -13,6 +13,8 @@
 #include "platform/ListenerScope.h"
 #include "wizard/PolaroidManager.h"
 #include "wizard/gui/GUIEvent.h"
+#include "wizard/stageComponents/Human.h"
+#include "wizard/stageManager/StageAI.h"
 #include "wizard/stageViews/StageViewEvent.h"
 #include "wizard/stageViews/StageView_Base.h"
 
@@ -23,11 +25,23 @@
 namespace {
 
 const QStringList SELECTION_STAGES = {"03_pet", "05_vehicles", "06_housing", "07_vacation"};
-// The photo stands with its badge settled 0.75 s after it was taken, which
-// is 0.75 s after the press.
-constexpr qint64 PHOTO_SHOT_MS = 1600;
-// How long the picked scene runs before its shot, unless it leaves earlier.
-constexpr qint64 SELECTED_SHOT_MS = 1500;
+// The photo is shot once its price badge has settled, in the last frame
+// before the photo shrinks (which takes the badge off in the frame its
+// tween ends).
+bool badgeSettled()
+{
+    const DisplayObject* badge = PolaroidManager::exists() ? PolaroidManager::getInstance().badge() : nullptr;
+    return badge && badge->scaleX() <= 1.005;
+}
+// How far into the character's selected animation the picked scene is shot
+// (its last frame when it is shorter).
+constexpr qint64 SELECTED_SHOT_MS = 600;
+
+bool selectedClipPlays()
+{
+    return StageAI::exists() && StageAI::getInstance().human()
+           && StageAI::getInstance().human()->upperBodyAnimState() == QLatin1String("selected");
+}
 
 class SceneShots
 {
@@ -102,19 +116,25 @@ private:
         ListenerScope listeners;
         listeners.listen(scene, StageViewEvent::ON_FADE_OUT_START, [&](const Event&) { leaving = true; });
         WizardSceneRun::tap(GUIEvent::SELECT);
-        run.runUntil([] { return false; }, PHOTO_SHOT_MS);
-        bool ok = save(run.snapshot(), name + "photo");
+        if (!run.runUntil(badgeSettled, 6000)) {
+            std::fprintf(stderr, "the photo of %s got no price badge\n", qPrintable(name));
+            return false;
+        }
+        const bool ok = save(run.snapshot(), name + "photo");
         if (!run.runUntil([&] { return scene.isSelected(); }, 6000)) {
             std::fprintf(stderr, "%s was not picked\n", qPrintable(name));
             return false;
         }
-        // The last picture before the leaving starts.
+        // Into the character's selected animation, before the stage leaves.
         QImage selected = run.snapshot();
-        const qint64 from = Clock::instance().now();
-        run.runUntil([&] { return leaving || Clock::instance().now() - from >= SELECTED_SHOT_MS; }, SELECTED_SHOT_MS,
-                     [&] {
-                         if (!leaving)
-                             run.render(selected);
+        qint64 since = -1;
+        run.runUntil([&] { return leaving || (since >= 0 && (!selectedClipPlays() || Clock::instance().now() - since >= SELECTED_SHOT_MS)); },
+                     8000, [&] {
+                         if (leaving || !selectedClipPlays())
+                             return;
+                         if (since < 0)
+                             since = Clock::instance().now();
+                         run.render(selected);
                      });
         return save(selected, name + "selected") && ok;
     }
