@@ -1,5 +1,8 @@
 #include "WizardFrameBench.h"
 
+#include "platform/DisplayObject.h"
+#include "wizard/PolaroidManager.h"
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
@@ -8,10 +11,13 @@
 
 namespace {
 
-double threadMilliseconds()
+// Every thread of the process: the raster engine hands the rows of large
+// scaled and blended pictures to Qt's thread pool while the UI thread
+// waits, so the UI thread's own time would leave most of a frame out.
+double processMilliseconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
@@ -32,14 +38,24 @@ WizardFrameBench::WizardFrameBench(const QString& quality, QSizeF stageSize)
 
 void WizardFrameBench::step()
 {
-    const QString label = sceneStageId();
+    const QString label = frameLabel();
     QElapsedTimer wall;
     wall.start();
-    const double cpuStart = threadMilliseconds();
+    const double cpuStart = processMilliseconds();
     WizardSceneRun::step();
     render(_image);
-    const double cpuMs = threadMilliseconds() - cpuStart;
-    _frames.push_back({label.isEmpty() ? BETWEEN_STAGES : label, cpuMs, double(wall.nsecsElapsed()) / 1e6});
+    const double cpuMs = processMilliseconds() - cpuStart;
+    _frames.push_back({label, cpuMs, double(wall.nsecsElapsed()) / 1e6});
+}
+
+QString WizardFrameBench::frameLabel()
+{
+    const QString stage = sceneStageId();
+    if (stage.isEmpty())
+        return BETWEEN_STAGES;
+    const bool photo = PolaroidManager::exists()
+                       && (PolaroidManager::getInstance().badge() || PolaroidManager::getInstance().photoShadow()->isVisible());
+    return photo ? stage + PHOTO_SUFFIX : stage;
 }
 
 WizardFrameBench::Figures WizardFrameBench::figuresOf(const QString& label, const std::vector<const Frame*>& frames)
