@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/ListenerScope.h"
 #include "wizard/PolaroidManager.h"
+#include "wizard/WizardOptionTables.h"
 #include "wizard/gui/GUIEvent.h"
 #include "wizard/stageComponents/Human.h"
 #include "wizard/stageManager/StageAI.h"
@@ -148,8 +149,8 @@ bool renderQuality(const QString& quality, QSizeF size, const QString& out)
 {
     SceneShots shots(quality, size, out);
     for (const QString& stageId : SELECTION_STAGES) {
-        const quint32 count = stageId == "03_pet" ? 4 : stageId == "05_vehicles" ? 7 : 3;
-        for (quint32 n = 0; n < count; ++n) {
+        // One run per option the stage offers.
+        for (quint32 n = 0; WizardOptionTables::optionFor(stageId, n, false); ++n) {
             if (!shots.shoot(stageId, n, false))
                 return false;
             if (stageId == "06_housing" && !shots.shoot(stageId, n, true))
