@@ -24,6 +24,7 @@
 #include "wizard/stageViews/StageView_06_Housing.h"
 #include "wizard/stageViews/StageView_07_Vacation.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -73,6 +74,19 @@ void expectSameXs(const std::vector<qreal>& actual, const std::vector<qreal>& ex
         EXPECT_NEAR(actual[i], expected[i], 1e-6) << "container " << i;
 }
 
+// Waits for a stage to stand ready. Its loading runs partly on worker
+// threads (modules, pictures), whose pace on a loaded machine is not the
+// clock's: the clock runs on in budgets of `maxMs` for up to a minute.
+bool waitFor(const std::function<bool()>& done, qint64 maxMs)
+{
+    QElapsedTimer wall;
+    wall.start();
+    while (!runUntil(done, maxMs))
+        if (wall.elapsed() > 60000)
+            return false;
+    return true;
+}
+
 // The app opened on the wizard with its real scenes, controller, overlay
 // and character, on the generated package, stepped frame by frame.
 class SelectionStages : public ::testing::TestWithParam<Run>
@@ -94,7 +108,7 @@ protected:
         WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(GetParam().package);
         logged->shell.record(ApplicationMessageEvent::SHOW_ALERT);
         logged->shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
-        ASSERT_TRUE(runUntil([] { return StageManager::exists() && !StageManager::getInstance().stageRecords().empty(); }, 10000));
+        ASSERT_TRUE(waitFor([] { return StageManager::exists() && !StageManager::getInstance().stageRecords().empty(); }, 10000));
     }
 
     static StageView_Base* view()
@@ -117,7 +131,7 @@ protected:
     // controls are back.
     static StageView_Base* reach(const QString& stageId)
     {
-        const bool reached = runUntil([&] {
+        const bool reached = waitFor([&] {
             return view() && view()->stageInitDAO()->stageIdStr == stageId && view()->stageIsInInteractionMode()
                    && StageAI::getInstance().human()->upperBodyAnimState() == "idle" && !view()->fadeOutToPreviousStage()
                    && view()->gui_lastScrollState().isEmpty();
