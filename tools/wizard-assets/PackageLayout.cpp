@@ -182,8 +182,11 @@ QList<Package> ownPackages()
     for (int n = 0; n < HOMES.size(); ++n)
         homes << still("h_" + HOMES[n], {520, 420}, QColor(0xEA, 0xC8, 0x9E), {HOME_WORDS[n]});
     homes << still("h_clouds", {SCENE_W, 200}, QColor(0xFF, 0xFF, 0xFF), {"Wolken"}, Look::Seamless)
-          << still("h_skyline", {SCENE_W, 260}, QColor(0xA8, 0xB8, 0xC8), {"Skyline"}, Look::Seamless)
-          << still("h_meadow", {SCENE_W, 160}, QColor(0x9C, 0xBC, 0x66), {"Wiese"}, Look::Seamless)
+          // The skyline reaches down to the street of scene 0 and under
+          // the meadow of scenes 1 and 2, and the meadow to the bottom
+          // edge, so no scene leaves a gap beneath its houses.
+          << still("h_skyline", {SCENE_W, 460}, QColor(0xA8, 0xB8, 0xC8), {"Skyline"}, Look::Seamless)
+          << still("h_meadow", {SCENE_W, 208}, QColor(0x9C, 0xBC, 0x66), {"Wiese"}, Look::Seamless)
           << still("h_tree", {180, 360}, QColor(0x4E, 0x7C, 0x32), {"Baum"})
           << still("h_street", {SCENE_W, 120}, QColor(0x60, 0x60, 0x66), {"Straße"}, Look::Seamless)
           << still("h_front", {300, 160}, QColor(0x7A, 0x5A, 0x3A), {"Zaun"})
@@ -196,7 +199,10 @@ QList<Package> ownPackages()
     list << Package{"stageAssetsPkg/06_housing", {{"housingAssets", homes}}};
     Atlas trip{"vacationAssets",
                gallery(TRIPS, TRIP_WORDS, {300, 240}, QColor(0x2E, 0x8A, 0x9A), true)
-                   << still("bgStatic_0", {1024, SCENE_H}, QColor(0xEB, 0xE7, 0xE6), {"Hintergrund"}, Look::Seamless)
+                   // The incoming scene's copy lies one scene width over the
+                   // centre's during a scroll: a pattern with a coarser
+                   // period would show the seam.
+                   << still("bgStatic_0", {1024, SCENE_H}, QColor(0xEB, 0xE7, 0xE6), {}, Look::Paper)
                    << still("postcard_back", {707, 449}, QColor(0xF8, 0xF4, 0xEA), {"Postkarte"})
                    << clip("idle_caption", {400, 80}, QColor(0x55, 0x4B, 0x49), {"Urlaub"})};
     for (int n = 0; n < TRIPS.size(); ++n)
@@ -285,8 +291,10 @@ void vehicleConfig(QJsonObject& c)
     QJsonObject pavement = imageItem("pavement", 0, 600);
     addList(c, "pavement", perScene(7, [&](int) { return QJsonArray{pavement}; }));
     addList(c, "street", perScene(7, [](int) { return QJsonArray{imageItem("street", 0, 648)}; }));
-    addList(c, "anim1_scenes", perScene(7, [](int n) { return QJsonArray{clipItem(VEHICLES[n], 448, 420)}; }));
-    addList(c, "anim2_scenes", perScene(7, [](int) { return QJsonArray{clipItem("bird", 900, 120)}; }));
+    // The bird flies far behind; the vehicle stands on the pavement, in
+    // front of it and clear of the street above both.
+    addList(c, "anim1_scenes", perScene(7, [](int) { return QJsonArray{clipItem("bird", 900, 120)}; }));
+    addList(c, "anim2_scenes", perScene(7, [](int n) { return QJsonArray{clipItem(VEHICLES[n], 448, 420)}; }));
 }
 
 void housingConfig(QJsonObject& c)

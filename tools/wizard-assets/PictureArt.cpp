@@ -69,6 +69,17 @@ void drawSeamless(QPainter& p, const QSize& s, const PackageLayout::Picture& pic
     writeLabel(p, QRectF(0, 0, period, s.height() * 0.5), picture.label, picture.color);
 }
 
+void drawPaper(QPainter& p, const QSize& s, const PackageLayout::Picture& picture, double scale)
+{
+    p.fillRect(QRect(QPoint(), s), picture.color);
+    const double period = 8 * scale;
+    const QColor thread = picture.color.darker(104);
+    for (double x = 0; x < s.width(); x += period)
+        p.fillRect(QRectF(x, 0, period / 4, s.height()), thread);
+    for (double y = 0; y < s.height(); y += period)
+        p.fillRect(QRectF(0, y, s.width(), period / 4), thread);
+}
+
 // Ten blocks of frames, one per digit: the digit rolls in from below over its block.
 void drawDigit(QPainter& p, const QSize& s, int frame, int frames)
 {
@@ -186,6 +197,7 @@ QImage draw(const PackageLayout::Picture& picture, int frame, double scale)
     case PackageLayout::Look::SkinDown: drawSkin(p, size, picture, true); break;
     case PackageLayout::Look::Glyph: drawGlyph(p, size, picture); break;
     case PackageLayout::Look::Panel: drawPanel(p, size, picture); break;
+    case PackageLayout::Look::Paper: drawPaper(p, size, picture, scale); break;
     }
     return image;
 }
