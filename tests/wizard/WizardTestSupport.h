@@ -125,6 +125,15 @@ inline void passFamilyStage(StageView_01_Intro& scene)
     }
 }
 
+// Passes the family stage when it is the running one.
+inline void passFamilyStageOnTheWay()
+{
+    if (!StageManager::exists() || !StageManager::getInstance().currentStage())
+        return;
+    if (auto* family = dynamic_cast<StageView_01_Intro*>(StageManager::getInstance().currentStage()->stageView()))
+        passFamilyStage(*family);
+}
+
 // Picks the centre scene of a selection stage once it takes input, as a user
 // who taps the select button at once; once per scene. Passes the family stage.
 inline void pickWhenReady()

@@ -1,6 +1,6 @@
 // Renders the family stage for "lo" and "hi" into OUTDIR, on the stage sizes
 // of the phone (landscape) and the tablet: the running stage as
-// <q>-stage-<step>.png (intro, editor, adding a partner, adding a child, a
+// <q>-stage-<step>.png (intro, editor, the member chooser, adding a partner, adding a child, a
 // flip half way, the photo, after the fade-out) and its components alone as
 // <q>-<step>.png.
 #include "HeadlessToolApp.h"
@@ -136,6 +136,8 @@ bool renderStage(const QString& quality, QSizeF size, const QString& out)
     WizardMainViewController controller(injector);
     controller.init();
     WizardDataProvider::getInstance().setQuorbService(service.get());
+    // The wizard's state, fresh from the service.
+    WizardDataProvider::getInstance().reset();
     bool ok = true;
     {
         GpuRenderer renderer(size, [] { return std::make_unique<WizardMainViewGpu>(); }, nullptr);
@@ -149,8 +151,10 @@ bool renderStage(const QString& quality, QSizeF size, const QString& out)
         };
         ok = advanceUntil([] { return familyScene() != nullptr; }) && ok;
         StageView_01_Intro* scene = familyScene();
-        if (!scene)
+        if (!scene) {
+            std::fprintf(stderr, "the family stage did not start (%s)\n", qPrintable(quality));
             return false;
+        }
         FamilyStageGUI& gui = *scene->familyStageGUI();
         auto press = [&gui](const QString& type) { gui.dispatchEvent(FamilyStageGUIEvent(type)); };
         ok = shown(gui.startEditorButton()) && ok;
@@ -161,6 +165,7 @@ bool renderStage(const QString& quality, QSizeF size, const QString& out)
         shot("editor");
         press(FamilyStageGUIEvent::ON_BTN_ADD_MEMBER);
         ok = shown(gui.addPartnerButton()) && ok;
+        shot("add-member");
         press(FamilyStageGUIEvent::ON_BTN_ADD_PARTNER);
         ok = shown(gui.addButton()) && ok;
         shot("add-partner");
@@ -188,8 +193,7 @@ bool renderStage(const QString& quality, QSizeF size, const QString& out)
         // The last frame of the fade-out, before the next stage is built.
         advance(qint64(StageView_01_Intro::FADE_OUT_TIME * 1000) - 32);
         shot("fade-out");
-        StageManager::getInstance().onForceExit();
-        advance(100);
+        root->dispose();
     }
     WizardDataProvider::getInstance().setQuorbService(nullptr);
     PolaroidManager::dispose();
@@ -279,8 +283,8 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     bool ok = true;
     for (const auto& [quality, size] : {std::pair{QStringLiteral("lo"), QSizeF(844, 390)}, std::pair{QStringLiteral("hi"), QSizeF(1180, 820)}}) {
-        ok = renderStage(quality, size, out) && ok;
         ok = render(quality, size, out) && ok;
+        ok = renderStage(quality, size, out) && ok;
     }
     return ok ? 0 : 1;
 }

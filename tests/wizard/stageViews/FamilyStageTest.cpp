@@ -18,7 +18,6 @@
 #include "wizard/gui/CustomToggleSwitchExtd.h"
 #include "wizard/gui/PopupAlert.h"
 #include "wizard/gui/kit/KitList.h"
-#include "wizard/stageComponents/FamilyEditButton.h"
 #include "wizard/stageComponents/FamilyEditor.h"
 #include "wizard/stageComponents/FamilyMember2D.h"
 #include "wizard/stageComponents/FamilyStageAI.h"
@@ -158,7 +157,7 @@ protected:
     {
         FamilyMember2D* figure = figureOfAge(age);
         ASSERT_TRUE(figure) << age;
-        ASSERT_TRUE(waitFor([figure] { return figure->editButton()->isShown(); }));
+        ASSERT_TRUE(waitFor([figure] { return figure->editButtonShown(); }));
         wait(100);
         tap(figure->editButton());
         ASSERT_TRUE(waitFor([&] { return gui().addButton()->isVisible(); }));
