@@ -8,9 +8,11 @@
 #include "wizard/DevicePitchController.h"
 #include "wizard/MaskContainer.h"
 #include "wizard/Scaler.h"
+#include "wizard/ImageMobile.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/gui/GUI.h"
 #include "wizard/gui/GUIEvent.h"
+#include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/stageComponents/Human.h"
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageAI.h"
@@ -240,15 +242,33 @@ TEST_P(SelectionStages, ScrollAndLeavingDetailsOfEachStage)
         if (housing) {
             EXPECT_EQ(housing->layer(7)->isVisible(), !isLo());
         }
-        qreal bgBefore = vacation && vacation->layer(1)->numChildren() ? vacation->layer(1)->getChildAt(0)->x() : 0;
+        QPointer<DisplayObject> bgPiece = vacation && vacation->layer(1)->numChildren() ? vacation->layer(1)->getChildAt(0) : nullptr;
+        const qreal bgBefore = bgPiece ? bgPiece->x() : 0;
+        qreal bgAfterOwnScroll = 0;
         if (vacation) {
+            ASSERT_NE(bgPiece, nullptr);
             listeners.listen(*scene, StageViewEvent::ON_SCROLL_START, [&](const Event&) {
                 Clock::instance().delayedCall(scrollMs / 2, [&] {
                     maskMidScroll = vacation->movingItemsContainer()->maskRect();
                     maskLayerMidScroll = vacation->layer(7)->x();
                     movingXMidScroll = vacation->layer(4)->x();
-                    bgMidScroll = vacation->layer(1)->getChildAt(0)->x();
+                    bgMidScroll = bgPiece->x();
                 });
+                // The background's own tween has ended; the postcard backs
+                // still travel, so nothing has been rebuilt yet.
+                Clock::instance().delayedCall(scrollMs + 60, [&] { bgAfterOwnScroll = bgPiece ? bgPiece->x() : qreal(-1e9); });
+            });
+        }
+        // The nearest vehicles layer (the street) arrives 0.1 s before the
+        // scroll completes and then stands still.
+        std::optional<qreal> streetArrived, streetLater;
+        qreal streetBefore = 0;
+        if (id == "05_vehicles") {
+            DisplayObject* street = scene->scrollableLayerContainer().getChildAt(4);
+            streetBefore = street->x();
+            listeners.listen(*scene, StageViewEvent::ON_SCROLL_START, [&, street](const Event&) {
+                Clock::instance().delayedCall(scrollMs + 20, [&, street] { streetArrived = street->x(); });
+                Clock::instance().delayedCall(scrollMs + 70, [&, street] { streetLater = street->x(); });
             });
         }
         ASSERT_TRUE(scroll(*scene, GUIEvent::SCROLL_RIGHT));
@@ -282,8 +302,17 @@ TEST_P(SelectionStages, ScrollAndLeavingDetailsOfEachStage)
             const QPointF gap(Scaler::getAbs_x(327) - w + Scaler::getScaledValue(707) + 10, Scaler::getAbs_y(300));
             EXPECT_FALSE(windows.contains(gap));
             EXPECT_TRUE(windows.contains(QPointF(Scaler::getAbs_x(400), Scaler::getAbs_y(300))));
-            // The background's own step: one "bgStatic_0" width over the scroll.
+            // The background's own step: one "bgStatic_0" width over the
+            // scroll (to the right here), not a scene width.
             EXPECT_NE(bgMidScroll, bgBefore);
+            const qint32 step = Scaler::truncate(ResourceManager::getInstance().getImage("bgStatic_0")->width());
+            EXPECT_NE(step, w);
+            EXPECT_NEAR(bgAfterOwnScroll - bgBefore, step, 1e-6);
+        }
+        if (id == "05_vehicles") {
+            ASSERT_TRUE(streetArrived && streetLater);
+            EXPECT_NEAR(*streetArrived - streetBefore, StageInitDAO::scaledDesignResolutionWidth(), 1e-6);
+            EXPECT_EQ(*streetArrived, *streetLater);
         }
         // Leaving: onFadeOutStart then onFadeOutComplete 2.5 s later.
         qint64 fadeStart = -1, fadeEnd = -1;

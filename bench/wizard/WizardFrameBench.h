@@ -1,0 +1,54 @@
+#pragma once
+
+#include "WizardSceneRun.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+// Frame cost of the wizard's scene, headless: a wizard run whose every frame
+// is one 16 ms step of the app's clock followed by a full raster render of
+// the scene into a picture of the stage's size (kept, so a frame allocates
+// nothing of its own). Each frame is timed in the UI thread's processor time,
+// which other work on a shared machine does not inflate, and in wall time,
+// and counted under the stage whose scene ran at its start; frames between
+// stages (loading, transition) are counted apart. The report gives the
+// median, the 99th percentile and the longest frame per stage and over all
+// stages, and the process's peak resident memory, each beside its target.
+// A benchmark reports; it never fails on a missed target.
+class WizardFrameBench : public WizardSceneRun
+{
+public:
+    struct Figures
+    {
+        QString label;
+        std::size_t frames = 0;
+        double p50 = 0, p99 = 0, max = 0; // thread processor time, ms
+        double wallP50 = 0, wallP99 = 0; // wall time, ms
+    };
+    static inline const QString BETWEEN_STAGES = QStringLiteral("between stages");
+    static inline const QString ALL_STAGES = QStringLiteral("all stages");
+
+    WizardFrameBench(const QString& quality, QSizeF stageSize);
+
+    void step() override;
+    const QImage& lastFrame() const { return _image; }
+
+    // Per stage in the order they ran, then all stages together, then the
+    // frames between stages.
+    std::vector<Figures> figures() const;
+    // ru_maxrss of the process, in MB of 10^6 bytes.
+    static double peakResidentMb();
+    void printReport(const QString& title, double p99TargetMs, double peakTargetMb) const;
+
+private:
+    struct Frame
+    {
+        QString label;
+        double cpuMs, wallMs;
+    };
+    static Figures figuresOf(const QString& label, const std::vector<const Frame*>& frames);
+
+    QImage _image;
+    std::vector<Frame> _frames;
+};
