@@ -4,6 +4,7 @@
 // flip half way, the photo, after the fade-out) and its components alone as
 // <q>-<step>.png.
 #include "HeadlessToolApp.h"
+#include "WizardSceneRun.h"
 #include "WizardToolSupport.h"
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
@@ -16,7 +17,6 @@
 #include "wizard/Scaler.h"
 #include "wizard/WizardDataProvider.h"
 #include "wizard/WizardMainViewController.h"
-#include "wizard/WizardMainViewGpu.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/gui/AgeSliderExtd.h"
 #include "wizard/gui/ButtonExtd.h"
@@ -34,8 +34,6 @@
 #include "wizard/stageViews/StageView_01_Intro.h"
 
 #include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <cstdio>
 #include <functional>
 
@@ -93,15 +91,6 @@ FamilyMemberDAO member(const QString& gender, double age, bool partner = false)
 }
 
 
-// The demo employee the stage's figures and prices come from.
-QString demoEmployee()
-{
-    const QJsonObject e{{"FirstName", "Eva"},      {"LastName", "Muster"},   {"Sex", "w"},
-                        {"DateOfBirth", "15.03.1983"}, {"FamilyStatus", 0}, {"BeforeTax", 4200},
-                        {"RV_EINKOMMEN", 50400},   {"PensBenefits", 310},     {"dcName", "VO2004"}};
-    return QString::fromUtf8(QJsonDocument(e).toJson(QJsonDocument::Compact));
-}
-
 bool advanceUntil(const std::function<bool()>& done, qint64 maxMs = 20000)
 {
     for (qint64 t = 0; t < maxMs && !done(); t += 16)
@@ -128,26 +117,22 @@ bool shown(const DisplayObject* control)
 // its controls: a partner and a child added, the photo and the fade-out.
 bool renderStage(const QString& quality, QSizeF size, const QString& out)
 {
-    WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(quality);
-    auto service = std::make_shared<QuorbService>();
-    service->setup(demoEmployee());
+    WizardSceneRun run(quality, size);
+    // The demo user without a family: the stage adds a partner and a child.
+    run.service().getFamily(false).vecFamilyMembers.clear();
+    run.service().syncPresentAndFutureFamily();
+    // The wizard's controller writes every confirmed family into the service,
+    // which prices the photo.
     Injector injector;
-    injector.mapValue<QuorbService>(service);
+    injector.mapValue<QuorbService>(std::shared_ptr<QuorbService>(std::shared_ptr<void>(), &run.service()));
     WizardMainViewController controller(injector);
     controller.init();
-    WizardDataProvider::getInstance().setQuorbService(service.get());
-    // The wizard's state, fresh from the service.
     WizardDataProvider::getInstance().reset();
+    run.start(QStringLiteral("01_intro"));
     bool ok = true;
     {
-        GpuRenderer renderer(size, [] { return std::make_unique<WizardMainViewGpu>(); }, nullptr);
-        renderer.start();
-        advance(16);
-        auto* root = static_cast<WizardMainViewGpu*>(renderer.root());
-        root->initStage();
-        root->startWizard();
         auto shot = [&](const QString& name) {
-            ok = renderer.snapshot().save(out + "/" + quality + "-stage-" + name + ".png") && ok;
+            ok = run.snapshot().save(out + "/" + quality + "-stage-" + name + ".png") && ok;
         };
         ok = advanceUntil([] { return familyScene() != nullptr; }) && ok;
         StageView_01_Intro* scene = familyScene();
@@ -193,10 +178,7 @@ bool renderStage(const QString& quality, QSizeF size, const QString& out)
         // The last frame of the fade-out, before the next stage is built.
         advance(qint64(StageView_01_Intro::FADE_OUT_TIME * 1000) - 32);
         shot("fade-out");
-        root->dispose();
     }
-    WizardDataProvider::getInstance().setQuorbService(nullptr);
-    PolaroidManager::dispose();
     return ok;
 }
 
@@ -275,11 +257,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quorb-family-render OUTDIR [PACKAGE_DIR]\n");
         return 2;
     }
-    HeadlessToolApp::loadBrand();
-    FontManager::registerFonts();
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString package = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
-    installPackage(package);
+    WizardSceneRun::prepare(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     QDir().mkpath(out);
     bool ok = true;
     for (const auto& [quality, size] : {std::pair{QStringLiteral("lo"), QSizeF(844, 390)}, std::pair{QStringLiteral("hi"), QSizeF(1180, 820)}}) {

@@ -204,6 +204,11 @@ void FamilyStageAI::readyToAdd()
 
 void FamilyStageAI::addPartner()
 {
+    // The controls offer a partner only while there is none; a family never gets two.
+    if (!_editor->addPartnerAllowed()) {
+        Debug::warn(this, QStringLiteral("a partner is there already: no second one added"));
+        return;
+    }
     const bool userIsMale = _stageInitDAO && _stageInitDAO->characterIdStr.startsWith(QLatin1Char('m'));
     _gui->setPartnerGender(userIsMale ? QStringLiteral("f") : QStringLiteral("m"));
     _gui->setState(G::STATE_ADD_PARTNER);

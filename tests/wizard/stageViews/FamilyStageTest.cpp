@@ -22,6 +22,7 @@
 #include "wizard/stageComponents/FamilyMember2D.h"
 #include "wizard/stageComponents/FamilyStageAI.h"
 #include "wizard/stageComponents/FamilyStageGUI.h"
+#include "wizard/stageComponents/FamilyStageGUIEvent.h"
 #include "wizard/stageComponents/NumberTable.h"
 #include "wizard/stageViews/StageViewEvent.h"
 #include "wizard/stageViews/StageView_01_Intro.h"
@@ -437,4 +438,15 @@ TEST_F(FamilyStage, ThePhotoShowsThePriceOfTheFamilyJustConfirmedAndTheStageEnds
     ASSERT_TRUE(waitFor([] { return StageManager::getInstance().currentStageIndex() == 2; }));
     EXPECT_FALSE(FamilyStageAI::exists());
     EXPECT_EQ(logged->shell.count(ApplicationMessageEvent::SHOW_ALERT), 0);
+}
+
+TEST_F(FamilyStage, ASecondPartnerIsNeverAddedWhateverReachesTheController)
+{
+    open({record("m", 52, true)});
+    startEditor();
+    gui().dispatchEvent(FamilyStageGUIEvent(FamilyStageGUIEvent::ON_BTN_ADD_PARTNER));
+    wait(3000);
+    EXPECT_EQ(editor().figures().size(), 1u);
+    EXPECT_FALSE(editor().memberEditor().isActivated());
+    EXPECT_EQ(present(), (std::vector<Member>{{52, "m", true}}));
 }
