@@ -120,10 +120,14 @@ DisplayObject* StageView_01_Intro::addPicture(const QString& texture, bool tiled
     return picture;
 }
 
+double StageView_01_Intro::unscaledWidth(const DisplayObject& element)
+{
+    return element.scaleX() != 0 ? element.width() / element.scaleX() : 0;
+}
+
 double StageView_01_Intro::centredX(const DisplayObject& element, double scale)
 {
-    const double unscaled = element.scaleX() != 0 ? element.width() / element.scaleX() : 0;
-    return Scaler::stageWidth() / 2.0 - unscaled * scale / 2;
+    return Scaler::stageWidth() / 2.0 - unscaledWidth(element) * scale / 2;
 }
 
 void StageView_01_Intro::showIntroHuman()
@@ -226,16 +230,24 @@ void StageView_01_Intro::onGuiBtnNextStage()
     fadeOut();
 }
 
+// A new zoom replaces the one still running, from where it has got to; with
+// `complete` the running one jumps to its end first.
+void StageView_01_Intro::stopLandscapeTweens(bool complete)
+{
+    for (DisplayObject* element : _landscape)
+        Tween::killTweensOf(wizardClock(), element, complete);
+}
+
 void StageView_01_Intro::enviromentAnim_zoomOut()
 {
+    stopLandscapeTweens(false);
     const double farCityY = _landscape[FAR_CITY]->y();
     auto zoom = [](DisplayObject* element, double scale, double x, double y) {
         Tween::to(element, ZOOM_OUT_MS, {{"uniformScale", scale}, {"x", x}, {"y", y}}, eased(QStringLiteral("easeOut")));
     };
+    // Centred on the whole half of the screen width, from the element's size now.
     auto centre = [this](Element e, double scale) {
-        const DisplayObject& element = *_landscape[e];
-        const double unscaled = element.scaleX() != 0 ? element.width() / element.scaleX() : 0;
-        return double(Scaler::stageWidth() / 2) - unscaled * scale / 2;
+        return double(Scaler::stageWidth() / 2) - unscaledWidth(*_landscape[e]) * scale / 2;
     };
     auto units = [](int v) { return double(Scaler::getScaledValue(v)); };
     auto halve = [this, &zoom, &units](Element e, int dx, int dy) {
@@ -256,6 +268,7 @@ void StageView_01_Intro::enviromentAnim_zoomOut()
 
 void StageView_01_Intro::enviromentAnim_zoomIn()
 {
+    stopLandscapeTweens(false);
     for (const SavedLayout& saved : _savedLayout)
         Tween::to(saved.element, ZOOM_IN_MS, {{"uniformScale", saved.scale}, {"x", saved.x}, {"y", saved.y}},
                   eased(QStringLiteral("easeOut")));
@@ -287,6 +300,8 @@ void StageView_01_Intro::stageModalBlurOutComplete()
 
 void StageView_01_Intro::fadeOut(bool toPreviousStage)
 {
+    // The landscape rises from its saved layout, not from a zoom still running.
+    stopLandscapeTweens(true);
     const auto& l = _landscape;
     leave(toPreviousStage, FADE_OUT_TIME,
           {{_tableContainer, 0},  {l[GREEN], 0.1},     {l[BUSH_3], 0.3},  {l[GROUND], 0.3},   {l[BUSH_1], 0.31},

@@ -80,12 +80,15 @@ private:
     void buildLandscape();
     DisplayObject* addPlain(quint32 color, int y);
     DisplayObject* addPicture(const QString& texture, bool tiled, double scale, int designX, int designY);
+    void stopLandscapeTweens(bool complete);
     void showIntroHuman();
     void showNumberTable();
     NumberTableInitDAO numberTableInitDAO() const;
     void registerWithController();
     AnimClipMobile* addBigHuman(int designX);
     void removeBigHuman();
+    static double unscaledWidth(const DisplayObject& element);
+    // Centred on the screen at that scale.
     static double centredX(const DisplayObject& element, double scale);
 
     SpriteMobile* _landscapeContainer;

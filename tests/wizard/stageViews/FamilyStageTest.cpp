@@ -450,3 +450,67 @@ TEST_F(FamilyStage, ASecondPartnerIsNeverAddedWhateverReachesTheController)
     EXPECT_FALSE(editor().memberEditor().isActivated());
     EXPECT_EQ(present(), (std::vector<Member>{{52, "m", true}}));
 }
+
+TEST_F(FamilyStage, TheLandscapeZoomsOutFromWhereItStandsAndBackToItsSavedLayout)
+{
+    open();
+    StageView_01_Intro& s = *scene();
+    struct Place
+    {
+        double x, y, scale;
+    };
+    std::vector<Place> saved;
+    for (const DisplayObject* e : s.landscape())
+        saved.push_back({e->x(), e->y(), e->scaleX()});
+    ASSERT_EQ(saved.size(), 11u);
+    enum { SKY, CLOUDS, FAR_CITY, NEAR_CITY, BUSH_3, GROUND, BUSH_1, BUSH_2, TREE_1, TREE_2, GREEN };
+    const auto units = [](int v) { return double(Scaler::getScaledValue(v)); };
+
+    s.enviromentAnim_zoomOut();
+    wait(1100);
+    const auto& l = s.landscape();
+    EXPECT_DOUBLE_EQ(l[FAR_CITY]->scaleX(), 0.4);
+    EXPECT_DOUBLE_EQ(l[FAR_CITY]->y(), saved[FAR_CITY].y + units(260));
+    // The near city follows the far city's place before the zoom, not its own.
+    EXPECT_DOUBLE_EQ(l[NEAR_CITY]->y(), saved[FAR_CITY].y + units(240));
+    EXPECT_NEAR(l[CLOUDS]->x() + l[CLOUDS]->width() / 2, Scaler::stageWidth() / 2, 1);
+    EXPECT_DOUBLE_EQ(l[GROUND]->y(), saved[GROUND].y);
+    EXPECT_DOUBLE_EQ(l[BUSH_2]->scaleX(), saved[BUSH_2].scale / 2);
+    EXPECT_DOUBLE_EQ(l[BUSH_2]->x(), saved[BUSH_2].x + units(80));
+    EXPECT_DOUBLE_EQ(l[TREE_2]->y(), saved[TREE_2].y + units(230));
+    EXPECT_DOUBLE_EQ(l[GREEN]->y(), saved[GREEN].y - units(25));
+    EXPECT_DOUBLE_EQ(l[SKY]->y(), saved[SKY].y);
+
+    // A zoom-out during the zoom-in starts from the halfway places.
+    s.enviromentAnim_zoomIn();
+    wait(500);
+    const double bushScale = l[BUSH_1]->scaleX();
+    EXPECT_GT(bushScale, saved[BUSH_1].scale / 2);
+    s.enviromentAnim_zoomOut();
+    wait(1100);
+    EXPECT_DOUBLE_EQ(l[BUSH_1]->scaleX(), bushScale / 2);
+    s.enviromentAnim_zoomIn();
+    wait(2100);
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_DOUBLE_EQ(l[i]->x(), saved[i].x) << i;
+        EXPECT_DOUBLE_EQ(l[i]->y(), saved[i].y) << i;
+        EXPECT_DOUBLE_EQ(l[i]->scaleX(), saved[i].scale) << i;
+    }
+}
+
+TEST_F(FamilyStage, ASecondZoomOfTheCharacterLeavesOneLargeCharacter)
+{
+    open();
+    startEditor();
+    EXPECT_EQ(scene()->bigHuman(), nullptr);
+    scene()->onMainCharacterZoomInComplete();
+    AnimClipMobile* first = scene()->bigHuman();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->x(), Scaler::getAbs_x(-StageView_01_Intro::EDIT_HUMAN_SHIFT));
+    EXPECT_EQ(first->currentFrame(), StageView_01_Intro::getHumanStartFrame("f50"));
+    scene()->onMainCharacterZoomInComplete();
+    ASSERT_TRUE(scene()->bigHuman());
+    EXPECT_EQ(scene()->bigHuman()->parentObject()->numChildren(), 1);
+    scene()->zoomOutBigMainCharacter();
+    EXPECT_EQ(scene()->bigHuman(), nullptr);
+}
