@@ -9,12 +9,16 @@
 #include "wizard/WizardDataProvider.h"
 #include "wizard/WizardMainViewController.h"
 #include "wizard/gui/GUI.h"
+#include "wizard/gui/ButtonExtd.h"
 #include "wizard/gui/GUIEvent.h"
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/stageComponents/Human.h"
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageAI.h"
 #include "wizard/stageManager/StageManager.h"
+#include "wizard/stageComponents/FamilyStageGUI.h"
+#include "wizard/stageComponents/FamilyStageGUIEvent.h"
+#include "wizard/stageViews/StageView_01_Intro.h"
 #include "wizard/stageViews/StageView_Base.h"
 
 #include <QDir>
@@ -104,13 +108,41 @@ inline bool runUntil(const std::function<bool()>& done, qint64 maxMs = 60000)
     return done();
 }
 
+// The family stage as a user who leaves the family as it is: the start
+// control once it shows, then the next-stage control once it shows.
+inline void passFamilyStage(StageView_01_Intro& scene)
+{
+    static QPointer<StageView_01_Intro> started, left;
+    FamilyStageGUI* gui = scene.familyStageGUI();
+    if (!gui)
+        return;
+    if (started != &scene && gui->startEditorButton()->isVisible()) {
+        started = &scene;
+        gui->dispatchEvent(FamilyStageGUIEvent(FamilyStageGUIEvent::ON_BTN_START_FAMILY_EDITOR));
+    } else if (started == &scene && left != &scene && gui->nextStageButton()->isVisible()) {
+        left = &scene;
+        gui->dispatchEvent(FamilyStageGUIEvent(FamilyStageGUIEvent::ON_BTN_NEXT_STAGE));
+    }
+}
+
+// Passes the family stage when it is the running one.
+inline void passFamilyStageOnTheWay()
+{
+    if (!StageManager::exists() || !StageManager::getInstance().currentStage())
+        return;
+    if (auto* family = dynamic_cast<StageView_01_Intro*>(StageManager::getInstance().currentStage()->stageView()))
+        passFamilyStage(*family);
+}
+
 // Picks the centre scene of a selection stage once it takes input, as a user
-// who taps the select button at once; once per scene.
+// who taps the select button at once; once per scene. Passes the family stage.
 inline void pickWhenReady()
 {
     static QPointer<StageView_Base> picked;
     if (!StageManager::exists() || !StageManager::getInstance().currentStage() || !StageAI::exists())
         return;
+    if (auto* family = dynamic_cast<StageView_01_Intro*>(StageManager::getInstance().currentStage()->stageView()))
+        return passFamilyStage(*family);
     auto* scene = dynamic_cast<StageView_Base*>(StageManager::getInstance().currentStage()->stageView());
     StageAI& ai = StageAI::getInstance();
     if (!scene || scene == picked || !scene->stageIsInInteractionMode() || !ai.gui() || !ai.human()
