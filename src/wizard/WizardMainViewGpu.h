@@ -26,7 +26,7 @@ public:
     void initStage();
     void startWizard();
     void setStageModal(bool b);
-    void pdfCreationHasFinished();
+    void pdfCreationHasFinished(bool success);
     void onStageActivated();
     void onStageDeactivated();
     void dispose();

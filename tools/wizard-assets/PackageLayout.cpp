@@ -71,9 +71,11 @@ Package stageGestures(const QString& stageId, const QString& c)
     return package;
 }
 
-Picture ageing(QChar sex)
+// The family stage shows the ageing figure small; the timelapse stands it
+// at the view's top left edge, feet on the landscape's ground.
+Picture ageing(QChar sex, QSize size = {160, 320})
 {
-    return clip("selected_human_1", {160, 320}, sex == 'f' ? QColor(0xC8, 0x4B, 0x7A) : QColor(0x2E, 0x6E, 0xB5),
+    return clip("selected_human_1", size, sex == 'f' ? QColor(0xC8, 0x4B, 0x7A) : QColor(0x2E, 0x6E, 0xB5),
                 {"Altern", sexWord(sex)}, AGEING_FRAMES);
 }
 
@@ -205,7 +207,7 @@ QList<Package> ownPackages()
     list << Package{"stageAssetsPkg/07_vacation", {trip}};
     for (const QChar sex : {QChar('f'), QChar('m')}) {
         list << Package{"stageAssetsPkg/01_intro/" + QString(sex), {{"introHuman", {ageing(sex)}}}};
-        list << Package{"stageAssetsPkg/08_timelapse/" + QString(sex), {{"timelapseHuman", {ageing(sex)}}}};
+        list << Package{"stageAssetsPkg/08_timelapse/" + QString(sex), {{"timelapseHuman", {ageing(sex, {180, 560})}}}};
     }
     list << Package{"stageAssetsPkg/01_intro/stageAssets", {{"introAssets", landscape() << digitStrip()}, {"familyAssets", family()}}};
     QList<Picture> journey = landscape() << digitStrip();
