@@ -1,6 +1,5 @@
 // Renders the family stage's components for "lo" and "hi" into OUTDIR as
 // <q>-<step>.png, on the stage sizes of the phone (landscape) and the tablet.
-#include "HeadlessToolApp.h"
 #include "WizardToolSupport.h"
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
@@ -18,7 +17,6 @@
 #include "wizard/stageManager/StageManager.h"
 
 #include <QDir>
-#include <cstdio>
 
 namespace {
 
@@ -143,17 +141,5 @@ bool render(const QString& quality, QSizeF size, const QString& out)
 
 int main(int argc, char** argv)
 {
-    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: quorb-family-render OUTDIR [PACKAGE_DIR]\n");
-        return 2;
-    }
-    HeadlessToolApp::loadBrand();
-    FontManager::registerFonts();
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString package = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
-    installPackage(package);
-    QDir().mkpath(out);
-    const bool ok = render("lo", QSizeF(844, 390), out) && render("hi", QSizeF(1180, 820), out);
-    return ok ? 0 : 1;
+    return renderBothPackages(argc, argv, "quorb-family-render OUTDIR [PACKAGE_DIR]", render);
 }

@@ -2,7 +2,6 @@
 // <q>-<step>.png, on the stage sizes of the phone (landscape) and the tablet.
 // The scene runs as the stage container builds it; taps reach its controls
 // as their trigger notices, the calculator panel's visit is its closing.
-#include "HeadlessToolApp.h"
 #include "WizardToolSupport.h"
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
@@ -27,7 +26,6 @@
 
 #include <QDir>
 #include <QPainter>
-#include <cstdio>
 
 namespace {
 
@@ -175,17 +173,5 @@ bool render(const QString& quality, QSizeF size, const QString& out)
 
 int main(int argc, char** argv)
 {
-    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: quorb-timelapse-render OUTDIR [PACKAGE_DIR]\n");
-        return 2;
-    }
-    HeadlessToolApp::loadBrand();
-    FontManager::registerFonts();
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString package = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
-    installPackage(package);
-    QDir().mkpath(out);
-    const bool ok = render("lo", QSizeF(844, 390), out) && render("hi", QSizeF(1180, 820), out);
-    return ok ? 0 : 1;
+    return renderBothPackages(argc, argv, "quorb-timelapse-render OUTDIR [PACKAGE_DIR]", render);
 }
