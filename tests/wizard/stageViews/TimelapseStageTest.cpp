@@ -13,6 +13,7 @@
 #include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/stageComponents/Digiclock.h"
 #include "wizard/stageComponents/NumberTable.h"
+#include "wizard/stageComponents/NumberTableEvent.h"
 #include "wizard/stageComponents/TimelapseGUI.h"
 #include "wizard/stageViews/StageViewEvent.h"
 #include "wizard/stageViews/StageView_08_Timelapse.h"
@@ -343,6 +344,31 @@ TEST_F(TimelapseStage, APensionStartInTheCurrentYearCompletesTheCountAtOnce)
     EXPECT_EQ(scene->humanMc()->currentFrame(), scene->humanMc()->numFrames() - 1);
 }
 
+TEST_F(TimelapseStage, AShortRangeTurnsBackFromWhereTheOrbitsZoomStands)
+{
+    scene->dispose();
+    advance(32);
+    figures(2025, 2030);
+    makeScene();
+    enter();
+    visitSettings(*controls().openOverlayButton());
+    tap(*controls().startButton());
+    const DisplayObject& orbit = scene->earthContainer();
+    // Heard after the scene: the return has just taken over.
+    double takenOver = -1;
+    ListenerScope count;
+    count.listen(*scene->numberTable(), NumberTableEvent::COMPLETE, [&](const Event&) { takenOver = orbit.scaleX(); });
+    ASSERT_TRUE(runUntil([&] { return takenOver > 0; }, 4000));
+    EXPECT_GT(takenOver, 1.05); // the zoom-in had not ended
+    EXPECT_LT(takenOver, 5.0);
+    advance(32);
+    EXPECT_GT(orbit.scaleX(), takenOver);
+    advance(1000);
+    EXPECT_NEAR(orbit.scaleX(), 5.0, 1e-9);
+    EXPECT_NEAR(orbit.x(), Scaler::getAbs_x(1940), 1e-6);
+    EXPECT_NEAR(orbit.y(), Scaler::getAbs_y(820), 1e-6);
+}
+
 TEST_F(TimelapseStage, CancelOnTheSaveWarningLeavesAfterTheSlideTheFadeAndTheLift)
 {
     QImage picture(600, 400, QImage::Format_RGB32);
@@ -365,7 +391,11 @@ TEST_F(TimelapseStage, CancelOnTheSaveWarningLeavesAfterTheSlideTheFadeAndTheLif
     EXPECT_NEAR(end->width(), Scaler::stageWidth(), 1);
     EXPECT_NEAR(end->x(), Scaler::centerX() - end->width() / 2, 1);
     EXPECT_FALSE(scene->earthContainer().isVisible());
+    // Table, photos and landscape arrive together, one view height up.
     EXPECT_NEAR(scene->numberTable()->parentObject()->y(), -Scaler::VIEW_HEIGHT(), 1e-6);
+    for (const auto& p : scene->enviromentPositions())
+        if (p.displayObject->isVisible())
+            EXPECT_NEAR(p.displayObject->y(), p.y1 - Scaler::VIEW_HEIGHT(), 1e-6);
     EXPECT_FALSE(scene->stageIsInInteractionMode());
 }
 
