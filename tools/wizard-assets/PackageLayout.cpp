@@ -82,7 +82,7 @@ Picture ageing(QChar sex)
 Picture timelapseAgeing(QChar sex)
 {
     Picture picture = ageing(sex);
-    picture.size = {240, 560};
+    picture.size = {200, 560};
     picture.look = Look::FigureRight;
     return picture;
 }
@@ -228,8 +228,8 @@ QList<Package> ownPackages()
         picture.radius = stars;
         return picture;
     };
-    journey << orbit("space", 1200, QColor(0x10, 0x18, 0x40), {"Weltall"})
-            << orbit("stars", 1200, QColor(0xFF, 0xFF, 0xE0), {}, 0, 160)
+    journey << orbit("space", 1100, QColor(0x10, 0x18, 0x40), {"Weltall"})
+            << orbit("stars", 1100, QColor(0xFF, 0xFF, 0xE0), {}, 0, 160)
             << orbit("atmosphere", 760, QColor(0x6A, 0x9A, 0xD8), {})
             << orbit("sun", 1000, QColor(0xFF, 0xC8, 0x30), {"Sonne"}, 130)
             << orbit("moon", 880, QColor(0xE0, 0xE0, 0xD0), {"Mond"}, 90)
