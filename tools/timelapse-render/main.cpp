@@ -5,7 +5,6 @@
 #include "WizardToolSupport.h"
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
-#include "platform/ListenerScope.h"
 #include "wizard/FontManager.h"
 #include "wizard/PolaroidManager.h"
 #include "wizard/Scaler.h"
@@ -17,7 +16,6 @@
 #include "wizard/gui/PopupAlert.h"
 #include "wizard/gui/PopupWindow.h"
 #include "wizard/resourceManager/ResourceManager.h"
-#include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/stageComponents/NumberTable.h"
 #include "wizard/stageComponents/TimelapseGUI.h"
 #include "wizard/stageManager/StageInitDAO.h"
@@ -33,21 +31,7 @@ using namespace wizardtool;
 
 bool loadAtlases()
 {
-    StageInitDAO record;
-    record.stageIdStr = "08_timelapse";
-    ResourceManager& resources = ResourceManager::getInstance();
-    resources.init(1);
-    for (const QString path : {"stageAssetsPkg/08_timelapse/f", "stageAssetsPkg/08_timelapse/stageAssets"})
-        resources.enqueue(ResourceDAO(path, path.section('/', -1), ResourceDAO::ASSET_TYPE_ATLAS));
-    int loaded = 0;
-    ListenerScope scope;
-    scope.listen(resources, ResourceManagerEvent::ASSETS_LOADED, [&](const Event&) { ++loaded; });
-    scope.listen(resources, ResourceManagerEvent::GUI_ASSETS_LOADED, [&](const Event&) { ++loaded; });
-    resources.loadAssets(&record);
-    resources.loadGuiAssets();
-    for (int i = 0; i < 500 && loaded < 2; ++i)
-        Clock::instance().advance(16);
-    return loaded == 2;
+    return loadStageAndGuiAtlases("08_timelapse", {"stageAssetsPkg/08_timelapse/f", "stageAssetsPkg/08_timelapse/stageAssets"});
 }
 
 // The app's end picture stands in white; this one shows where its halves meet.

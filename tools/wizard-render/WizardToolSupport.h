@@ -3,8 +3,11 @@
 #include "HeadlessToolApp.h"
 #include "TreeCopy.h"
 #include "platform/Clock.h"
+#include "platform/ListenerScope.h"
 #include "wizard/FontManager.h"
 #include "wizard/resourceManager/ResourceManager.h"
+#include "wizard/resourceManager/ResourceManagerEvent.h"
+#include "wizard/stageManager/StageInitDAO.h"
 
 #include <QDir>
 #include <QSizeF>
@@ -26,6 +29,27 @@ inline void installPackage(const QString& packageDir)
 {
     TreeCopy::copy(packageDir + "/assets/wizard/stages",
                    QDir(ResourceManager::storageRoot()).filePath(ResourceManager::ROOT_FOLDER));
+}
+
+// A stage's packages and the controls' atlas, loaded as a stage start loads
+// them; false when they did not arrive within eight seconds of the clock.
+inline bool loadStageAndGuiAtlases(const QString& stageId, const QStringList& packages)
+{
+    StageInitDAO record;
+    record.stageIdStr = stageId;
+    ResourceManager& resources = ResourceManager::getInstance();
+    resources.init(1);
+    for (const QString& path : packages)
+        resources.enqueue(ResourceDAO(path, path.section('/', -1), ResourceDAO::ASSET_TYPE_ATLAS));
+    int loaded = 0;
+    ListenerScope scope;
+    scope.listen(resources, ResourceManagerEvent::ASSETS_LOADED, [&](const Event&) { ++loaded; });
+    scope.listen(resources, ResourceManagerEvent::GUI_ASSETS_LOADED, [&](const Event&) { ++loaded; });
+    resources.loadAssets(&record);
+    resources.loadGuiAssets();
+    for (int i = 0; i < 500 && loaded < 2; ++i)
+        Clock::instance().advance(16);
+    return loaded == 2;
 }
 
 // The main of a tool that renders a stage for both packages: the brand and

@@ -393,9 +393,11 @@ TEST_F(TimelapseStage, CancelOnTheSaveWarningLeavesAfterTheSlideTheFadeAndTheLif
     EXPECT_FALSE(scene->earthContainer().isVisible());
     // Table, photos and landscape arrive together, one view height up.
     EXPECT_NEAR(scene->numberTable()->parentObject()->y(), -Scaler::VIEW_HEIGHT(), 1e-6);
-    for (const auto& p : scene->enviromentPositions())
-        if (p.displayObject->isVisible())
+    for (const auto& p : scene->enviromentPositions()) {
+        if (p.displayObject->isVisible()) {
             EXPECT_NEAR(p.displayObject->y(), p.y1 - Scaler::VIEW_HEIGHT(), 1e-6);
+        }
+    }
     EXPECT_FALSE(scene->stageIsInInteractionMode());
 }
 
