@@ -70,12 +70,15 @@ protected:
         for (const QString path : {"stageAssetsPkg/08_timelapse/f", "stageAssetsPkg/08_timelapse/stageAssets"})
             resources.enqueue(ResourceDAO(path, path.section('/', -1), ResourceDAO::ASSET_TYPE_ATLAS));
         bool loaded = false;
+        QString failure;
         ListenerScope loading;
         loading.listen(resources, ResourceManagerEvent::ASSETS_LOADED, [&loaded](const Event&) { loaded = true; });
+        loading.listen(resources, ResourceManagerEvent::LOAD_FAILED, [&failure](const Event& e) { failure = e.data().toString(); });
         StageInitDAO stage;
         stage.stageIdStr = "08_timelapse";
         resources.loadAssets(&stage);
-        ASSERT_TRUE(runUntil([&] { return loaded; }, 5000));
+        ASSERT_TRUE(runUntil([&] { return loaded || !failure.isEmpty(); }, 5000));
+        ASSERT_TRUE(loaded) << failure.toStdString();
     }
 
     void figures(quint32 yearStart, quint32 yearEnd)
