@@ -143,9 +143,9 @@ void WizardMainViewGpu::setStageModal(bool b)
     _stageFilter->blurOut();
 }
 
-void WizardMainViewGpu::pdfCreationHasFinished()
+void WizardMainViewGpu::pdfCreationHasFinished(bool success)
 {
-    StageManager::getInstance().pdfCreationHasFinished();
+    StageManager::getInstance().pdfCreationHasFinished(success);
 }
 
 void WizardMainViewGpu::onStageActivated()

@@ -29,7 +29,7 @@ public:
     // benchmarks open on a later one of the same list.
     void startWizard(const QString& firstStageId = StageTransitionDAO::ST01_PREINTRO);
     void setStageModal(bool b);
-    void pdfCreationHasFinished();
+    void pdfCreationHasFinished(bool success);
     void onStageActivated();
     void onStageDeactivated();
     void dispose();

@@ -1,16 +1,23 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/GpuRenderer.h"
 #include "platform/TextField.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/QuorbService.h"
+#include "shell/NavigationEvent.h"
 #include "shell/ShellHarness.h"
+#include "shell/components/PointerDriver.h"
 #include "wizard/PolaroidManager.h"
 #include "wizard/WizardDataProvider.h"
 #include "wizard/WizardMainViewController.h"
 #include "wizard/gui/GUI.h"
 #include "wizard/gui/ButtonExtd.h"
 #include "wizard/gui/GUIEvent.h"
+#include "wizard/gui/PopupAlert.h"
+#include "wizard/gui/PopupWindow.h"
+#include "wizard/gui/kit/KitButton.h"
+#include "wizard/stageComponents/TimelapseGUI.h"
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/stageComponents/Human.h"
 #include "wizard/stageManager/Stage.h"
@@ -19,6 +26,7 @@
 #include "wizard/stageComponents/FamilyStageGUI.h"
 #include "wizard/stageComponents/FamilyStageGUIEvent.h"
 #include "wizard/stageViews/StageView_01_Intro.h"
+#include "wizard/stageViews/StageView_08_Timelapse.h"
 #include "wizard/stageViews/StageView_Base.h"
 
 #include <QDir>
@@ -134,11 +142,72 @@ inline void passFamilyStageOnTheWay()
         passFamilyStage(*family);
 }
 
+// The running scene of the wizard, if it is of class T.
+template <class T> T* currentScene()
+{
+    if (!StageManager::exists() || !StageManager::getInstance().currentStage())
+        return nullptr;
+    return dynamic_cast<T*>(StageManager::getInstance().currentStage()->stageView());
+}
+
+// A finger's tap at the middle of a control on the wizard's GPU stage: it
+// reaches whatever lies on top there.
+inline void tapOnScene(const DisplayObject& control)
+{
+    if (GpuRenderer* renderer = GpuRenderer::current())
+        PointerDriver(renderer->stage()).click(control.mapRectToScene(control.contentBounds()).center());
+}
+
+inline bool standsStill(const ButtonExtd* button)
+{
+    return button && button->isVisible() && button->isEnabled() && !button->slide().isSliding();
+}
+
+inline bool standsStill(const PopupBase* popup)
+{
+    return popup && popup->isVisible() && !popup->slide().isSliding();
+}
+
+inline bool standsStill(const PopupWindow* popup)
+{
+    return standsStill(static_cast<const PopupBase*>(popup)) && popup->closeButton()->isVisible();
+}
+
+inline void closeCalculatorPanel();
+
+// Plays the timelapse as a user once its controls or popups stand still:
+// opens the calculator panel and closes it again, starts the time travel,
+// closes the hint, answers the save warning (yes when `save`) and closes
+// the PDF popup once the report is done.
+inline void playTimelapseWhenReady(StageView_08_Timelapse& scene, bool save)
+{
+    GpuRenderer* renderer = GpuRenderer::current();
+    if (!renderer || !scene.timelapseGUI())
+        return;
+    if (!renderer->isRunning()) { // the panel is open over the frozen scene
+        closeCalculatorPanel();
+        return;
+    }
+    if (PopupWindow* pdf = scene.pdfPopup(); standsStill(pdf))
+        return tapOnScene(*pdf->closeButton());
+    if (PopupAlert* warning = scene.saveWarningPopup(); standsStill(warning))
+        return tapOnScene(save ? *warning->okButton() : *warning->cancelButton());
+    if (PopupWindow* hint = scene.futureHintPopup(); standsStill(hint))
+        return tapOnScene(*hint->closeButton());
+    const TimelapseGUI& controls = *scene.timelapseGUI();
+    for (const ButtonExtd* button : {controls.openOverlayButton(), controls.startButton(), controls.nextButton()})
+        if (standsStill(button))
+            return tapOnScene(*button);
+}
+
 // Picks the centre scene of a selection stage once it takes input, as a user
-// who taps the select button at once; once per scene. Passes the family stage.
+// who taps the select button at once; once per scene. The timelapse is
+// played through without saving the report; the family stage is passed.
 inline void pickWhenReady()
 {
     static QPointer<StageView_Base> picked;
+    if (auto* timelapse = currentScene<StageView_08_Timelapse>())
+        return playTimelapseWhenReady(*timelapse, false);
     if (!StageManager::exists() || !StageManager::getInstance().currentStage() || !StageAI::exists())
         return;
     if (auto* family = dynamic_cast<StageView_01_Intro*>(StageManager::getInstance().currentStage()->stageView()))
@@ -178,6 +247,7 @@ class LoggedInShell
 public:
     explicit LoggedInShell(QSizeF size = QSizeF(1180, 820)) : shell(size)
     {
+        s_current = this;
         Today::setToday(DumbDate(2025, 7, 1));
         WizardDataProvider::getInstance().setWizardDAO(nullptr);
         shell.startScreensAfterBoot();
@@ -187,12 +257,25 @@ public:
     }
     ~LoggedInShell()
     {
+        s_current = nullptr;
         WizardDataProvider::getInstance().setQuorbService(nullptr);
         Today::setToday(std::nullopt);
     }
     QuorbService& service() { return shell.get<QuorbService>(); }
+    // The shell of the running test, if one is logged in.
+    static LoggedInShell* current() { return s_current; }
 
     ShellHarness shell;
+
+private:
+    static inline LoggedInShell* s_current = nullptr;
 };
+
+// What the calculator panel sends on the bus when it closes over the wizard.
+inline void closeCalculatorPanel()
+{
+    if (LoggedInShell* logged = LoggedInShell::current())
+        logged->shell.send(NavigationEvent(NavigationEvent::WIZARD_OFFCANVAS_CLOSED));
+}
 
 } // namespace wizardtest

@@ -50,22 +50,8 @@ void setUpScale(const QString& quality, QSizeF size)
 
 bool loadAtlases()
 {
-    StageInitDAO record;
-    record.stageIdStr = "01_intro";
-    ResourceManager& resources = ResourceManager::getInstance();
-    resources.init(1);
-    for (const QString path : {"stageAssetsPkg/01_intro/stageAssets", "stageAssetsPkg/01_intro/partnerPackage/f40",
-                               "stageAssetsPkg/01_intro/partnerPackage/m40"})
-        resources.enqueue(ResourceDAO(path, path.section('/', -1), ResourceDAO::ASSET_TYPE_ATLAS));
-    int loaded = 0;
-    ListenerScope scope;
-    scope.listen(resources, ResourceManagerEvent::ASSETS_LOADED, [&](const Event&) { ++loaded; });
-    scope.listen(resources, ResourceManagerEvent::GUI_ASSETS_LOADED, [&](const Event&) { ++loaded; });
-    resources.loadAssets(&record);
-    resources.loadGuiAssets();
-    for (int i = 0; i < 500 && loaded < 2; ++i)
-        Clock::instance().advance(16);
-    return loaded == 2;
+    return loadStageAndGuiAtlases("01_intro", {"stageAssetsPkg/01_intro/stageAssets", "stageAssetsPkg/01_intro/partnerPackage/f40",
+                                                 "stageAssetsPkg/01_intro/partnerPackage/m40"});
 }
 
 // A sky and a meadow in place of the scene's landscape.

@@ -77,6 +77,16 @@ Picture ageing(QChar sex)
                 {"Altern", sexWord(sex)}, AGEING_FRAMES);
 }
 
+// The timelapse stands its ageing figure at the design's left edge, which
+// wide stages cut off: the figure keeps clear of it, feet on the ground.
+Picture timelapseAgeing(QChar sex)
+{
+    Picture picture = ageing(sex);
+    picture.size = {200, 560};
+    picture.look = Look::FigureRight;
+    return picture;
+}
+
 Picture digitStrip()
 {
     // Wider than its glyph: the year clock overlaps neighbouring digits by 16.
@@ -211,18 +221,27 @@ QList<Package> ownPackages()
     list << Package{"stageAssetsPkg/07_vacation", {trip}};
     for (const QChar sex : {QChar('f'), QChar('m')}) {
         list << Package{"stageAssetsPkg/01_intro/" + QString(sex), {{"introHuman", {ageing(sex)}}}};
-        list << Package{"stageAssetsPkg/08_timelapse/" + QString(sex), {{"timelapseHuman", {ageing(sex)}}}};
+        list << Package{"stageAssetsPkg/08_timelapse/" + QString(sex), {{"timelapseHuman", {timelapseAgeing(sex)}}}};
     }
     list << Package{"stageAssetsPkg/01_intro/stageAssets", {{"introAssets", landscape() << digitStrip()}, {"familyAssets", family()}}};
     QList<Picture> journey = landscape() << digitStrip();
-    journey << backdrop("space", QColor(0x10, 0x18, 0x40), {"Weltall"})
-            << still("stars", {SCENE_W, 400}, QColor(0xFF, 0xFF, 0xE0), {"Sterne"}, Look::Seamless)
-            << still("moon", {160, 160}, QColor(0xE0, 0xE0, 0xD0), {"Mond"})
-            << still("sun", {200, 200}, QColor(0xFF, 0xC8, 0x30), {"Sonne"})
-            << still("planet", {240, 240}, QColor(0x8A, 0x6A, 0xC8), {"Planet"})
-            << still("baloon", {160, 240}, QColor(0xE7, 0x6F, 0x30), {"Ballon"})
-            << still("clouds", {SCENE_W, 260}, QColor(0xF4, 0xF8, 0xFB), {"Wolken"}, Look::Seamless)
-            << still("atmosphere", {SCENE_W, 300}, QColor(0x6A, 0x9A, 0xD8), {"Himmel"}, Look::Seamless);
+    // The orbit view turns about the middle of the stage's bottom edge: the
+    // planet there, its air and clouds around it, sun, moon and balloon
+    // circling above, all under a dark sky.
+    auto orbit = [](const QString& name, int side, QColor color, QStringList label, int body = 0, int stars = 0) {
+        Picture picture = still(name, {side, side}, color, std::move(label), Look::Orbit);
+        picture.edge = body;
+        picture.radius = stars;
+        return picture;
+    };
+    journey << orbit("space", 1100, QColor(0x10, 0x18, 0x40), {"Weltall"})
+            << orbit("stars", 1100, QColor(0xFF, 0xFF, 0xE0), {}, 0, 160)
+            << orbit("atmosphere", 760, QColor(0x6A, 0x9A, 0xD8), {})
+            << orbit("sun", 1000, QColor(0xFF, 0xC8, 0x30), {"Sonne"}, 130)
+            << orbit("moon", 880, QColor(0xE0, 0xE0, 0xD0), {"Mond"}, 90)
+            << orbit("baloon", 780, QColor(0xE7, 0x6F, 0x30), {"Ballon"}, 70)
+            << orbit("clouds", 700, QColor(0xF4, 0xF8, 0xFB), {}, 0, 40)
+            << orbit("planet", 600, QColor(0x8A, 0x6A, 0xC8), {"Planet"});
     list << Package{"stageAssetsPkg/08_timelapse/stageAssets", {{"timelapseAssets", journey}}};
     for (const QChar sex : {QChar('f'), QChar('m')})
         for (int decade : {30, 40, 50})

@@ -23,7 +23,11 @@ namespace PackageLayout {
 // the number table's board; Paper: a fine weave that repeats every 8 design
 // units, so that copies laid a scene width (1256) or a tile apart join
 // invisibly wherever they overlap.
-enum class Look { Figure, Backdrop, Seamless, Digit, Skin, SkinDown, Glyph, Panel, Paper };
+// FigureRight: a figure in the right three fifths, the rest left clear.
+// Orbit: a picture that turns about its centre: a disc fading out at its
+// rim, `radius` stars strewn over it, or (with `edge`) a body of that
+// diameter at the top of an otherwise clear square.
+enum class Look { Figure, FigureRight, Backdrop, Seamless, Digit, Skin, SkinDown, Glyph, Panel, Paper, Orbit };
 
 struct Picture
 {
