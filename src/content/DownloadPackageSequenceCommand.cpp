@@ -239,32 +239,46 @@ bool DownloadPackageSequenceCommand::continueAfterFile()
     return false;
 }
 
+// The lists go to the disk beside the run (see SyncRecordWriter); the model
+// takes the merged list at once. Ids stored before the last call are in the
+// model's list already, so only the newer ones are merged.
 void DownloadPackageSequenceCommand::storeProgress()
 {
     ResourcesDataModel& model = packageModel();
     model.setAssetsComplete(false);
     QStringList merged = model.alreadyLoadedIDs();
-    for (const QString& id : std::as_const(_downloaded))
+    for (const QString& id : _downloaded.sliced(std::exchange(_mergedCount, _downloaded.size())))
         if (!merged.contains(id))
             merged << id;
 
     QDir().mkpath(model.folderPath());
-    QFile stored(model.folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME));
-    QJsonObject digests =
-        stored.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(stored.readAll()).object() : QJsonObject();
-    for (auto it = _digests.constBegin(); it != _digests.constEnd(); ++it)
-        digests.insert(it.key(), it.value());
     const QJsonObject record{{QStringLiteral("downloaded"), QJsonArray::fromStringList(merged)},
                              {QStringLiteral("failed"), QJsonArray::fromStringList(_failed)},
                              {QStringLiteral("version"), model.remoteJsonVersion()},
                              {QStringLiteral("totalFileCount"), qint64(model.totalFileCount())}};
-    QString error;
-    if (!SyncListFile::write(model.folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME),
-                                     QJsonDocument(digests).toJson(QJsonDocument::Compact), &error) ||
-        !SyncListFile::write(model.folderFile(ApplicationModel::DOWNLOADED_ASSET_IDS_FILENAME),
-                                     QJsonDocument(record).toJson(QJsonDocument::Compact), &error))
-        Debug::error(this, QStringLiteral("The sync record could not be stored: ") + error);
+    _records.store(model.folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME), storedDigests(),
+                   model.folderFile(ApplicationModel::DOWNLOADED_ASSET_IDS_FILENAME), record);
     model.setAlreadyLoadedIDs(merged);
+}
+
+// The stored digest list, read once a run, with this run's digests set into
+// it; the run is the only one writing it.
+const QJsonObject& DownloadPackageSequenceCommand::storedDigests()
+{
+    if (!_storedDigests) {
+        QFile stored(packageModel().folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME));
+        _storedDigests =
+            stored.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(stored.readAll()).object() : QJsonObject();
+    }
+    for (auto it = _digests.constBegin(); it != _digests.constEnd(); ++it)
+        _storedDigests->insert(it.key(), it.value());
+    _digests.clear();
+    return *_storedDigests;
+}
+
+void DownloadPackageSequenceCommand::recordFailed(const QString& error) const
+{
+    Debug::error(this, QStringLiteral("The sync record could not be stored: ") + error);
 }
 
 void DownloadPackageSequenceCommand::onStall()
@@ -312,13 +326,15 @@ void DownloadPackageSequenceCommand::endRun()
     if (_pauseListener)
         packageModel().removePauseListener(std::exchange(_pauseListener, 0));
     dropTransfer();
+    _records.waitUntilStored();
     packageModel().setIsActive(false);
     Debug::info(this, QStringLiteral("done"));
     complete(true);
 }
 
-void DownloadPackageSequenceCommand::send(const QString& type) const
+void DownloadPackageSequenceCommand::send(const QString& type)
 {
+    _records.waitUntilStored();
     dispatch(AssetSyncEvent(type));
 }
 
