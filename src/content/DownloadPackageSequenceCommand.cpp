@@ -71,13 +71,18 @@ void DownloadPackageSequenceCommand::requestNext()
     }
 }
 
+QString DownloadPackageSequenceCommand::targetOf(const QJsonObject& entry) const
+{
+    return PackagePath::resolve(packageModel().folderPath(), subDirectoryOf(entry),
+                                entry.value(QStringLiteral("filename")).toString());
+}
+
 bool DownloadPackageSequenceCommand::prepareFile()
 {
     ResourcesDataModel& model = packageModel();
     _currentId = _ids.at(_index);
     _entry = model.getFileData(_currentId);
-    _target = PackagePath::resolve(model.folderPath(), subDirectoryOf(_entry),
-                                   _entry.value(QStringLiteral("filename")).toString());
+    _target = targetOf(_entry);
     if (_target.isEmpty()) {
         Debug::error(this, QStringLiteral("Refused to store the list entry ") + _currentId +
                                QStringLiteral(": its path leaves the package folder or names no file."));
@@ -95,14 +100,29 @@ bool DownloadPackageSequenceCommand::prepareFile()
     return true;
 }
 
+QNetworkReply* DownloadPackageSequenceCommand::request(const QString& id)
+{
+    const QString url = inject<ApplicationModel>().fileBackendUrl() + ResourcesDataModel::GET_FILE_ENDPOINT +
+                        QString::fromLatin1(QUrl::toPercentEncoding(id));
+    QNetworkReply* reply = packageModel().network().get(QNetworkRequest(QUrl(url, QUrl::StrictMode)));
+    reply->setReadBufferSize(READ_BUFFER_BYTES);
+    return reply;
+}
+
+// The file's request went out early when it is the one prepared then;
+// whatever it brought meanwhile is taken up on the next turn of the event
+// loop, as its signals would have.
 void DownloadPackageSequenceCommand::startTransfer()
 {
     _received = 0;
     _replyFinished = false;
-    const QString url = inject<ApplicationModel>().fileBackendUrl() + ResourcesDataModel::GET_FILE_ENDPOINT +
-                        QString::fromLatin1(QUrl::toPercentEncoding(_currentId));
-    _reply = packageModel().network().get(QNetworkRequest(QUrl(url, QUrl::StrictMode)));
-    _reply->setReadBufferSize(READ_BUFFER_BYTES);
+    QNetworkReply* early = std::exchange(_early, nullptr);
+    if (early && std::exchange(_earlyId, QString()) != _currentId) {
+        early->abort();
+        early->deleteLater();
+        early = nullptr;
+    }
+    _reply = early ? early : request(_currentId);
     QObject::connect(_reply, &QNetworkReply::readyRead, &_context, [this] {
         restartStallTimer();
         onBytes();
@@ -110,6 +130,30 @@ void DownloadPackageSequenceCommand::startTransfer()
     QObject::connect(_reply, &QNetworkReply::finished, &_context, [this] { onFinished(); });
     _fileTime.start();
     restartStallTimer();
+    if (early)
+        QMetaObject::invokeMethod(
+            &_context,
+            [this, early] {
+                if (_reply == early)
+                    early->isFinished() ? onFinished() : onBytes();
+            },
+            Qt::QueuedConnection);
+}
+
+// Once a file's bytes are all in, the next file is asked for while this one
+// is still being digested and written, so that its first bytes wait in the
+// reply (which holds them unread) instead of the digest waiting for them.
+// It becomes the transfer in flight only after this file is handled.
+void DownloadPackageSequenceCommand::requestNextEarly()
+{
+    const int next = _index + 1;
+    if (next >= _ids.size() || !packageModel().isActive())
+        return;
+    const QString id = _ids.at(next);
+    if (targetOf(packageModel().getFileData(id)).isEmpty())
+        return;
+    _early = request(id);
+    _earlyId = id;
 }
 
 void DownloadPackageSequenceCommand::restartStallTimer()
@@ -161,6 +205,7 @@ void DownloadPackageSequenceCommand::completeTransfer()
         failTransfer(QStringLiteral("the transfer ended after %1 of %2 bytes").arg(_received).arg(length.toLongLong()));
         return;
     }
+    requestNextEarly();
     _sink.finish([this](const StreamedFileSink::Result& result) {
         finishFile(result);
         if (continueAfterFile())
@@ -309,6 +354,11 @@ void DownloadPackageSequenceCommand::abortReply()
         QObject::disconnect(reply, nullptr, &_context, nullptr);
         reply->abort();
         reply->deleteLater();
+    }
+    _earlyId.clear();
+    if (QNetworkReply* early = std::exchange(_early, nullptr)) {
+        early->abort();
+        early->deleteLater();
     }
 }
 

@@ -74,8 +74,11 @@ protected:
     void endRun();
 
 private:
+    QString targetOf(const QJsonObject& entry) const;
     bool prepareFile();
+    QNetworkReply* request(const QString& id);
     void startTransfer();
+    void requestNextEarly();
     void onBytes();
     void onFinished();
     void completeTransfer();
@@ -113,6 +116,9 @@ private:
     SyncRecordWriter _records{[this](const QString& error) { recordFailed(error); }};
     qint64 _received = 0;
     QNetworkReply* _reply = nullptr;
+    // The next file's request, sent while this file is still being handled.
+    QNetworkReply* _early = nullptr;
+    QString _earlyId;
     bool _replyFinished = false;
     Clock::CallId _stallTimer = 0;
     int _pauseListener = 0;

@@ -23,9 +23,15 @@
 class StreamedFileSink
 {
 public:
+    // Deep enough that neither thread runs dry while the UI thread waits for
+    // its turn; refilled well before it is empty.
     static constexpr qint64 MAX_PENDING_BYTES = 16 << 20;
     static constexpr qint64 RESUME_BELOW_BYTES = 12 << 20;
-    static constexpr qint64 WRITE_SLICE_BYTES = 256 << 10;
+    // A piece goes to the file in writes of at most this: for one large write
+    // the kernel takes page-cache memory in large blocks, which costs several
+    // times as much per byte where free memory is handed back to a virtual
+    // machine's host, while writes of this size measured fast and steady.
+    static constexpr qint64 WRITE_SLICE_BYTES = 64 << 10;
 
     struct Result
     {
