@@ -33,7 +33,9 @@ class DownloadPackageSequenceCommand : public AsyncCommand
 {
 public:
     static constexpr qint64 STALL_TIMEOUT_MS = 30000;
-    static constexpr qint64 READ_BUFFER_BYTES = 16 << 20;
+    // What a reply holds unread before the network waits: with the sink's
+    // bound, the memory one transfer takes.
+    static constexpr qint64 READ_BUFFER_BYTES = 8 << 20;
     // The most the reply hands on at once.
     static constexpr qint64 SINK_CHUNK_BYTES = 1 << 20;
     // Files that came slower than this are logged while the asset model's

@@ -23,10 +23,11 @@
 class StreamedFileSink
 {
 public:
-    // Deep enough that neither thread runs dry while the UI thread waits for
-    // its turn; refilled well before it is empty.
-    static constexpr qint64 MAX_PENDING_BYTES = 16 << 20;
-    static constexpr qint64 RESUME_BELOW_BYTES = 12 << 20;
+    // Both queues together, so a file in flight holds at most this much; it
+    // is refilled well before it runs dry, so that neither thread waits while
+    // the UI thread waits for its turn.
+    static constexpr qint64 MAX_PENDING_BYTES = 8 << 20;
+    static constexpr qint64 RESUME_BELOW_BYTES = 6 << 20;
     // A piece goes to the file in writes of at most this: for one large write
     // the kernel takes page-cache memory in large blocks, which costs several
     // times as much per byte where free memory is handed back to a virtual
