@@ -4,7 +4,6 @@
 #include "content/AssetsResourcesDataModel.h"
 #include "content/PackagePath.h"
 #include "content/ResourcesDataModel.h"
-#include "content/SyncListFile.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/ApplicationModel.h"
 #include "shell/Debug.h"

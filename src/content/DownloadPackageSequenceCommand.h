@@ -26,8 +26,9 @@ class ResourcesDataModel;
 // every file, each replaced atomically, while the next file comes in; every
 // end of the run waits for them. So a run that ends loses at most the file in
 // flight, and a process killed outright at most that and the file just
-// stored; a file the record names is always complete. A transfer that receives nothing for
-// STALL_TIMEOUT_MS fails the run; a pause stops the transfer in flight.
+// stored; a file the record names is always complete. A transfer that
+// receives nothing for STALL_TIMEOUT_MS fails the run; a pause stops the
+// transfer in flight.
 // Always completes with success: outcomes travel as notices and alerts.
 class DownloadPackageSequenceCommand : public AsyncCommand
 {
