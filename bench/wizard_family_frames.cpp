@@ -7,7 +7,6 @@
 // peak resident memory beside the targets (p99 <= 8.3 ms, peak <= 250 MB).
 //   bench_wizard_family_frames [RUNS] [PACKAGE_DIR]
 // RUNS (default 1) repeats the walk in fresh wizard runs of the same process.
-#include "HeadlessToolApp.h"
 #include "WizardFrameBench.h"
 #include "wizard/gui/AgeSliderExtd.h"
 #include "wizard/gui/ButtonExtd.h"
@@ -18,15 +17,12 @@
 #include "wizard/stageComponents/FamilyStageGUIEvent.h"
 #include "wizard/stageViews/StageView_01_Intro.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
 
 using E = FamilyStageGUIEvent;
 
-constexpr double P99_TARGET_MS = 8.3;
-constexpr double PEAK_TARGET_MB = 250;
 constexpr qint64 WAIT_MS = 20000;
 
 StageView_01_Intro* family()
@@ -114,19 +110,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
-    const QStringList args = QCoreApplication::arguments();
-    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 1;
-    QString package = args.size() > 2 ? args[2] : qEnvironmentVariable("QUORB_WIZARD_PACKAGE_DIR");
-    if (package.isEmpty())
-        package = QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
-    WizardSceneRun::prepare(package);
-    bool ok = true;
-    for (int run = 1; run <= runs && ok; ++run) {
-        WizardFrameBench bench("hi", QSizeF(1180, 820));
-        ok = Walk(bench).run();
-        bench.printReport(QStringLiteral("family stage, \"hi\", 1180 x 820, run %1 of %2").arg(run).arg(runs),
-                          P99_TARGET_MS, PEAK_TARGET_MB);
-    }
-    return ok ? 0 : 1;
+    return WizardFrameBench::runMain(argc, argv, QStringLiteral("family stage"), [](WizardFrameBench& bench) { return Walk(bench).run(); });
 }

@@ -8,20 +8,16 @@
 //   bench_wizard_selection_frames [RUNS] [PACKAGE_DIR]
 // RUNS (default 1) repeats the walk in fresh wizard runs of the same process
 // and prints each run's table.
-#include "HeadlessToolApp.h"
 #include "WizardFrameBench.h"
 #include "platform/ListenerScope.h"
 #include "wizard/gui/GUIEvent.h"
 #include "wizard/stageViews/StageViewEvent.h"
 #include "wizard/stageViews/StageView_Base.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
 
-constexpr double P99_TARGET_MS = 8.3;
-constexpr double PEAK_TARGET_MB = 250;
 const QStringList SELECTION_STAGES = {"03_pet", "05_vehicles", "06_housing", "07_vacation"};
 
 bool scroll(WizardFrameBench& bench, StageView_Base& scene, const QString& direction)
@@ -67,19 +63,5 @@ bool walk(WizardFrameBench& bench)
 
 int main(int argc, char** argv)
 {
-    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
-    const QStringList args = QCoreApplication::arguments();
-    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 1;
-    QString package = args.size() > 2 ? args[2] : qEnvironmentVariable("QUORB_WIZARD_PACKAGE_DIR");
-    if (package.isEmpty())
-        package = QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
-    WizardSceneRun::prepare(package);
-    bool ok = true;
-    for (int run = 1; run <= runs && ok; ++run) {
-        WizardFrameBench bench("hi", QSizeF(1180, 820));
-        ok = walk(bench);
-        bench.printReport(QStringLiteral("selection stages, \"hi\", 1180 x 820, run %1 of %2").arg(run).arg(runs),
-                          P99_TARGET_MS, PEAK_TARGET_MB);
-    }
-    return ok ? 0 : 1;
+    return WizardFrameBench::runMain(argc, argv, QStringLiteral("selection stages"), walk);
 }

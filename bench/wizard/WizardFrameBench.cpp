@@ -1,8 +1,11 @@
 #include "WizardFrameBench.h"
 
+#include "HeadlessToolApp.h"
+
 #include "platform/DisplayObject.h"
 #include "wizard/PolaroidManager.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
@@ -121,4 +124,26 @@ void WizardFrameBench::printReport(const QString& title, double p99TargetMs, dou
     std::printf("  peak resident memory: %.0f MB, target <= %.0f MB: %s\n", peak, peakTargetMb,
                 peak <= peakTargetMb ? "met" : "MISSED");
     std::fflush(stdout);
+}
+
+int WizardFrameBench::runMain(int argc, char** argv, const QString& title,
+                              const std::function<bool(WizardFrameBench&)>& walk)
+{
+    constexpr double P99_TARGET_MS = 8.3;
+    constexpr double PEAK_TARGET_MB = 250;
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
+    const QStringList args = QCoreApplication::arguments();
+    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 1;
+    QString package = args.size() > 2 ? args[2] : qEnvironmentVariable("QUORB_WIZARD_PACKAGE_DIR");
+    if (package.isEmpty())
+        package = QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
+    WizardSceneRun::prepare(package);
+    bool ok = true;
+    for (int run = 1; run <= runs && ok; ++run) {
+        WizardFrameBench bench("hi", QSizeF(1180, 820));
+        ok = walk(bench);
+        bench.printReport(QStringLiteral("%1, \"hi\", 1180 x 820, run %2 of %3").arg(title).arg(run).arg(runs),
+                          P99_TARGET_MS, PEAK_TARGET_MB);
+    }
+    return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // Frame cost of the wizard's scene, headless: a wizard run whose every frame
@@ -44,6 +45,13 @@ public:
     // ru_maxrss of the process, in MB of 10^6 bytes.
     static double peakResidentMb();
     void printReport(const QString& title, double p99TargetMs, double peakTargetMb) const;
+
+    // The main of a wizard frame benchmark: `[RUNS] [PACKAGE_DIR]` read from
+    // the command line (package else $QUORB_WIZARD_PACKAGE_DIR, else the
+    // build's), then `walk` in RUNS fresh "hi" runs at the tablet's stage
+    // size, each run's table printed under `title` beside the targets
+    // (p99 at most 8.3 ms, at most 250 MB). Exit 0 when every walk completed.
+    static int runMain(int argc, char** argv, const QString& title, const std::function<bool(WizardFrameBench&)>& walk);
 
 private:
     struct Frame
