@@ -1,7 +1,6 @@
 #include "shell/whitelabel/FontStyleName.h"
 
 #include <QFile>
-#include <QtEndian>
 
 namespace {
 
@@ -19,8 +18,8 @@ public:
     {
         return offset >= 0 && length >= 0 && offset + length <= _data.size();
     }
-    quint16 u16(qint64 offset) const { return qFromBigEndian<quint16>(_data.constData() + offset); }
-    quint32 u32(qint64 offset) const { return qFromBigEndian<quint32>(_data.constData() + offset); }
+    quint16 u16(qint64 offset) const { return quint16(bigEndian(offset, 2)); }
+    quint32 u32(qint64 offset) const { return bigEndian(offset, 4); }
     QString utf16(qint64 offset, qint64 length) const
     {
         QString text;
@@ -30,6 +29,18 @@ public:
     }
 
 private:
+    // Assembled byte by byte so that every index is checked against the
+    // buffer's size; a read past the end gives 0 (callers check has() first).
+    quint32 bigEndian(qint64 offset, qint64 length) const
+    {
+        if (!has(offset, length))
+            return 0;
+        quint32 value = 0;
+        for (qint64 i = 0; i < length; ++i)
+            value = (value << 8) | quint8(_data.at(offset + i));
+        return value;
+    }
+
     QByteArray _data;
 };
 
