@@ -28,7 +28,7 @@ class FamilyFlows : public FamilyAssets
 protected:
     void SetUp() override
     {
-        FamilyAssets::SetUp();
+        ASSERT_NO_FATAL_FAILURE(FamilyAssets::SetUp());
         stageRecord->stageIdStr = "01_intro";
         stageRecord->characterIdStr = "m40";
         editor = root().addChild(std::make_unique<FamilyEditor>());
@@ -37,7 +37,8 @@ protected:
     }
     void TearDown() override
     {
-        editor->dispose();
+        if (editor) // null when the atlases did not load in time
+            editor->dispose();
         PolaroidManager::dispose();
         FamilyAssets::TearDown();
     }

@@ -15,7 +15,7 @@ class MemberEditor : public FamilyAssets
 protected:
     void SetUp() override
     {
-        FamilyAssets::SetUp();
+        ASSERT_NO_FATAL_FAILURE(FamilyAssets::SetUp());
         editor.setRenderTarget(&root(), 660);
         editor.init();
         for (const QString& type : {FamilyMemberEditorEvent::UPDATE_AGE_COMPLETE,

@@ -17,7 +17,7 @@ class Table : public FamilyAssets
 protected:
     void SetUp() override
     {
-        FamilyAssets::SetUp();
+        ASSERT_NO_FATAL_FAILURE(FamilyAssets::SetUp());
         table = root().addChild(std::make_unique<NumberTable>());
         scope.listen(*table, NumberTableEvent::COMPLETE, [this](const Event&) { completeAt = Clock::instance().now(); });
         scope.listen(*table, NumberTableEvent::SLIDE_IN_COMPLETE, [this](const Event&) { ++slidIn; });
