@@ -113,7 +113,11 @@ int FamilyMemberSpriteAnim::currentFrame() const
 
 void FamilyMemberSpriteAnim::onClipComplete()
 {
+    // A listener may dispose of the figure, and with it of this animation.
+    const QPointer<FamilyMemberSpriteAnim> alive(this);
     dispatchEvent(FamilyMemberSpriteAnimEvent(FamilyMemberSpriteAnimEvent::UPPER_BODY_ANIM_COMPLETE));
+    if (!alive)
+        return;
     _idleTime = 0;
     _idleActive = true;
 }
