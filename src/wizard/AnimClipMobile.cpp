@@ -6,6 +6,7 @@
 #include "wizard/WizardClock.h"
 
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 double g_clipScaleFactor = 1;
@@ -86,7 +87,9 @@ void AnimClipMobile::onFrame()
         return;
     _elapsed += step;
     const double frameMs = 1000.0 / _fps;
-    while (_playing && _elapsed >= frameMs) {
+    // A frame action or a "complete" listener may delete the clip.
+    const QPointer<AnimClipMobile> alive(this);
+    while (alive && _playing && _elapsed >= frameMs) {
         _elapsed -= frameMs;
         advanceOneFrame();
     }
@@ -98,17 +101,19 @@ void AnimClipMobile::advanceOneFrame()
     if (_frame < last) {
         ++_frame;
         update();
+        const QPointer<AnimClipMobile> alive(this);
         if (auto it = _actions.find(_frame); it != _actions.end())
             it->second();
-        if (_frame == last && !_loop) {
+        if (alive && _frame == last && !_loop) {
             _playing = false;
             dispatchEvent(Event(COMPLETE));
         }
         return;
     }
     // At the end of a looping pass: "complete", then on from the first frame.
+    const QPointer<AnimClipMobile> alive(this);
     dispatchEvent(Event(COMPLETE));
-    if (_loop && _playing)
+    if (alive && _loop && _playing)
         setCurrentFrame(0);
 }
 
