@@ -53,6 +53,12 @@ void ImageMobile::fitToPixels()
     }
 }
 
+void ImageMobile::setSmoothing(bool smoothing)
+{
+    _smoothing = smoothing;
+    update();
+}
+
 QRectF ImageMobile::boundingRect() const
 {
     const QSizeF tile = _texture.displaySize();
@@ -63,7 +69,7 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 {
     if (_texture.isNull())
         return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
     const QSizeF tile = _texture.displaySize();
     for (int j = 0; j < _vTiles; ++j)
         for (int i = 0; i < _hTiles; ++i)

@@ -26,6 +26,8 @@ public:
     // Repeats the texture hTile times across and vTile times down at scale 1.
     void setTiles(int hTile, int vTile);
     void fitToPixels();
+    // Smoothing off draws scaled pixels as they are (sharp, and cheaper).
+    void setSmoothing(bool smoothing);
 
     // Move entries: x2, y2 (stage pixels), time (s), loop, pingPong.
     void setIdleMove(const QVariantMap& move) { prepareMove(move, _idleMoveSpec); }
@@ -46,6 +48,7 @@ private:
     Texture _texture;
     int _hTiles = 1;
     int _vTiles = 1;
+    bool _smoothing = true;
     QVariantMap _idleMoveSpec, _selectedMoveSpec;
     QPointer<Tween> _idleMove, _selectedMove;
 };
