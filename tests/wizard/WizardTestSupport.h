@@ -7,6 +7,7 @@
 #include "shell/ShellHarness.h"
 #include "wizard/PolaroidManager.h"
 #include "wizard/WizardDataProvider.h"
+#include "wizard/Scaler.h"
 #include "wizard/WizardMainViewController.h"
 #include "wizard/gui/GUI.h"
 #include "wizard/gui/GUIEvent.h"
@@ -15,6 +16,11 @@
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageAI.h"
 #include "wizard/stageManager/StageManager.h"
+#include "platform/GpuRenderer.h"
+#include "shell/components/PointerDriver.h"
+#include "wizard/gui/PopupAlert.h"
+#include "wizard/gui/kit/KitButton.h"
+#include "wizard/stageViews/StageView_01_PreIntro.h"
 #include "wizard/stageViews/StageView_Base.h"
 
 #include <QDir>
@@ -104,10 +110,50 @@ inline bool runUntil(const std::function<bool()>& done, qint64 maxMs = 60000)
     return done();
 }
 
+// The centre of an object's content on the stage.
+inline QPointF centreOf(const DisplayObject& object)
+{
+    return object.mapRectToScene(object.contentBounds()).center();
+}
+
+// A tap on the wizard's GPU stage, as the window delivers it.
+inline void tapWizardAt(QPointF stagePoint)
+{
+    if (GpuRenderer* renderer = GpuRenderer::current())
+        PointerDriver(renderer->stage()).click(stagePoint);
+}
+
+inline StageView_01_PreIntro* preIntroScene()
+{
+    if (!StageManager::exists() || !StageManager::getInstance().currentStage())
+        return nullptr;
+    return dynamic_cast<StageView_01_PreIntro*>(StageManager::getInstance().currentStage()->stageView());
+}
+
+// Confirms the pre-intro's data warning once it has slid in, then taps the
+// stage once to move on, as a user does.
+inline void passPreIntroWhenReady()
+{
+    static QPointer<StageView_01_PreIntro> confirmed, tapped;
+    StageView_01_PreIntro* scene = preIntroScene();
+    if (!scene)
+        return;
+    PopupAlert* popup = scene->dataOverrideWarningPopup();
+    if (scene != confirmed && popup && popup->isVisible() && !popup->slide().isSliding()) {
+        confirmed = scene;
+        tapWizardAt(centreOf(*popup->okButton()));
+    } else if (scene != tapped && scene->waitsForUserInteraction()) {
+        tapped = scene;
+        tapWizardAt(QPointF(Scaler::centerX(), Scaler::centerY()));
+    }
+}
+
 // Picks the centre scene of a selection stage once it takes input, as a user
-// who taps the select button at once; once per scene.
+// who taps the select button at once; once per scene. Passes the pre-intro
+// on the way.
 inline void pickWhenReady()
 {
+    passPreIntroWhenReady();
     static QPointer<StageView_Base> picked;
     if (!StageManager::exists() || !StageManager::getInstance().currentStage() || !StageAI::exists())
         return;

@@ -1,5 +1,7 @@
 #include "wizard/stageViews/StageView_01_PreIntro.h"
 
+#include "platform/Clock.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "shell/ApplicationError.h"
@@ -193,6 +195,8 @@ void StageView_01_PreIntro::dispose()
     removeStageTouchListener();
     disposeWarningPopup();
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{_textLabel, _textImg, _stillImg}) {
+        if (!part)
+            continue;
         Tween::killTweensOf(clock(), part);
         if (DisplayObject* parent = part->parentObject())
             parent->removeChild(part);
