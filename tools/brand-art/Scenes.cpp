@@ -407,8 +407,8 @@ std::vector<Scene> mainPictures()
         // The wizard's packaged pre-intro pictures for its "hi" and "lo" packages.
         {"preIntro_high_still.jpg", QSize(1256, 768), preIntroStill},
         {"preIntro_low_still.jpg", QSize(628, 384), preIntroStill},
-        {"preIntro_text_high.png", QSize(1000, 150), preIntroTextPanel},
-        {"preIntro_text_low.png", QSize(560, 120), preIntroTextPanel},
+        {"preIntro_text_high.png", QSize(1000, 96), preIntroTextPanel},
+        {"preIntro_text_low.png", QSize(560, 80), preIntroTextPanel},
         // The video overview's background: the 2048 x 1536 design stage.
         {"blurred_bg.jpg", QSize(2048, 1536), [](QPainter& p, const QSize& s) {
              // Drawn small and enlarged smoothly: the enlargement is the blur.
