@@ -12,6 +12,7 @@
 #include "WizardToolSupport.h"
 
 #include "platform/Clock.h"
+#include "platform/ListenerScope.h"
 #include "platform/GpuRenderer.h"
 #include "shell/components/PointerDriver.h"
 #include "wizard/Scaler.h"
@@ -110,16 +111,11 @@ void BM_WizardRunFrame(benchmark::State& state)
     const QSizeF size(1180, 820);
     std::vector<double> frames;
     for (auto _ : state) {
-        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(QStringLiteral("hi"));
-        WizardDataProvider::getInstance().setWizardDAO(std::make_shared<WizardDAO>());
-        GpuRenderer renderer(size, [] { return std::make_unique<WizardMainViewGpu>(); }, nullptr);
-        renderer.start();
-        wizardtool::advance(FRAME_MS);
-        auto* root = static_cast<WizardMainViewGpu*>(renderer.root());
+        wizardtool::WizardOnStage wizard(QStringLiteral("hi"), size);
+        GpuRenderer& renderer = wizard.renderer();
         bool finished = false;
-        root->addEventListener(WizardMainViewGpuEvent::EXIT_ON_WIZARD_FINISHED, [&](const Event&) { finished = true; });
-        root->initStage();
-        root->startWizard();
+        ListenerScope listeners;
+        listeners.listen(wizard.root(), WizardMainViewGpuEvent::EXIT_ON_WIZARD_FINISHED, [&](const Event&) { finished = true; });
         Player player(renderer);
         QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
         for (int i = 0; i < MAX_FRAMES && !finished; ++i) {
@@ -133,7 +129,6 @@ void BM_WizardRunFrame(benchmark::State& state)
         }
         if (!finished)
             state.SkipWithError("the wizard did not reach its end");
-        root->dispose();
     }
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) {

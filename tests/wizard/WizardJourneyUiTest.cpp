@@ -22,6 +22,8 @@
 #include "views/DashboardView.h"
 #include "views/components/dashboard/DashboardItem.h"
 #include "wizard/PolaroidManager.h"
+#include "wizard/WizardDAO.h"
+#include "wizard/WizardDataProvider.h"
 #include "wizard/Scaler.h"
 #include "wizard/gui/ButtonExtd.h"
 #include "wizard/gui/CustomToggleSwitchExtd.h"
@@ -37,6 +39,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <cmath>
 #include <map>
@@ -86,9 +89,26 @@ struct Pick
 class WizardJourney : public AppWindowFixture
 {
 protected:
-    void SetUp() override
+    void SetUp() override {}
+    // The app started against the content server: its file lists come from
+    // there from the boot on.
+    void startAgainst(const ContentServerProcess& server)
     {
         startApp(DimensionsUtil::BASELINE_MOBILE_DPI);
+        app->context().injector().get<ApplicationModel>().setFileBackendUrl(server.baseUrl());
+        // The offscreen platform resizes a shown window without a resize
+        // notice reaching it: the notice is delivered here and the stage
+        // follows the window's drawing area, as on a desktop when the wizard
+        // turns the window.
+        Clock::instance().addFrameListener([this] {
+            if (window->viewport()->size() != window->size()) {
+                QResizeEvent notice(window->size(), window->viewport()->size());
+                QApplication::sendEvent(window.get(), &notice);
+            }
+            const QSize drawn = window->viewport()->size();
+            if (app->appStage().stageSize().toSize() != drawn)
+                app->appStage().setStageSize(drawn);
+        }, &frameContext);
         NetworkManager::getInstance().overrideReading(NetworkManager::Reading{true, false});
         shots = qEnvironmentVariable("QUORB_WIZARD_RUN_SHOTS");
         if (!shots.isEmpty())
@@ -97,7 +117,8 @@ protected:
     void TearDown() override
     {
         NetworkManager::getInstance().overrideReading(std::nullopt);
-        AppWindowFixture::TearDown();
+        if (app)
+            AppWindowFixture::TearDown();
     }
 
     DashboardView& dashboard() const { return screen<DashboardView>(N::TARGET_DASHBOARD); }
@@ -198,21 +219,26 @@ protected:
 
     void loginAndDownload(ContentServerProcess& server)
     {
+        startAgainst(server);
         registerDemoUser(PASSWORD);
         ASSERT_TRUE(waitForTheNextSecond());
         login(PASSWORD);
         ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
         runFor(2500);
-        app->context().injector().get<ApplicationModel>().setFileBackendUrl(server.baseUrl());
         ASSERT_TRUE(dashboard().wizardLocked());
         tap(*dashboard().tile(DashboardView::Wizard));
         runFor(400);
+        // The download question opens in a window of its own: a tap there.
         for (int i = 0; i < 3 && !openDialogs<ConfirmWindow>().isEmpty(); ++i) {
-            tap(*openDialogs<ConfirmWindow>().front()->okButton());
+            const DisplayObject& ok = *openDialogs<ConfirmWindow>().front()->okButton();
+            ASSERT_NE(ok.stage(), nullptr);
+            PointerDriver(*ok.stage()).click(ok.mapRectToScene(ok.contentBounds()).center());
             runFor(300);
         }
         auto& assets = app->context().injector().get<AssetsResourcesDataModel>();
-        ASSERT_TRUE(runUntil([&] { return assets.assetsComplete() && !assets.isActive(); }));
+        ASSERT_TRUE(runUntil([&] { return assets.assetsComplete() && !assets.isActive(); }))
+            << "active " << assets.isActive() << ", files asked for " << server.requestedIds().size() << ", alerts "
+            << alerts().join(" | ").toStdString() << ", questions " << openDialogs<ConfirmWindow>().size();
         closeAllDialogs();
         runFor(500);
         ASSERT_FALSE(dashboard().wizardLocked());
@@ -220,6 +246,7 @@ protected:
 
     QString shots;
     std::map<int, int> picks;
+    QObject frameContext;
 };
 
 } // namespace
@@ -238,7 +265,10 @@ TEST_F(WizardJourney, ADemoUserDownloadsTheWizardAndRunsAllSevenStagesToTheDashb
         auto* preIntro = dynamic_cast<StageView_01_PreIntro*>(scene());
         PopupAlert* popup = preIntro ? preIntro->dataOverrideWarningPopup() : nullptr;
         return popup && popup->isVisible() && !popup->slide().isSliding();
-    }));
+    })) << "stage " << stageId().toStdString() << "; " << alerts().join(" | ").toStdString() << errors.join(" | ").toStdString()
+        << " screen " << shown() << " size " << app->appStage().stageWidth() << "x" << app->appStage().stageHeight() << " window " << window->width() << "x" << window->height() << " manager " << StageManager::exists() << " renderer " << (GpuRenderer::current() != nullptr)
+        << " running " << (GpuRenderer::current() && GpuRenderer::current()->isRunning()) << " records "
+        << (StageManager::exists() ? StageManager::getInstance().stageRecords().size() : 0);
     shot("01_preIntro-warning");
     tapWizard(*dynamic_cast<StageView_01_PreIntro*>(scene())->dataOverrideWarningPopup()->okButton());
     ASSERT_TRUE(runUntil([] { return dynamic_cast<StageView_01_PreIntro*>(scene())->waitsForUserInteraction(); }));
@@ -246,10 +276,14 @@ TEST_F(WizardJourney, ADemoUserDownloadsTheWizardAndRunsAllSevenStagesToTheDashb
     tapWizard(QPointF(Scaler::centerX(), Scaler::centerY()));
     ASSERT_TRUE(leftStage("01_preIntro"));
 
-    // The family stage: the family present and future agree once it has left.
+    // The family stage: once it has left, the service's present family is the
+    // stage's, and the future one is drawn from it (children grown up by the
+    // pension start leave it).
     ASSERT_TRUE(runUntil([] { return stageId() == QLatin1String("01_intro"); }));
     ASSERT_TRUE(leftStage("01_intro"));
-    EXPECT_EQ(service().getFamily(false).vecFamilyMembers.size(), service().getFamily(true).vecFamilyMembers.size());
+    const auto& family = WizardDataProvider::getInstance().getWizardDAO()->st_02_family_familyDAO;
+    EXPECT_EQ(service().getFamily(false).vecFamilyMembers.size(), family->vecFamilyMembers.size());
+    EXPECT_LE(service().getFamily(true).vecFamilyMembers.size(), service().getFamily(false).vecFamilyMembers.size());
 
     pickOn("03_pet", 0, {ExpenseIDs::ID_PET, ExpenseIDs::PET_SMALL});
     pickOn("05_vehicles", 1, {ExpenseIDs::ID_TRANSPORT, ExpenseIDs::TRANSPORT_MOTORBIKE});

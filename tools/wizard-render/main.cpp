@@ -67,32 +67,20 @@ void tapStage(GpuRenderer& renderer)
 
 bool renderPreIntro(const QString& quality, QSizeF size, const QString& out)
 {
-    WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(quality);
-    WizardDataProvider::getInstance().setWizardDAO(std::make_shared<WizardDAO>());
-    GpuRenderer renderer(size, [] { return std::make_unique<WizardMainViewGpu>(); }, nullptr);
-    renderer.start();
-    advance(16);
-    auto* root = static_cast<WizardMainViewGpu*>(renderer.root());
-    root->initStage();
-    root->startWizard();
+    WizardOnStage wizard(quality, size);
+    GpuRenderer& renderer = wizard.renderer();
     const QString name = out + "/" + quality + (size.width() < 1000 ? "-phone" : "-tablet") + "-preIntro";
     bool warning = false;
     const bool confirmed = confirmPreIntro(renderer, [&] { warning = renderer.snapshot().save(name + "-warning.png"); });
     const bool waiting = confirmed && renderer.snapshot().save(name + ".png");
-    root->dispose();
     return warning && waiting;
 }
 
 bool render(const QString& quality, QSizeF size, const QString& out)
 {
-    WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(quality);
-    WizardDataProvider::getInstance().setWizardDAO(std::make_shared<WizardDAO>());
-    GpuRenderer renderer(size, [] { return std::make_unique<WizardMainViewGpu>(); }, nullptr);
-    renderer.start();
-    advance(16);
-    auto* root = static_cast<WizardMainViewGpu*>(renderer.root());
-    root->initStage();
-    root->startWizard();
+    WizardOnStage wizard(quality, size);
+    GpuRenderer& renderer = wizard.renderer();
+    WizardMainViewGpu* root = &wizard.root();
     if (!confirmPreIntro(renderer))
         return false;
     tapStage(renderer);
@@ -120,7 +108,6 @@ bool render(const QString& quality, QSizeF size, const QString& out)
     PolaroidManager::getInstance().showPolaroidCollection(pile, QPointF(size.width() / 2, size.height() / 2));
     advance(2900);
     const bool collection = renderer.snapshot().save(out + "/" + quality + "-pile.png");
-    root->dispose();
     return stage && blur && photo && collection;
 }
 
