@@ -27,7 +27,6 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QProcess>
 #include <benchmark/benchmark.h>

@@ -9,6 +9,7 @@
 #include "content/VideoSkipEvent.h"
 #include "content/VideoSurface.h"
 #include "content/VolumeButton.h"
+#include "platform/MediaModule.h"
 #include "platform/PointerEvent.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -23,11 +24,6 @@
 #include "shell/components/TextStyleFormat.h"
 #include "shell/components/ToggleEvent.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -134,49 +130,38 @@ void VideoPlayerView::onAddedToStage()
     _closePressed = false;
     _streamClosed = false;
     _failed = false;
-    _stream = std::make_unique<QMediaPlayer>();
     // Without a device the stream plays the picture alone.
-    if (!QMediaDevices::audioOutputs().isEmpty()) {
-        _audio = std::make_unique<QAudioOutput>();
-        _audio->setVolume(float(_volume));
-        _stream->setAudioOutput(_audio.get());
-    }
-    // Queued: a notice may end this stay, which must not delete the stream
-    // while it is still sending.
-    const auto queued = Qt::QueuedConnection;
-    connect(_stream.get(), &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
-        const bool started = state == QMediaPlayer::PlayingState && !_playing;
-        _playing = state == QMediaPlayer::PlayingState;
+    _stream = MediaModule::instance().createStream(true);
+    _stream->setVolume(_volume);
+    // Status and failures come on a later turn: a notice may end this stay,
+    // which must not delete the stream while it is still sending.
+    MediaStream::Listeners listeners;
+    listeners.playingChanged = [this](bool playing) {
+        const bool started = playing && !_playing;
+        _playing = playing;
         _playPause->setToggled(_playing);
         if (started)
             _volumeSlider->setValue(_volume);
-    });
-    connect(_stream.get(), &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
+    };
+    listeners.durationChanged = [this](qint64 ms) {
         if (ms == 0)
             return;
         _duration = ms / 1000.0;
         _progressSlider->setMax(_duration);
         _totalText->setText(timeText(_duration));
         placeControls();
-    });
-    connect(
-        _stream.get(), &QMediaPlayer::mediaStatusChanged, this,
-        [this](QMediaPlayer::MediaStatus status) {
-            if (status != QMediaPlayer::LoadingMedia && status != QMediaPlayer::InvalidMedia)
-                Clock::instance().cancel(std::exchange(_loadTimeout, 0));
-            if (status == QMediaPlayer::EndOfMedia)
-                onEndOfMedia();
-            else if (status == QMediaPlayer::InvalidMedia)
-                onFailure();
-        },
-        queued);
-    connect(
-        _stream.get(), &QMediaPlayer::errorOccurred, this,
-        [this](QMediaPlayer::Error error) {
-            if (error != QMediaPlayer::NoError)
-                onFailure();
-        },
-        queued);
+    };
+    listeners.statusChanged = [this](MediaStream::Status status) {
+        using S = MediaStream::Status;
+        if (status != S::Loading && status != S::Invalid)
+            Clock::instance().cancel(std::exchange(_loadTimeout, 0));
+        if (status == S::EndOfMedia)
+            onEndOfMedia();
+        else if (status == S::Invalid)
+            onFailure();
+    };
+    listeners.failed = [this](const QString&) { onFailure(); };
+    _stream->setListeners(std::move(listeners));
     auto surface = std::make_unique<VideoSurface>(100, 100, _desktopMode);
     surface->attachStream(_stream.get());
     _surfaceReady = false;
@@ -204,11 +189,8 @@ void VideoPlayerView::onRemovedFromStage()
         takeChild(std::exchange(_surface, nullptr));
     if (_stream) {
         _streamClosed = true;
-        _stream->disconnect(this);
-        _stream->stop();
-        _stream.release()->deleteLater();
+        _stream.reset();
     }
-    _audio.reset();
     _playing = false;
     forgetContent();
 }
@@ -246,7 +228,7 @@ void VideoPlayerView::startStream()
         return;
     Clock::instance().cancel(_loadTimeout);
     _loadTimeout = Clock::instance().delayedCall(LOAD_TIMEOUT_MS, [this] { onFailure(); }, this);
-    _stream->setSource(QUrl::fromLocalFile(_requestedPath));
+    _stream->setSource(_requestedPath);
     _stream->setPosition(0);
     _stream->play();
     if (!_frameListener)
@@ -347,8 +329,8 @@ QString VideoPlayerView::subtitleText() const
 void VideoPlayerView::setVolume(double volume)
 {
     _volume = std::clamp(volume, 0.0, 1.0);
-    if (_audio)
-        _audio->setVolume(float(_volume));
+    if (_stream)
+        _stream->setVolume(_volume);
 }
 
 void VideoPlayerView::onFrame()

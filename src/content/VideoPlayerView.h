@@ -19,9 +19,8 @@ class DecisionView;
 class DpSprite;
 class HSlider;
 class OverlayView;
+class MediaStream;
 class PlayPauseButton;
-class QAudioOutput;
-class QMediaPlayer;
 class TextField;
 class TextOverlay;
 class ToolTipView;
@@ -100,7 +99,7 @@ public:
     double position() const;
     double duration() const { return _duration; }
     QString subtitleText() const;
-    QMediaPlayer* stream() const { return _stream.get(); }
+    MediaStream* stream() const { return _stream.get(); }
     VideoSurface* surface() const { return _surface; }
     HSlider& progressSlider() const { return *_progressSlider; }
     PlayPauseButton& playPauseButton() const { return *_playPause; }
@@ -154,8 +153,7 @@ private:
     QString toolTipAt(double time) const;
 
     bool _desktopMode;
-    std::unique_ptr<QMediaPlayer> _stream;
-    std::unique_ptr<QAudioOutput> _audio;
+    std::unique_ptr<MediaStream> _stream;
     double _volume = 1;
     VideoSurface* _surface = nullptr;
     QString _requestedPath;

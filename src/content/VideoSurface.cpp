@@ -1,11 +1,10 @@
 #include "content/VideoSurface.h"
 
 #include "platform/Event.h"
+#include "platform/MediaModule.h"
 #include "platform/Stage.h"
 
-#include <QMediaPlayer>
 #include <QPainter>
-#include <QVideoFrame>
 
 #include <algorithm>
 
@@ -32,12 +31,11 @@ VideoSurface::VideoSurface(int boxWidth, int boxHeight, bool desktop)
     : _boxWidth(boxWidth), _boxHeight(boxHeight), _desktop(desktop), _topOrLeftBar(addChild(blackBar())),
       _bottomOrRightBar(addChild(blackBar()))
 {
-    connect(&_sink, &QVideoSink::videoFrameChanged, this, &VideoSurface::onFrame);
     // The one path there is: chosen as soon as the surface is shown.
     _listeners.listen(*this, ADDED_TO_STAGE, [this](const Event&) { toggle(false); });
 }
 
-void VideoSurface::attachStream(QMediaPlayer* stream)
+void VideoSurface::attachStream(MediaStream* stream)
 {
     _stream = stream;
 }
@@ -45,7 +43,7 @@ void VideoSurface::attachStream(QMediaPlayer* stream)
 void VideoSurface::toggle(bool)
 {
     if (_stream)
-        _stream->setVideoSink(&_sink);
+        _stream->showPictures([this](const QImage& frame) { onFrame(frame); });
     if (!_started) {
         _started = true;
         dispatchEvent(Event(INIT));
@@ -104,13 +102,11 @@ void VideoSurface::placeBars()
 }
 
 // A new picture size moves the rectangle and the bars.
-void VideoSurface::onFrame(const QVideoFrame& frame)
+void VideoSurface::onFrame(const QImage& frame)
 {
-    if (!frame.isValid())
-        return;
     const bool first = _frame.isNull();
     const QSize previous = _frame.size();
-    _frame = frame.toImage();
+    _frame = frame;
     if (_frame.size() != previous)
         resize(_boxWidth, _boxHeight);
     update();

@@ -5,17 +5,14 @@
 
 #include <QImage>
 #include <QRect>
-#include <QVideoSink>
 
-#include <memory>
-
-class QMediaPlayer;
+class MediaStream;
 
 // Shows the stream's picture behind the player's controls: fitted to the box
 // height and centred on the stage (on desktop systems shrunk to fit inside
 // the box), with black bars over the rest of the box. Desktop systems offer
 // no separate hardware video plane, so the picture always comes through the
-// display list: a video sink whose latest frame this object paints.
+// display list: the stream's latest picture, which this object paints.
 class VideoSurface : public DisplayObject
 {
     Q_OBJECT
@@ -26,7 +23,7 @@ public:
 
     explicit VideoSurface(int boxWidth = 640, int boxHeight = 480, bool desktop = false);
 
-    void attachStream(QMediaPlayer* stream);
+    void attachStream(MediaStream* stream);
     // The display-list path only; sends "init" after the first call.
     void toggle(bool on);
     void resize(int width = 0, int height = 0);
@@ -44,15 +41,14 @@ signals:
     void firstFrame();
 
 private:
-    void onFrame(const QVideoFrame& frame);
+    void onFrame(const QImage& frame);
     void placeBars();
 
     int _boxWidth;
     int _boxHeight;
     bool _desktop;
     bool _started = false;
-    QMediaPlayer* _stream = nullptr;
-    QVideoSink _sink;
+    MediaStream* _stream = nullptr;
     QImage _frame;
     QRect _videoRect;
     DisplayObject* _topOrLeftBar;

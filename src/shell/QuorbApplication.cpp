@@ -10,6 +10,10 @@
 #include "shell/StatisticsOverlay.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
+#include <QSslConfiguration>
+#include <QtConcurrent/QtConcurrentRun>
+#include <fontconfig/fontconfig.h>
+
 namespace {
 // Stage sizes of the desktop window, in pixels: the proportions of a common
 // phone in portrait and of a common tablet in landscape.
@@ -34,6 +38,7 @@ QuorbApplication::QuorbApplication(SubsystemRegistrations subsystems, const QSiz
     // From here on every error that escapes its work ends in the handler,
     // also those raised while the context initializes and the boot starts.
     installErrorHandler();
+    warmUpFontsAndTls();
     _context->setContextView(this);
     _splash = static_cast<ApplicationPreloaderView*>(addChildAt(new ApplicationPreloaderView(this), 0));
 
@@ -65,6 +70,17 @@ void QuorbApplication::handleUncaughtError(const QString& text)
         return;
     }
     _showAlert(ERROR_TITLE, text);
+}
+
+// Reading the system's font configuration and loading the TLS library (the
+// boot's first requests are HTTPS ones) take a while; both are done on
+// workers while the brand loads, instead of on the UI thread at the first
+// text and the first request. Both libraries guard their set-up, so the UI
+// thread, should it come first, waits for it or does it itself.
+void QuorbApplication::warmUpFontsAndTls()
+{
+    [[maybe_unused]] const QFuture<void> fonts = QtConcurrent::run([] { FcInit(); });
+    [[maybe_unused]] const QFuture<void> tls = QtConcurrent::run([] { QSslConfiguration::defaultConfiguration(); });
 }
 
 void QuorbApplication::installErrorHandler()

@@ -52,6 +52,7 @@ Q_SIGNALS:
     void bootStopped(const QString& message);
 
 private:
+    static void warmUpFontsAndTls();
     void installErrorHandler();
 
     std::unique_ptr<ApplicationContext> _context;

@@ -38,7 +38,7 @@ void ViewController::init()
 
     const ScreenSetup setup{*_root->stage(), _smartphone};
     _viewContainer = _root->addChild(std::make_unique<DisplayObject>());
-    createViews(context.screenTable(), setup);
+    indexScreens(context.screenTable());
     createBars(context.screenTable(), setup);
     createOverlays(context.screenTable(), setup);
 
@@ -53,16 +53,29 @@ void ViewController::init()
     Debug::info(this, QStringLiteral("ViewController - done."));
 }
 
-// The screens wait outside the display tree as QObject children of the
-// screen container, which keeps them alive while they are not shown.
-void ViewController::createViews(const ScreenTable& table, const ScreenSetup& setup)
+void ViewController::indexScreens(const ScreenTable& table)
 {
-    for (const ScreenTable::Screen& screen : table.screens()) {
-        DisplayObject* view = screen.create(setup).release();
-        view->setParent(_viewContainer);
-        for (quint32 id : screen.targetIds)
-            _views.insert(id, view);
+    _screenTable = &table;
+    _madeScreens.assign(table.screens().size(), nullptr);
+    for (size_t i = 0; i < table.screens().size(); ++i) {
+        for (quint32 id : table.screens()[i].targetIds)
+            _screenEntries.insert(id, i);
     }
+}
+
+// A screen waits outside the display tree as a QObject child of the screen
+// container, which keeps it alive while it is not shown.
+DisplayObject* ViewController::viewOf(quint32 targetId)
+{
+    const auto entry = _screenEntries.constFind(targetId);
+    if (entry == _screenEntries.constEnd())
+        return _panels.value(targetId);
+    DisplayObject*& view = _madeScreens[*entry];
+    if (!view) {
+        view = _screenTable->screens()[*entry].create(ScreenSetup{stage(), _smartphone}).release();
+        view->setParent(_viewContainer);
+    }
+    return view;
 }
 
 // The bars stand on the root above the screen container.
@@ -80,7 +93,7 @@ void ViewController::createOverlays(const ScreenTable& table, const ScreenSetup&
     for (const ScreenTable::Panel& entry : table.panels()) {
         std::unique_ptr<DisplayObject> panel = entry.create(setup);
         panel->setVisible(false);
-        _views.insert(entry.targetId, _overlayContainer->addChild(std::move(panel)));
+        _panels.insert(entry.targetId, _overlayContainer->addChild(std::move(panel)));
     }
     _root->addChild(std::move(container));
 }
@@ -98,7 +111,7 @@ void ViewController::onSwitchView(const NavigationEvent& event)
 
 void ViewController::showView(quint32 id, bool saveHistory)
 {
-    if (!_views.contains(id)) {
+    if (!_screenEntries.contains(id) && !_panels.contains(id)) {
         Debug::warning(this, QStringLiteral("No screen for target 0x%1; switch ignored.").arg(id, 0, 16));
         return;
     }
@@ -116,16 +129,16 @@ void ViewController::showView(quint32 id, bool saveHistory)
 void ViewController::callViewChange(quint32 id, bool saveHistory)
 {
     if (_currentView >= 0)
-        _viewContainer->removeChild(_views.value(quint32(_currentView)));
+        _viewContainer->removeChild(viewOf(quint32(_currentView)));
     if (saveHistory)
         _viewStack.push_back(_currentView);
-    _viewContainer->addChild(_views.value(id));
+    _viewContainer->addChild(viewOf(id));
     _currentView = qint32(id);
 }
 
 void ViewController::showOverlay(quint32 id)
 {
-    DisplayObject* panel = _views.value(id);
+    DisplayObject* panel = _panels.value(id);
     auto* overlay = dynamic_cast<IOverlay*>(panel);
     if (!overlay)
         return;

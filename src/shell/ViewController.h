@@ -17,7 +17,9 @@ struct ScreenSetup;
 class Stage;
 
 // Owns every screen, bar and slide-in panel of the context's screen table,
-// each created once in init() and kept by target id (bars need none). One screen at a time stands in the screen container; a
+// kept by target id (bars need none). The bars and panels are created in
+// init(), each screen once when it is first shown or asked for, so a start
+// makes only the screen it shows. One screen at a time stands in the screen container; a
 // switch pushes the one it replaces onto the history, "goBack" pops it. The
 // panels slide in over the current screen without touching either.
 //
@@ -41,7 +43,7 @@ public:
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;
 
-    // Creates every screen and panel and starts listening. Called once, after
+    // Creates the bars and panels and starts listening. Called once, after
     // the brand's resources have loaded.
     void init();
 
@@ -54,13 +56,14 @@ public:
     // A screen shown in portrait asks for landscape (phone builds only).
     void turnLandscape();
 
-    // The screen or panel held under a target id, or nullptr.
-    DisplayObject* viewOf(quint32 targetId) const { return _views.value(targetId); }
+    // The screen or panel held under a target id (a screen not made yet is
+    // made now), or nullptr.
+    DisplayObject* viewOf(quint32 targetId);
     // Bottom first; -1 stands for "no screen".
     const std::vector<qint32>& history() const { return _viewStack; }
 
 private:
-    void createViews(const ScreenTable& table, const ScreenSetup& setup);
+    void indexScreens(const ScreenTable& table);
     void createBars(const ScreenTable& table, const ScreenSetup& setup);
     void createOverlays(const ScreenTable& table, const ScreenSetup& setup);
 
@@ -80,7 +83,11 @@ private:
     EventBus& _bus;
     bool _smartphone;
     DisplayObject* _root = nullptr;
-    QHash<quint32, DisplayObject*> _views;
+    // The screens' entries of the table by target id, and the panels.
+    const ScreenTable* _screenTable = nullptr;
+    QHash<quint32, size_t> _screenEntries;
+    std::vector<DisplayObject*> _madeScreens;
+    QHash<quint32, DisplayObject*> _panels;
     DisplayObject* _viewContainer = nullptr;
     DisplayObject* _overlayContainer = nullptr;
     std::vector<qint32> _viewStack;

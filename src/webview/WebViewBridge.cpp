@@ -2,16 +2,21 @@
 
 #include "platform/Clock.h"
 #include "platform/Stage.h"
+#include "platform/WebEngineModule.h"
+#include "shell/Debug.h"
+#include "webview/SystemBrowser.h"
 #include "webview/WebViewDisk.h"
+#include "webview/WebViewLocation.h"
 
 #include <QGraphicsView>
-#include <QWebEngineView>
 #include <cmath>
 
 WebViewBridge::WebViewBridge(qreal x, qreal y, qreal width, qreal height, bool autoUpdate)
-    : _native(new QWebEngineView), _page(new WebViewPage(_native.data())), _autoUpdate(autoUpdate)
+    : _native(WebEngineModule::instance().createView()), _autoUpdate(autoUpdate)
 {
-    _native->setPage(_page);
+    _native->setNavigationFilter([this](const QUrl& url, bool byThePage, bool mainFrame) {
+        return allowNavigation(url, byThePage, mainFrame);
+    });
     setPos(x, y);
     setSize(width, height);
     setMouseEnabled(false);
@@ -25,12 +30,16 @@ WebViewBridge::~WebViewBridge()
 {
     if (_frameListener)
         Clock::instance().removeFrameListener(_frameListener);
-    delete _native.data();
 }
 
-QWebEngineView* WebViewBridge::nativeView() const
+QWidget* WebViewBridge::nativeView() const
 {
-    return _native.data();
+    return _native->widget();
+}
+
+QWebEnginePage* WebViewBridge::page() const
+{
+    return _native->page();
 }
 
 void WebViewBridge::setSize(qreal width, qreal height)
@@ -62,14 +71,32 @@ void WebViewBridge::loadURL(const QString& url)
 void WebViewBridge::loadString(const QString& text, const QString& mimeType)
 {
     if (mimeType == HTML_MIME_TYPE)
-        _page->setHtml(WebViewDisk::insertScript(text));
+        _native->setHtml(WebViewDisk::insertScript(text));
     else
-        _page->setContent(text.toUtf8(), mimeType);
+        _native->setContent(text.toUtf8(), mimeType);
 }
 
-void WebViewBridge::setBrowserGate(WebViewPage::BrowserGate gate)
+bool WebViewBridge::allowNavigation(const QUrl& url, bool byThePage, bool mainFrame) const
 {
-    _page->setBrowserGate(std::move(gate));
+    if (WebViewLocation::isMessage(url.toString(QUrl::FullyEncoded))) {
+        Debug::fine(this, QStringLiteral("Page message cancelled."));
+        return false;
+    }
+    if (mainFrame && byThePage)
+        applyLocationRule(url);
+    return true;
+}
+
+void WebViewBridge::applyLocationRule(const QUrl& url) const
+{
+    const QString address = WebViewLocation::outsideAddress(url.toString(QUrl::FullyEncoded));
+    if (address.isEmpty())
+        return;
+    if (_gate && !_gate(address)) {
+        Debug::warning(this, QStringLiteral("Outside address not opened: ") + address);
+        return;
+    }
+    SystemBrowser::open(address);
 }
 
 void WebViewBridge::onAddedToStage()
@@ -123,16 +150,17 @@ void WebViewBridge::followPosition()
 
 void WebViewBridge::attach()
 {
-    if (_attached || _stayOver || !isOnStage() || !_native)
+    QWidget* native = nativeView();
+    if (_attached || _stayOver || !isOnStage() || !native)
         return;
     const QList<QGraphicsView*> views = stage()->views();
-    if (!views.isEmpty() && _native->parentWidget() != views.first()->viewport())
-        _native->setParent(views.first()->viewport());
+    if (!views.isEmpty() && native->parentWidget() != views.first()->viewport())
+        native->setParent(views.first()->viewport());
     _attached = true;
     placeNativeView();
     // Without a window (offscreen tools) the page still loads; only nothing shows it.
-    if (_native->parentWidget())
-        _native->show();
+    if (native->parentWidget())
+        native->show();
 }
 
 void WebViewBridge::detach()
@@ -140,18 +168,19 @@ void WebViewBridge::detach()
     if (!_attached)
         return;
     _attached = false;
-    if (_native)
-        _native->hide();
+    if (QWidget* native = nativeView())
+        native->hide();
 }
 
 void WebViewBridge::placeNativeView()
 {
-    if (!_native)
+    QWidget* native = nativeView();
+    if (!native)
         return;
     QRect rect = _viewPort;
-    if (QWidget* parent = _native->parentWidget()) {
+    if (QWidget* parent = native->parentWidget()) {
         if (auto* view = qobject_cast<QGraphicsView*>(parent->parentWidget()))
             rect.moveTopLeft(view->mapFromScene(QPointF(_viewPort.topLeft())));
     }
-    _native->setGeometry(rect);
+    native->setGeometry(rect);
 }

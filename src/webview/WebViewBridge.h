@@ -2,12 +2,14 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/ListenerScope.h"
-#include "webview/WebViewPage.h"
 
-#include <QPointer>
 #include <QRect>
+#include <functional>
+#include <memory>
 
-class QWebEngineView;
+class NativeWebView;
+class QWebEnginePage;
+class QWidget;
 
 // A native web view used like a display object. The native view is a widget
 // of its own above the display list (a child of the window that shows the
@@ -19,6 +21,15 @@ class QWebEngineView;
 // a user that slides a web view moves the bridge itself. The ancestors are
 // checked at the end of every frame. A bridge serves one stay on the stage:
 // once it has left, it never attaches again.
+//
+// Before the page moves to a location of its own choosing (a link, a form,
+// a script) the location rule runs: an address between the location's "?"
+// and its last "&" goes to the system browser when the gate lets it, and
+// the page goes on to the location too. Messages of the page script are
+// cancelled: they reach neither the network nor the browser, and nothing in
+// the app answers them. Loads the app asks for itself are not looked at.
+// The native view comes from the web-engine module, loaded with the first
+// bridge.
 class WebViewBridge : public DisplayObject
 {
     Q_OBJECT
@@ -26,6 +37,8 @@ class WebViewBridge : public DisplayObject
 public:
     static inline const QString HTML_MIME_TYPE = QStringLiteral("text/html");
     static constexpr qreal DEFAULT_SIZE = 400;
+    // Whether an outside address may be handed to the system browser.
+    using BrowserGate = std::function<bool(const QString& address)>;
 
     explicit WebViewBridge(qreal x = 0, qreal y = 0, qreal width = DEFAULT_SIZE, qreal height = DEFAULT_SIZE,
                            bool autoUpdate = true);
@@ -47,10 +60,12 @@ public:
     // loaded as they are.
     void loadString(const QString& text, const QString& mimeType = HTML_MIME_TYPE);
     // Whether the system browser may get the address of a link.
-    void setBrowserGate(WebViewPage::BrowserGate gate);
+    void setBrowserGate(BrowserGate gate) { _gate = std::move(gate); }
 
-    QWebEngineView* nativeView() const;
-    WebViewPage* page() const { return _page; }
+    // The native view; null once the window holding it has deleted it.
+    QWidget* nativeView() const;
+    // The engine's page, for tests and tools that drive it themselves.
+    QWebEnginePage* page() const;
 
 private:
     void onAddedToStage();
@@ -61,9 +76,11 @@ private:
     void attach();
     void detach();
     void placeNativeView();
+    bool allowNavigation(const QUrl& url, bool byThePage, bool mainFrame) const;
+    void applyLocationRule(const QUrl& url) const;
 
-    QPointer<QWebEngineView> _native; // owned here; its parent window may delete it first
-    WebViewPage* _page;                 // child of the native view
+    std::unique_ptr<NativeWebView> _native;
+    BrowserGate _gate;
     QRect _viewPort;
     bool _visibleFlag = true;
     bool _autoUpdate;

@@ -4,21 +4,17 @@
 #include "platform/GpuRenderer.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
-#include "shell/DeviceUtil.h"
 #include "shell/NavigationEvent.h"
 #include "shell/TimeTravelEvent.h"
 #include "wizard/WizardMainViewEvent.h"
 #include "wizard/WizardMainViewGpu.h"
 #include "wizard/WizardMainViewGpuEvent.h"
-#include "wizard/WizardResolutionProvider.h"
 
 #include <QGuiApplication>
 
 WizardMainView::WizardMainView()
 {
     setObjectName(QStringLiteral("WizardMainView"));
-    WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(DeviceUtil::isSmartphone() ? QStringLiteral("lo")
-                                                                                                 : QStringLiteral("hi"));
     addEventListener(REMOVED_FROM_STAGE, [this](const Event&) {
         _dirty = true;
         if (_gpuRenderer)

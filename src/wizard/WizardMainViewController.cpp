@@ -3,9 +3,11 @@
 #include "platform/Injector.h"
 #include "services/QuorbEvent.h"
 #include "services/QuorbService.h"
+#include "shell/DeviceUtil.h"
 #include "wizard/WizardDAO.h"
 #include "wizard/WizardDataProvider.h"
 #include "wizard/WizardOptionTables.h"
+#include "wizard/WizardResolutionProvider.h"
 
 #include <QDate>
 
@@ -39,6 +41,11 @@ WizardMainViewController::~WizardMainViewController() = default;
 
 void WizardMainViewController::init()
 {
+    // The asset package is chosen once per start, at the start: the wizard's
+    // screen is made only when it is first shown, and whatever set another
+    // package by then keeps it.
+    WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(DeviceUtil::isSmartphone() ? QStringLiteral("lo")
+                                                                                                 : QStringLiteral("hi"));
     _wizardDAO = std::make_shared<WizardDAO>();
     _dataProvider = &WizardDataProvider::getInstance();
     _listeners.clear();

@@ -12,6 +12,7 @@
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoSurface.h"
+#include "platform/MediaModule.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/NavigationEvent.h"
 #include "shell/PackagedFiles.h"
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMediaPlayer>
 #include <QThread>
 #include <gtest/gtest.h>
 

@@ -10,7 +10,8 @@ endif()
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 
 # The order of building, lowest first.
-set(levels platform quorbmath services shell security content views webview calculator wizard)
+# The modules build on the interfaces in platform/ alone.
+set(levels platform modules quorbmath services shell security content views webview calculator wizard)
 
 set(level 0)
 foreach(entry IN LISTS levels)

@@ -4,7 +4,7 @@
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 
-#include <QWebEngineView>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 

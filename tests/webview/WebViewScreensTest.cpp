@@ -23,7 +23,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QWebEngineView>
+#include <QWebEnginePage>
 #include <gtest/gtest.h>
 
 #include <memory>

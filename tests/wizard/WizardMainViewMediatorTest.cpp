@@ -14,6 +14,7 @@
 #include "shell/TimeTravelEvent.h"
 #include "shell/ViewController.h"
 #include "wizard/WizardMainView.h"
+#include "wizard/WizardMainViewController.h"
 #include "wizard/WizardMainViewEvent.h"
 #include "wizard/WizardResolutionProvider.h"
 
@@ -66,6 +67,8 @@ TEST_F(WizardHost, CompletionLeadsOnByReferralAndTheVideoSwitch)
 
 TEST_F(WizardHost, ThePhoneBuildUsesTheSmallPackage)
 {
+    // Chosen at the start, before the wizard's screen is first made.
+    shell.get<WizardMainViewController>().init();
     EXPECT_EQ(WizardResolutionProvider::getInstance().getAssetPackageSizeToUse(),
               DeviceUtil::isSmartphone() ? QStringLiteral("lo") : QStringLiteral("hi"));
 }

@@ -14,6 +14,7 @@
 #include "platform/EventBus.h"
 #include "platform/Injector.h"
 #include "platform/ListenerScope.h"
+#include "platform/MediaModule.h"
 #include "platform/StageView.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationEvent.h"
@@ -30,7 +31,6 @@
 #include <QStandardPaths>
 #include <QFile>
 #include <QJsonDocument>
-#include <QMediaPlayer>
 #include <QProcess>
 #include <cstdio>
 #include <functional>

@@ -74,14 +74,6 @@ QString FontLoader::findFontFile(const QString& libraryFolder, const QString& fi
     return systemFonts().value(fileName);
 }
 
-std::optional<QFont> FontLoader::face(const QString& fontClass) const
-{
-    const QString file = _library.value(fontClass).file;
-    if (file.isEmpty())
-        return std::nullopt;
-    return FontRegistry::instance().faceOfFile(file);
-}
-
 bool FontLoader::onValueObject(const QString& name, const QVariant& value)
 {
     const QVariantMap entry = value.toMap();
@@ -92,19 +84,18 @@ bool FontLoader::onValueObject(const QString& name, const QVariant& value)
     const QString fontClass = entry.value(QStringLiteral("fontClass")).toString();
     const QString fontName = entry.value(QStringLiteral("fontName")).toString();
     const QString file = _library.value(fontClass).file;
-    const std::optional<QFont> font = face(fontClass);
-    if (!font && !file.isEmpty())
+    if (!file.isEmpty() && !FontRegistry::looksLikeFont(file))
         throw ApplicationError(QStringLiteral("Couldn't load font ") + fontClass + QStringLiteral(" from ") + file
                                    + QStringLiteral(": the file holds no usable font"),
                                ApplicationError::ERROR_MISSING_FONT);
-    if (!font) {
+    if (file.isEmpty()) {
         QString library = _library.value(fontClass).libraryPath;
         if (library.isEmpty())
             library = getCurrentPath(LIBRARY_FILE);
         throw ApplicationError(QStringLiteral("Couldn't find font ") + fontClass + QStringLiteral(" in ") + library,
                                ApplicationError::ERROR_MISSING_FONT);
     }
-    FontRegistry::instance().registerFont(fontName, *font);
+    FontRegistry::instance().registerFile(fontName, file);
     save(name, fontName);
     Debug::info(this, QStringLiteral("Registered font ") + fontClass);
     return true;

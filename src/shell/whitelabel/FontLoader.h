@@ -2,7 +2,6 @@
 
 #include "shell/whitelabel/AbstractResourceLoader.h"
 
-#include <QFont>
 #include <QHash>
 
 // Fonts: each entry names a font class of the set folder's font library and
@@ -10,7 +9,8 @@
 // set folder) is a JSON object from class name to font file name; a file is
 // taken from the library's folder, else from the system's font folders (the
 // brand's open families come from Debian packages). A registered font draws
-// under its font name through FontRegistry.
+// under its font name through FontRegistry, which reads the file when the
+// name is first drawn; here the file is only checked to be a font file.
 class FontLoader : public AbstractResourceLoader
 {
 public:
@@ -30,8 +30,6 @@ private:
         QString file;       // absolute path of the font file, empty when not found
         QString libraryPath; // the brand-relative path of the library that named it
     };
-    // The face of a class of the libraries read so far.
-    std::optional<QFont> face(const QString& fontClass) const;
     static QString findFontFile(const QString& libraryFolder, const QString& fileName);
 
     QHash<QString, LibraryFont> _library;

@@ -1,7 +1,10 @@
 #include "shell/whitelabel/FontRegistry.h"
 
+#include "shell/Debug.h"
+#include "shell/whitelabel/FontStyleName.h"
+
+#include <QFile>
 #include <QFontDatabase>
-#include <QRawFont>
 
 FontRegistry& FontRegistry::instance()
 {
@@ -9,14 +12,31 @@ FontRegistry& FontRegistry::instance()
     return registry;
 }
 
-void FontRegistry::registerFont(const QString& fontName, const QFont& face)
+bool FontRegistry::looksLikeFont(const QString& path)
 {
-    _faces.insert(fontName, face);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray tag = file.read(4);
+    return tag == QByteArray("\x00\x01\x00\x00", 4) || tag == "OTTO" || tag == "true" || tag == "ttcf";
 }
 
-QFont FontRegistry::font(const QString& fontName, double pixelSize) const
+void FontRegistry::registerFile(const QString& fontName, const QString& path)
 {
-    QFont font = _faces.value(fontName, QFont(fontName));
+    _fileOfName.insert(fontName, path);
+}
+
+QFont FontRegistry::font(const QString& fontName, double pixelSize)
+{
+    std::optional<QFont> face;
+    if (const auto file = _fileOfName.constFind(fontName); file != _fileOfName.constEnd()) {
+        const bool firstUse = !_files.contains(*file);
+        face = faceOfFile(*file);
+        if (!face && firstUse)
+            Debug::warning(LogRef(), QStringLiteral("Font %1 draws in a plain face: %2 holds no usable font")
+                                         .arg(fontName, *file));
+    }
+    QFont font = face.value_or(QFont(fontName));
     if (pixelSize > 0)
         font.setPixelSize(qMax(1, qRound(pixelSize)));
     return font;
@@ -33,7 +53,7 @@ std::optional<QFont> FontRegistry::faceOfFile(const QString& path)
         // The style name picks the very face of the file ("Light", "Medium");
         // weight and slant follow it for code that looks at those alone.
         const QString family = families.first();
-        const QString style = QRawFont(path, 12).styleName();
+        const QString style = FontStyleName::of(path);
         face = QFont(family);
         face->setStyleName(style);
         face->setWeight(QFont::Weight(QFontDatabase::weight(family, style)));

@@ -7,25 +7,31 @@
 
 // The text renderer's table of brand fonts: the font loader registers each
 // font of the brand's font library under the name that text styles ask for
-// ("Roboto Light"), together with the family, weight and style that the font
-// file really has, so that a style naming it draws with that very face.
+// ("Roboto Light"), together with its file. The file is added to the font
+// database when a text first asks for the name, with the family, weight and
+// style that it really has, so that a style naming it draws with that very
+// face; a start thus reads only the fonts its first screen draws with.
 class FontRegistry
 {
 public:
     static FontRegistry& instance();
 
+    // Whether the file starts as a font file does (TrueType, OpenType or a
+    // collection); what the loader checks before it registers one.
+    static bool looksLikeFont(const QString& path);
     // The face of a font file, added to the font database on first use
     // (once per process, however often the brand loads); nullopt when the
     // file holds no usable font.
     std::optional<QFont> faceOfFile(const QString& path);
-    void registerFont(const QString& fontName, const QFont& face);
-    bool contains(const QString& fontName) const { return _faces.contains(fontName); }
+    void registerFile(const QString& fontName, const QString& path);
+    bool contains(const QString& fontName) const { return _fileOfName.contains(fontName); }
     // The registered face at the given pixel size; a plain family of that
-    // name when nothing is registered under it.
-    QFont font(const QString& fontName, double pixelSize) const;
+    // name when nothing (or a file without a usable font) is registered
+    // under it.
+    QFont font(const QString& fontName, double pixelSize);
 
 private:
     FontRegistry() = default;
-    QHash<QString, QFont> _faces;
+    QHash<QString, QString> _fileOfName;
     QHash<QString, std::optional<QFont>> _files;
 };

@@ -1,28 +1,18 @@
 #include "wizard/sound/SoundChannel.h"
 
 #include "platform/Event.h"
+#include "platform/MediaModule.h"
 #include "wizard/WizardClock.h"
-
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 bool SoundChannel::audioAvailable()
 {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    return MediaModule::instance().audioAvailable();
 }
 
 SoundChannel::SoundChannel(const SoundData& sound, int repetitions, double volume)
     : _volume(volume), _clock(&wizardClock())
 {
-    if (audioAvailable()) {
-        _effect = std::make_unique<QSoundEffect>();
-        _effect->setSource(QUrl::fromLocalFile(sound.path));
-        _effect->setLoopCount(repetitions);
-        _effect->setVolume(float(std::clamp(volume, 0.0, 1.0)));
-        _effect->play();
-    }
+    _effect = MediaModule::instance().playSound(sound.path, repetitions, volume);
     // The end comes from the clock on both paths, so it also arrives while
     // no device plays and stops with the wizard's clock.
     _end = _clock->delayedCall(sound.durationMs * std::max(1, repetitions), [this] { finish(); }, this);
@@ -39,7 +29,7 @@ void SoundChannel::setVolume(double volume)
 {
     _volume = volume;
     if (_effect)
-        _effect->setVolume(float(std::clamp(volume, 0.0, 1.0)));
+        _effect->setVolume(volume);
 }
 
 void SoundChannel::stop()

@@ -7,11 +7,11 @@
 #include <QObject>
 #include <memory>
 
-class QSoundEffect;
+class SoundEffect;
 
 // One playing sound. It keeps time on the wizard's clock (the sound's
 // length times its repetitions) and sends SOUND_COMPLETE at the end, both
-// with a real audio output (QtMultimedia) and, where the system has no audio
+// with a real audio output (the media module) and, where the system has no audio
 // device, on the silent path that plays nothing but keeps the same times.
 class SoundChannel : public QObject, public EventDispatcher
 {
@@ -34,7 +34,7 @@ public:
 private:
     void finish();
 
-    std::unique_ptr<QSoundEffect> _effect;
+    std::unique_ptr<SoundEffect> _effect;
     double _volume;
     bool _playing = true;
     Clock* _clock;

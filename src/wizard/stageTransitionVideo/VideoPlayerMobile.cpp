@@ -1,50 +1,42 @@
 #include "wizard/stageTransitionVideo/VideoPlayerMobile.h"
 
 #include "platform/Event.h"
+#include "platform/MediaModule.h"
 #include "shell/Debug.h"
 #include "wizard/WizardClock.h"
 
-#include <QMediaPlayer>
 #include <QPainter>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 VideoPlayerMobile::VideoPlayerMobile(const QString& file, quint32 color, QSizeF quadSize, QRectF videoArea)
-    : _player(std::make_unique<QMediaPlayer>()), _sink(std::make_unique<QVideoSink>()), _color(QRgb(color)),
-      _quadSize(quadSize), _videoArea(videoArea), _clock(&wizardClock())
+    : _player(MediaModule::instance().createStream(false)), _color(QRgb(color)), _quadSize(quadSize),
+      _videoArea(videoArea), _clock(&wizardClock())
 {
     setMouseEnabled(false);
-    _player->setVideoSink(_sink.get());
-    _player->setSource(QUrl::fromLocalFile(file));
-    connect(_sink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        const QImage image = frame.toImage();
-        if (!image.isNull()) {
-            _frame = image;
-            update();
-        }
+    _player->showPictures([this](const QImage& image) {
+        _frame = image;
+        update();
     });
-    connect(_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+    _player->setSource(file);
+    MediaStream::Listeners listeners;
+    listeners.statusChanged = [this](MediaStream::Status status) {
+        if (status == MediaStream::Status::EndOfMedia || status == MediaStream::Status::Invalid)
             end();
-    });
-    connect(_player.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+    };
+    listeners.failed = [this](const QString& text) {
         Debug::warning(this, QStringLiteral("clip failed: ") + text);
         end();
-    });
-    connect(_player.get(), &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
+    };
+    listeners.durationChanged = [this](qint64 ms) {
         if (_started)
             armWatchdog(ms);
-    });
+    };
+    _player->setListeners(std::move(listeners));
 }
 
 VideoPlayerMobile::~VideoPlayerMobile()
 {
     _clock->cancel(_startCall);
     _clock->cancel(_watchdog);
-    disconnect(_player.get(), nullptr, this, nullptr);
-    disconnect(_sink.get(), nullptr, this, nullptr);
-    _player->stop();
 }
 
 void VideoPlayerMobile::play(qint64 startDelayMs)

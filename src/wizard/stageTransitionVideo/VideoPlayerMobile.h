@@ -6,11 +6,10 @@
 #include <QImage>
 #include <memory>
 
-class QMediaPlayer;
-class QVideoSink;
+class MediaStream;
 
-// A local clip played with QMediaPlayer into a video sink and drawn as a
-// picture over a quad of its colour. Sends COMPLETE once: at the clip's
+// A local clip played by the media module and drawn as a picture over a
+// quad of its colour. Sends COMPLETE once: at the clip's
 // end, when it fails to play, or when it has not ended 2 s after its
 // duration (on the wizard's clock), so a transition never waits forever.
 class VideoPlayerMobile : public DisplayObject
@@ -38,8 +37,7 @@ private:
     void armWatchdog(qint64 durationMs);
     void end();
 
-    std::unique_ptr<QMediaPlayer> _player;
-    std::unique_ptr<QVideoSink> _sink;
+    std::unique_ptr<MediaStream> _player;
     QColor _color;
     QSizeF _quadSize;
     QRectF _videoArea;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QWebEnginePage;
+class QWidget;
+
+// A native web view of the web-engine module: a widget of its own, showing
+// one page. Pages reach no local files and open no windows; schemes the
+// engine does not know are not passed on to the system.
+class NativeWebView
+{
+public:
+    // Asked before the page moves to `url`. `byThePage`: the page itself
+    // chose to go there (a link, a form, a script), not the app. Answering
+    // false cancels the move.
+    using NavigationFilter = std::function<bool(const QUrl& url, bool byThePage, bool mainFrame)>;
+
+    virtual ~NativeWebView() = default;
+
+    // The view; null once its parent widget has deleted it.
+    virtual QWidget* widget() const = 0;
+    virtual void setNavigationFilter(NavigationFilter filter) = 0;
+    virtual void load(const QUrl& url) = 0;
+    virtual void setHtml(const QString& html) = 0;
+    virtual void setContent(const QByteArray& data, const QString& mimeType) = 0;
+
+    // The engine's page, for tests and tools that drive it themselves (they
+    // link the engine); the app reaches it only through this interface.
+    virtual QWebEnginePage* page() const = 0;
+};
+
+// The web-engine module "webengine" (QtWebEngine), loaded the first time
+// `instance()` is asked for.
+class WebEngineModule
+{
+public:
+    static constexpr char NAME[] = "webengine";
+    static constexpr char ENTRY[] = "quorbWebEngineModule";
+
+    static WebEngineModule& instance();
+
+    virtual ~WebEngineModule() = default;
+    virtual std::unique_ptr<NativeWebView> createView() = 0;
+};
