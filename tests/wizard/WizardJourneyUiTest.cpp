@@ -5,7 +5,7 @@
 // housing toggle on the wizard's stage. Right after each stage has left, the
 // pension service holds what the stage wrote.
 //
-// QUORB_WIZARD_RUN=1 runs it; QUORB_WIZARD_RUN_SHOTS=DIR saves a picture of the wizard's stage at each
+// QUORB_WIZARD_RUN_SHOTS=DIR saves a picture of the wizard's stage at each
 // step into DIR (see scripts/wizard-run).
 #include "support/AppWindowFixture.h"
 
@@ -15,6 +15,7 @@
 #include "services/ExpenseIDs.h"
 #include "services/QuorbService.h"
 #include "shell/ApplicationModel.h"
+#include "shell/LoadLocalPropertiesCommand.h"
 #include "shell/ConfirmWindow.h"
 #include "shell/DeviceUtil.h"
 #include "shell/NetworkManager.h"
@@ -94,8 +95,8 @@ protected:
     // there from the boot on.
     void startAgainst(const ContentServerProcess& server)
     {
+        qputenv(LoadLocalPropertiesCommand::FILE_BACKEND_ENVIRONMENT, server.baseUrl().toUtf8());
         startApp(DimensionsUtil::BASELINE_MOBILE_DPI);
-        app->context().injector().get<ApplicationModel>().setFileBackendUrl(server.baseUrl());
         // The offscreen platform resizes a shown window without a resize
         // notice reaching it: the notice is delivered here and the stage
         // follows the window's drawing area, as on a desktop when the wizard
@@ -117,6 +118,7 @@ protected:
     void TearDown() override
     {
         NetworkManager::getInstance().overrideReading(std::nullopt);
+        qunsetenv(LoadLocalPropertiesCommand::FILE_BACKEND_ENVIRONMENT);
         if (app)
             AppWindowFixture::TearDown();
     }
@@ -253,11 +255,6 @@ protected:
 
 TEST_F(WizardJourney, ADemoUserDownloadsTheWizardAndRunsAllSevenStagesToTheDashboard)
 {
-    // The package's download in this run does not yet reach the content
-    // server every time (the sync reports the server unreachable): until it
-    // does, the run is started by tools/wizard-run/wizard-run only.
-    if (qEnvironmentVariableIsEmpty("QUORB_WIZARD_RUN"))
-        GTEST_SKIP() << "run by tools/wizard-run/wizard-run (QUORB_WIZARD_RUN=1)";
     ServedPackage package;
     ContentServerProcess server({"--assets", package.path()});
     loginAndDownload(server);

@@ -116,6 +116,7 @@ protected:
     static StageView_Base* reach(const QString& stageId)
     {
         const bool reached = runUntil([&] {
+            passPreIntroWhenReady();
             return view() && view()->stageInitDAO()->stageIdStr == stageId && view()->stageIsInInteractionMode()
                    && StageAI::getInstance().human()->upperBodyAnimState() == "idle" && !view()->fadeOutToPreviousStage()
                    && view()->gui_lastScrollState().isEmpty();
