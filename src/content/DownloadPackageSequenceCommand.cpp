@@ -4,7 +4,6 @@
 #include "content/AssetsResourcesDataModel.h"
 #include "content/PackagePath.h"
 #include "content/ResourcesDataModel.h"
-#include "content/SyncListFile.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/ApplicationModel.h"
 #include "shell/Debug.h"
@@ -71,13 +70,18 @@ void DownloadPackageSequenceCommand::requestNext()
     }
 }
 
+QString DownloadPackageSequenceCommand::targetOf(const QJsonObject& entry) const
+{
+    return PackagePath::resolve(packageModel().folderPath(), subDirectoryOf(entry),
+                                entry.value(QStringLiteral("filename")).toString());
+}
+
 bool DownloadPackageSequenceCommand::prepareFile()
 {
     ResourcesDataModel& model = packageModel();
     _currentId = _ids.at(_index);
     _entry = model.getFileData(_currentId);
-    _target = PackagePath::resolve(model.folderPath(), subDirectoryOf(_entry),
-                                   _entry.value(QStringLiteral("filename")).toString());
+    _target = targetOf(_entry);
     if (_target.isEmpty()) {
         Debug::error(this, QStringLiteral("Refused to store the list entry ") + _currentId +
                                QStringLiteral(": its path leaves the package folder or names no file."));
@@ -95,14 +99,29 @@ bool DownloadPackageSequenceCommand::prepareFile()
     return true;
 }
 
+QNetworkReply* DownloadPackageSequenceCommand::request(const QString& id)
+{
+    const QString url = inject<ApplicationModel>().fileBackendUrl() + ResourcesDataModel::GET_FILE_ENDPOINT +
+                        QString::fromLatin1(QUrl::toPercentEncoding(id));
+    QNetworkReply* reply = packageModel().network().get(QNetworkRequest(QUrl(url, QUrl::StrictMode)));
+    reply->setReadBufferSize(READ_BUFFER_BYTES);
+    return reply;
+}
+
+// The file's request went out early when it is the one prepared then;
+// whatever it brought meanwhile is taken up on the next turn of the event
+// loop, as its signals would have.
 void DownloadPackageSequenceCommand::startTransfer()
 {
     _received = 0;
     _replyFinished = false;
-    const QString url = inject<ApplicationModel>().fileBackendUrl() + ResourcesDataModel::GET_FILE_ENDPOINT +
-                        QString::fromLatin1(QUrl::toPercentEncoding(_currentId));
-    _reply = packageModel().network().get(QNetworkRequest(QUrl(url, QUrl::StrictMode)));
-    _reply->setReadBufferSize(READ_BUFFER_BYTES);
+    QNetworkReply* early = std::exchange(_early, nullptr);
+    if (early && std::exchange(_earlyId, QString()) != _currentId) {
+        early->abort();
+        early->deleteLater();
+        early = nullptr;
+    }
+    _reply = early ? early : request(_currentId);
     QObject::connect(_reply, &QNetworkReply::readyRead, &_context, [this] {
         restartStallTimer();
         onBytes();
@@ -110,6 +129,30 @@ void DownloadPackageSequenceCommand::startTransfer()
     QObject::connect(_reply, &QNetworkReply::finished, &_context, [this] { onFinished(); });
     _fileTime.start();
     restartStallTimer();
+    if (early)
+        QMetaObject::invokeMethod(
+            &_context,
+            [this, early] {
+                if (_reply == early)
+                    early->isFinished() ? onFinished() : onBytes();
+            },
+            Qt::QueuedConnection);
+}
+
+// Once a file's bytes are all in, the next file is asked for while this one
+// is still being digested and written, so that its first bytes wait in the
+// reply (which holds them unread) instead of the digest waiting for them.
+// It becomes the transfer in flight only after this file is handled.
+void DownloadPackageSequenceCommand::requestNextEarly()
+{
+    const int next = _index + 1;
+    if (next >= _ids.size() || !packageModel().isActive())
+        return;
+    const QString id = _ids.at(next);
+    if (targetOf(packageModel().getFileData(id)).isEmpty())
+        return;
+    _early = request(id);
+    _earlyId = id;
 }
 
 void DownloadPackageSequenceCommand::restartStallTimer()
@@ -161,6 +204,7 @@ void DownloadPackageSequenceCommand::completeTransfer()
         failTransfer(QStringLiteral("the transfer ended after %1 of %2 bytes").arg(_received).arg(length.toLongLong()));
         return;
     }
+    requestNextEarly();
     _sink.finish([this](const StreamedFileSink::Result& result) {
         finishFile(result);
         if (continueAfterFile())
@@ -239,32 +283,46 @@ bool DownloadPackageSequenceCommand::continueAfterFile()
     return false;
 }
 
+// The lists go to the disk beside the run (see SyncRecordWriter); the model
+// takes the merged list at once. Ids stored before the last call are in the
+// model's list already, so only the newer ones are merged.
 void DownloadPackageSequenceCommand::storeProgress()
 {
     ResourcesDataModel& model = packageModel();
     model.setAssetsComplete(false);
     QStringList merged = model.alreadyLoadedIDs();
-    for (const QString& id : std::as_const(_downloaded))
+    for (const QString& id : _downloaded.sliced(std::exchange(_mergedCount, _downloaded.size())))
         if (!merged.contains(id))
             merged << id;
 
     QDir().mkpath(model.folderPath());
-    QFile stored(model.folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME));
-    QJsonObject digests =
-        stored.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(stored.readAll()).object() : QJsonObject();
-    for (auto it = _digests.constBegin(); it != _digests.constEnd(); ++it)
-        digests.insert(it.key(), it.value());
     const QJsonObject record{{QStringLiteral("downloaded"), QJsonArray::fromStringList(merged)},
                              {QStringLiteral("failed"), QJsonArray::fromStringList(_failed)},
                              {QStringLiteral("version"), model.remoteJsonVersion()},
                              {QStringLiteral("totalFileCount"), qint64(model.totalFileCount())}};
-    QString error;
-    if (!SyncListFile::write(model.folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME),
-                                     QJsonDocument(digests).toJson(QJsonDocument::Compact), &error) ||
-        !SyncListFile::write(model.folderFile(ApplicationModel::DOWNLOADED_ASSET_IDS_FILENAME),
-                                     QJsonDocument(record).toJson(QJsonDocument::Compact), &error))
-        Debug::error(this, QStringLiteral("The sync record could not be stored: ") + error);
+    _records.store(model.folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME), storedDigests(),
+                   model.folderFile(ApplicationModel::DOWNLOADED_ASSET_IDS_FILENAME), record);
     model.setAlreadyLoadedIDs(merged);
+}
+
+// The stored digest list, read once a run, with this run's digests set into
+// it; the run is the only one writing it.
+const QJsonObject& DownloadPackageSequenceCommand::storedDigests()
+{
+    if (!_storedDigests) {
+        QFile stored(packageModel().folderFile(ApplicationModel::MD5_OVERVIEW_FILENAME));
+        _storedDigests =
+            stored.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(stored.readAll()).object() : QJsonObject();
+    }
+    for (auto it = _digests.constBegin(); it != _digests.constEnd(); ++it)
+        _storedDigests->insert(it.key(), it.value());
+    _digests.clear();
+    return *_storedDigests;
+}
+
+void DownloadPackageSequenceCommand::recordFailed(const QString& error) const
+{
+    Debug::error(this, QStringLiteral("The sync record could not be stored: ") + error);
 }
 
 void DownloadPackageSequenceCommand::onStall()
@@ -296,6 +354,11 @@ void DownloadPackageSequenceCommand::abortReply()
         reply->abort();
         reply->deleteLater();
     }
+    _earlyId.clear();
+    if (QNetworkReply* early = std::exchange(_early, nullptr)) {
+        early->abort();
+        early->deleteLater();
+    }
 }
 
 void DownloadPackageSequenceCommand::dropTransfer()
@@ -312,13 +375,15 @@ void DownloadPackageSequenceCommand::endRun()
     if (_pauseListener)
         packageModel().removePauseListener(std::exchange(_pauseListener, 0));
     dropTransfer();
+    _records.waitUntilStored();
     packageModel().setIsActive(false);
     Debug::info(this, QStringLiteral("done"));
     complete(true);
 }
 
-void DownloadPackageSequenceCommand::send(const QString& type) const
+void DownloadPackageSequenceCommand::send(const QString& type)
 {
+    _records.waitUntilStored();
     dispatch(AssetSyncEvent(type));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/StreamedFileSink.h"
+#include "content/SyncRecordWriter.h"
 #include "platform/AsyncCommand.h"
 #include "platform/Clock.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QNetworkReply;
 class ResourcesDataModel;
@@ -19,17 +21,22 @@ class ResourcesDataModel;
 // time. Each file streams into a temporary file at the top of the package
 // folder while its digest is computed (both beside the UI thread, which only
 // hands the bytes on; while they lag behind, the reply keeps the bytes and
-// the network waits), and is renamed into place only when
-// it matches the list; the sync record and the digest list are replaced
-// atomically after every file, so a run that ends at any moment loses at
-// most the file in flight. A transfer that receives nothing for
-// STALL_TIMEOUT_MS fails the run; a pause stops the transfer in flight.
+// the network waits), and is renamed into place only when it matches the
+// list. The sync record and the digest list are handed to the disk after
+// every file, each replaced atomically, while the next file comes in; every
+// end of the run waits for them. So a run that ends loses at most the file in
+// flight, and a process killed outright at most that and the file just
+// stored; a file the record names is always complete. A transfer that
+// receives nothing for STALL_TIMEOUT_MS fails the run; a pause stops the
+// transfer in flight.
 // Always completes with success: outcomes travel as notices and alerts.
 class DownloadPackageSequenceCommand : public AsyncCommand
 {
 public:
     static constexpr qint64 STALL_TIMEOUT_MS = 30000;
-    static constexpr qint64 READ_BUFFER_BYTES = 16 << 20;
+    // What a reply holds unread before the network waits: with the sink's
+    // bound, the memory one transfer takes.
+    static constexpr qint64 READ_BUFFER_BYTES = 8 << 20;
     // The most the reply hands on at once.
     static constexpr qint64 SINK_CHUNK_BYTES = 1 << 20;
     // Files that came slower than this are logged while the asset model's
@@ -64,13 +71,17 @@ protected:
     virtual void pausedDuringFile() = 0;
 
     void storeProgress();
-    void send(const QString& type) const;
+    // An end notice, sent once the lists handed over are stored.
+    void send(const QString& type);
     void alert(const QString& messageId) const;
     void endRun();
 
 private:
+    QString targetOf(const QJsonObject& entry) const;
     bool prepareFile();
+    QNetworkReply* request(const QString& id);
     void startTransfer();
+    void requestNextEarly();
     void onBytes();
     void onFinished();
     void completeTransfer();
@@ -79,6 +90,8 @@ private:
     void failTransfer(const QString& reason);
     void finishFile(const StreamedFileSink::Result& result);
     bool matchesEntry(const QString& digest, qint64 size) const;
+    const QJsonObject& storedDigests();
+    void recordFailed(const QString& error) const;
     bool moveIntoPlace();
     void failFile(const QString& messageId);
     // After a handled file: true when the next one is to be requested.
@@ -95,14 +108,20 @@ private:
     int _index = 0;
     QStringList _failed;
     QStringList _downloaded;
-    QMap<QString, QJsonValue> _digests;
+    qsizetype _mergedCount = 0; // of _downloaded, in the model's list
+    QMap<QString, QJsonValue> _digests; // not yet in _storedDigests
+    std::optional<QJsonObject> _storedDigests;
     QString _currentId;
     QJsonObject _entry;
     QString _target;
     QString _partial;
     StreamedFileSink _sink{[this] { onBytes(); }};
+    SyncRecordWriter _records{[this](const QString& error) { recordFailed(error); }};
     qint64 _received = 0;
     QNetworkReply* _reply = nullptr;
+    // The next file's request, sent while this file is still being handled.
+    QNetworkReply* _early = nullptr;
+    QString _earlyId;
     bool _replyFinished = false;
     Clock::CallId _stallTimer = 0;
     int _pauseListener = 0;

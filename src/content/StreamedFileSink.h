@@ -1,27 +1,38 @@
 #pragma once
 
+#include "platform/Md5Digest.h"
 #include "platform/SerialWorker.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <optional>
 
-// Takes one file's bytes on the UI thread as they arrive: their MD5 digest is
-// computed there and then, and they are written to the file on a thread of
-// its own, so that the UI thread never waits for the disk. At most
-// MAX_PENDING_BYTES wait for the writer: while hasRoom() is false the caller
-// stops handing bytes over and is called back (`roomAgain`, on the UI thread)
-// once the writer has caught up to RESUME_BELOW_BYTES. Answers arrive on the
-// UI thread, and none from a file that was cancelled meanwhile.
+// Takes one file's bytes on the UI thread as they arrive and hands each
+// piece, shared rather than copied, to two threads of its own: one computes
+// the MD5 digest, the other writes the file. They work on the same pieces
+// side by side, so the file comes in at the pace of the slower of the two
+// and the UI thread never waits for either. At most MAX_PENDING_BYTES wait
+// for them (both queues together): while hasRoom() is false the caller stops
+// handing bytes over and is called back (`roomAgain`, on the UI thread) once
+// they have caught up to RESUME_BELOW_BYTES. Answers arrive on the UI
+// thread, and none from a file that was cancelled meanwhile.
 class StreamedFileSink
 {
 public:
+    // Both queues together, so a file in flight holds at most this much; it
+    // is refilled well before it runs dry, so that neither thread waits while
+    // the UI thread waits for its turn.
     static constexpr qint64 MAX_PENDING_BYTES = 8 << 20;
-    static constexpr qint64 RESUME_BELOW_BYTES = 2 << 20;
+    static constexpr qint64 RESUME_BELOW_BYTES = 6 << 20;
+    // A piece goes to the file in writes of at most this: for one large write
+    // the kernel takes page-cache memory in large blocks, which costs several
+    // times as much per byte where free memory is handed back to a virtual
+    // machine's host, while writes of this size measured fast and steady.
+    static constexpr qint64 WRITE_SLICE_BYTES = 64 << 10;
 
     struct Result
     {
@@ -47,14 +58,22 @@ public:
     void cancel();
 
 private:
+    // A worker is through with `size` bytes.
+    void release(qint64 size, unsigned generation);
+    // Runs `call` on the UI thread unless its file was cancelled meanwhile.
     void post(unsigned generation, std::function<void()> call);
+    // Once both the digest and the write have answered.
+    void answerWhenBoth();
 
     QObject _context; // first in, last out: pending answers die with it
     std::function<void()> _roomAgain;
     std::function<void(const Result&)> _done;
     unsigned _generation = 0; // UI thread only; jobs carry their own
-    QCryptographicHash _md5{QCryptographicHash::Md5};
+    std::optional<QString> _digestAnswer;
+    std::optional<Result> _writeAnswer;
 
+    // The digester's, between open() and its answer.
+    Md5Digest _md5;
     // The writer's, between open() and its answer.
     QFile _file;
     bool _written = false;
@@ -63,5 +82,6 @@ private:
     std::atomic<qint64> _pending{0};
     std::atomic<bool> _waitingForRoom{false};
     // Last: destroyed first, so no job outlives what it works on.
+    SerialWorker _digester;
     SerialWorker _writer;
 };

@@ -74,8 +74,13 @@ void GpuRenderer::setVisible(bool visible)
 QImage GpuRenderer::snapshot() const
 {
     QImage image(_stage->stageSize().toSize(), QImage::Format_ARGB32_Premultiplied);
+    renderInto(image);
+    return image;
+}
+
+void GpuRenderer::renderInto(QImage& image) const
+{
     image.fill(Qt::black);
     QPainter painter(&image);
     _stage->render(&painter, QRectF(QPointF(), _stage->stageSize()), QRectF(QPointF(), _stage->stageSize()));
-    return image;
 }

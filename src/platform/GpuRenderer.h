@@ -47,6 +47,9 @@ public:
 
     // The scene as shown now, in stage pixels.
     QImage snapshot() const;
+    // The same into a picture of the stage's size the caller keeps, so that
+    // drawing frame after frame allocates nothing.
+    void renderInto(QImage& image) const;
 
 private:
     void createRoot();

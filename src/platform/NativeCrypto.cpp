@@ -2,6 +2,7 @@
 
 #include "platform/AesGcm.h"
 #include "platform/KeyDerivation.h"
+#include "platform/OffThread.h"
 #include "platform/OpenSsl.h"
 #include "platform/RsaKeyPair.h"
 #include "platform/RsaOaep.h"
@@ -115,6 +116,7 @@ void NativeCrypto::deriveKey(const QString& password, const QString& identity)
     _derivation.live = ticket;
     auto secret = std::make_shared<SecretBytes>(SecretBytes::fromUtf8(password));
     QtConcurrent::run([secret, identity]() -> DerivedKey {
+        const ThreadStateRelease release;
         try {
             auto key = KeyDerivation::derive(*secret, KeyDerivation::saltFor(identity));
             return {std::make_shared<SecretBytes>(std::move(key)), {}};
@@ -134,6 +136,7 @@ void NativeCrypto::generateRSA()
     const quint64 ticket = ++_generation.latest;
     _generation.live = ticket;
     QtConcurrent::run([]() -> GeneratedPair {
+        const ThreadStateRelease release;
         try {
             auto pair = RsaKeyPair::generate();
             return {pair.publicPem(), std::make_shared<SecretBytes>(pair.takePrivatePem()), {}};

@@ -43,6 +43,7 @@ void SerialWorker::run()
         _busy = true;
         lock.unlock();
         job();
+        job = nullptr; // what it holds goes before the lock is taken again
         lock.lock();
         _busy = false;
         _idle.notify_all();

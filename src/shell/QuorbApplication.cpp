@@ -1,6 +1,7 @@
 #include "shell/QuorbApplication.h"
 
 #include "platform/ErrorReporter.h"
+#include "platform/OffThread.h"
 #include "platform/Stage.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationPreloaderView.h"
@@ -80,7 +81,10 @@ void QuorbApplication::handleUncaughtError(const QString& text)
 void QuorbApplication::warmUpFontsAndTls()
 {
     [[maybe_unused]] const QFuture<void> fonts = QtConcurrent::run([] { FcInit(); });
-    [[maybe_unused]] const QFuture<void> tls = QtConcurrent::run([] { QSslConfiguration::defaultConfiguration(); });
+    [[maybe_unused]] const QFuture<void> tls = QtConcurrent::run([] {
+        const ThreadStateRelease release; // the TLS library's set-up runs OpenSSL on this thread
+        QSslConfiguration::defaultConfiguration();
+    });
 }
 
 void QuorbApplication::installErrorHandler()

@@ -120,7 +120,5 @@ QRectF AnimClipMobile::boundingRect() const
 void AnimClipMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const Texture& t = _textures.at(_frame);
-    if (t.scale != 1)
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF(QPointF(), t.displaySize()), *t.atlas, t.rect);
+    t.draw(*painter, QRectF(QPointF(), t.displaySize()));
 }

@@ -19,6 +19,10 @@ ScaleRecord g_imageScale;
 ImageMobile::ImageMobile(Texture texture, DisplayObject* parent) : DisplayObject(parent), _texture(std::move(texture))
 {
     setObjectName(_texture.name);
+    // A scaled copy of its own, which goes when the image goes: the layers
+    // drop what has left the view, so only what is shown is kept twice.
+    if (_texture.scaled)
+        _texture.scaled = std::make_shared<Texture::ScaledCopy>();
     fitToPixels();
 }
 
@@ -73,7 +77,7 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const QSizeF tile = _texture.displaySize();
     for (int j = 0; j < _vTiles; ++j)
         for (int i = 0; i < _hTiles; ++i)
-            painter->drawImage(QRectF(QPointF(i * tile.width(), j * tile.height()), tile), *_texture.atlas, _texture.rect);
+            _texture.draw(*painter, QRectF(QPointF(i * tile.width(), j * tile.height()), tile));
 }
 
 void ImageMobile::prepareMove(const QVariantMap& move, QVariantMap& spec)

@@ -26,7 +26,8 @@ public:
     // Repeats the texture hTile times across and vTile times down at scale 1.
     void setTiles(int hTile, int vTile);
     void fitToPixels();
-    // Smoothing off draws scaled pixels as they are (sharp, and cheaper).
+    // Scaled pictures are smoothed unless this is switched off (pixel art,
+    // the wizard's end picture).
     void setSmoothing(bool smoothing);
 
     // Move entries: x2, y2 (stage pixels), time (s), loop, pingPong.

@@ -99,10 +99,10 @@ void WizardMainView::setStageModal(bool b)
         root()->setStageModal(b);
 }
 
-void WizardMainView::pdfCreationHasFinished()
+void WizardMainView::pdfCreationHasFinished(bool success)
 {
     if (root())
-        root()->pdfCreationHasFinished();
+        root()->pdfCreationHasFinished(success);
 }
 
 void WizardMainView::leave(const QString& outcome)

@@ -31,7 +31,8 @@ public:
     void startWizard();
     void setStageModal(bool b);
     void unblur() { setStageModal(false); }
-    void pdfCreationHasFinished();
+    // The PDF report is done; `success` is false when a step of it failed.
+    void pdfCreationHasFinished(bool success);
     void dispose();
 
     GpuRenderer* renderer() const { return _gpuRenderer.get(); }

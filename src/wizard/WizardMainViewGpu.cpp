@@ -16,6 +16,7 @@
 #include "wizard/stageManager/StageTransitionDAO.h"
 
 #include <QPainterPath>
+#include <algorithm>
 
 WizardMainViewGpu::WizardMainViewGpu() = default;
 
@@ -78,7 +79,7 @@ QPainterPath WizardMainViewGpu::shape() const
     return path;
 }
 
-void WizardMainViewGpu::startWizard()
+void WizardMainViewGpu::startWizard(const QString& firstStageId)
 {
     if (!_initialised)
         throw ApplicationError(QStringLiteral(
@@ -111,7 +112,15 @@ void WizardMainViewGpu::startWizard()
         state->st_06_housingDAO;
     record(T::ST07_VACATION, state->st_07_vacation_sceneNr, state->st_07_vacation_selectedSceneStatesArr);
     record(T::ST08_TIMELAPSE, 0, nullptr)->timelapseDAO = state->st_08_timelapseDAO;
-    StageManager::getInstance().addInitialStage(_records, WizardSettings::START_STAGE_INDEX);
+    int first = WizardSettings::START_STAGE_INDEX;
+    if (firstStageId != _records.at(first)->stageIdStr) {
+        const auto found = std::find_if(_records.cbegin(), _records.cend(),
+                                        [&](const auto& r) { return r->stageIdStr == firstStageId; });
+        if (found == _records.cend())
+            throw ApplicationError(QStringLiteral("startWizard: unknown stage id ") + firstStageId);
+        first = int(found - _records.cbegin());
+    }
+    StageManager::getInstance().addInitialStage(_records, first);
 }
 
 void WizardMainViewGpu::setStageModal(bool b)
@@ -134,9 +143,9 @@ void WizardMainViewGpu::setStageModal(bool b)
     _stageFilter->blurOut();
 }
 
-void WizardMainViewGpu::pdfCreationHasFinished()
+void WizardMainViewGpu::pdfCreationHasFinished(bool success)
 {
-    StageManager::getInstance().pdfCreationHasFinished();
+    StageManager::getInstance().pdfCreationHasFinished(success);
 }
 
 void WizardMainViewGpu::onStageActivated()

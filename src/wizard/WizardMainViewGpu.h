@@ -3,6 +3,7 @@
 #include "platform/ListenerScope.h"
 #include "wizard/SpriteMobile.h"
 #include "wizard/stageManager/StageInitDAO.h"
+#include "wizard/stageManager/StageTransitionDAO.h"
 
 #include <QPointer>
 #include <memory>
@@ -24,9 +25,11 @@ public:
     ~WizardMainViewGpu() override;
 
     void initStage();
-    void startWizard();
+    // The app always opens on the first stage; the picture tools and
+    // benchmarks open on a later one of the same list.
+    void startWizard(const QString& firstStageId = StageTransitionDAO::ST01_PREINTRO);
     void setStageModal(bool b);
-    void pdfCreationHasFinished();
+    void pdfCreationHasFinished(bool success);
     void onStageActivated();
     void onStageDeactivated();
     void dispose();

@@ -28,7 +28,10 @@ void WizardMainViewMediator::onRegister()
         dispatch(N::switchTo(N::TARGET_DASHBOARD));
     });
     addContextListener(PDFCreationEvent::CREATION_COMPLETE,
-                       [this](const Event&) { view<WizardMainView>().pdfCreationHasFinished(); });
+                       [this](const Event& e) {
+                           const auto* complete = e.as<PDFCreationEvent>();
+                           view<WizardMainView>().pdfCreationHasFinished(!complete || complete->success());
+                       });
     addContextListener(N::WIZARD_OFFCANVAS_CLOSED, [this](const Event&) { view<WizardMainView>().unblur(); });
     addContextListener(N::STAGE_ROTATED_LANDSCAPE_WIZARD, [this](const Event&) { view<WizardMainView>().reInitStage(); });
     addContextListener(N::SWITCH_VIEW, [this](const Event& e) {

@@ -79,6 +79,7 @@ void WizardText::init()
                          {"popup2PdfTxt1", "@strings/wizardPopupPDFText02"},
                          {"popup2PdfTxt2", "@strings/wizardPopupPDFText03"},
                          {"popup2PdfTxt3", "@strings/wizardPopupPDFText04"},
+                         {"popup2PdfFailed", "@strings/wizardPopupPDFFailed"},
                          {"popupSaveWarningHeadline", "@strings/wizardSavePopupWarningHeadline"},
                          {"popupSaveWarningText", "@strings/wizardSavePopupWarningText"},
                          {"popupWarningOk", "@strings/wizardPopupYes"},

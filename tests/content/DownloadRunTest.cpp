@@ -141,6 +141,20 @@ TEST_F(AssetRun, WrongByteFailsThatFileWhichTheNextRunLoadsAgain)
     EXPECT_TRUE(assets().assetsComplete());
 }
 
+// The next file is asked for while the one before is still being checked:
+// its failure is taken up only once that file is stored and counted.
+TEST_F(AssetRun, AFailingNextFileIsTakenUpOnlyAfterTheFileBeforeIsStored)
+{
+    auto server = serve({"--status", "500", "--fault-id", "c"});
+    runAssets();
+    EXPECT_EQ(alerts(), QStringList{text("@strings/syncErrorCannotReachBackend")});
+    EXPECT_EQ(shell.count(AssetSyncEvent::ASSET_SYNC_FAILED), 1);
+    EXPECT_EQ(progressOf(AssetSyncEvent::ASSET_PROGRESS_CHANGED), (QList<unsigned>{1, 2}));
+    EXPECT_EQ(storedJson("assets/assets.list").value("downloaded").toArray(), (QJsonArray{"a", "b"}));
+    EXPECT_EQ(stored("assets/wizard/stages/atlas/atlas.png"), bytes('b', 400000));
+    EXPECT_EQ(server->requestedIds(), (QStringList{"a", "b", "c"}));
+}
+
 TEST_F(AssetRun, NewVersionWithAChangedFileReloadsOnlyThatFile)
 {
     {

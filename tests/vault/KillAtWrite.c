@@ -43,9 +43,10 @@ static void reach(int dirfd, const char* path)
 {
     if (!below_folder(dirfd, path))
         return;
-    ++writes;
+    // Atomic: a write of a worker thread must not share a number with another.
+    const long n = __atomic_add_fetch(&writes, 1, __ATOMIC_SEQ_CST);
     const char* at = getenv("QUORB_KILL_AT");
-    if (at && atol(at) == writes)
+    if (at && atol(at) == n)
         raise(SIGKILL);
 }
 
@@ -56,7 +57,7 @@ __attribute__((destructor)) static void report(void)
         return;
     FILE* out = fopen(file, "w");
     if (out) {
-        fprintf(out, "%ld\n", writes);
+        fprintf(out, "%ld\n", __atomic_load_n(&writes, __ATOMIC_SEQ_CST));
         fclose(out);
     }
 }

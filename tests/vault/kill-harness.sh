@@ -6,16 +6,12 @@
 # must log in with the record and the old or the new progress.
 #
 #   kill-harness.sh TOOL SHIM
-# prints "N write points, 0 lost" and exits 0 when nothing was lost.
+# QUORB_PRELOAD_FIRST, when set, is preloaded before the shim (the sanitizer
+# runtime of a sanitizer build, which must come first).
+# prints "N write points, 0 lost" and exits 0 when nothing was lost. A login
+# that ends with an error (a crash or a sanitizer report at exit included)
+# counts as a loss, with its exit status in the report.
 set -u
-if [ -n "${QUORB_SANITIZED:-}" ]; then
-    # With the sanitizer runtime preloaded ahead of the shim the harness
-    # reports lost write points that the plain builds never show; until that
-    # is understood its verdict there is not trusted.
-    echo "kill harness skipped in the sanitizer build: its kill points are not trusted under the sanitizer runtime;" \
-         "the phone and tablet passes run it"
-    exit 77
-fi
 TOOL=$1
 SHIM=$2
 export QT_QPA_PLATFORM=offscreen
@@ -31,15 +27,17 @@ demo() { "$TOOL" --online "$@" 2>/dev/null; }
 killed_run() {
     local dir=$1 n=$2
     shift 2
-    (LD_PRELOAD=$SHIM QUORB_KILL_DIR=$dir QUORB_KILL_AT=$n "$TOOL" --storage "$dir" "$@" >/dev/null 2>&1) 2>/dev/null
+    (LD_PRELOAD=${QUORB_PRELOAD_FIRST:+$QUORB_PRELOAD_FIRST:}$SHIM QUORB_KILL_DIR=$dir QUORB_KILL_AT=$n "$TOOL" --storage "$dir" "$@" >/dev/null 2>&1) 2>/dev/null
 }
 
 # The progress a login in folder $1 with password $2 brings back ("no" or
-# "yes DIGEST"), or "fail".
+# "yes DIGEST"), or "fail" and why.
 progress_after_login() {
-    local output
-    output=$(demo --storage "$1" --step login --password "$2") || { echo fail; return; }
-    grep -q '^record: .*gross salary' <<<"$output" || { echo fail; return; }
+    local output status
+    output=$(demo --storage "$1" --step login --password "$2")
+    status=$?
+    [ $status -eq 0 ] || { echo "fail (exit $status)"; return; }
+    grep -q '^record: .*gross salary' <<<"$output" || { echo "fail (no record)"; return; }
     sed -n 's/^progress restored: //p' <<<"$output"
 }
 
@@ -57,12 +55,12 @@ scenario() {
         killed_run "$dir" "$n" "$@"
         [ $? -eq 137 ] || break
         points=$((points + 1))
-        local kept=no answer
-        answer=$(progress_after_login "$dir" "$OLD")
-        [[ "|$allowedOld|" == *"|$answer|"* ]] && kept=yes
+        local kept=no answerOld answerNew=-
+        answerOld=$(progress_after_login "$dir" "$OLD")
+        [[ "|$allowedOld|" == *"|$answerOld|"* ]] && kept=yes
         if [ $kept = no ]; then
-            answer=$(progress_after_login "$dir" "$NEW")
-            [[ "|$allowedNew|" == *"|$answer|"* ]] && kept=yes
+            answerNew=$(progress_after_login "$dir" "$NEW")
+            [[ "|$allowedNew|" == *"|$answerNew|"* ]] && kept=yes
         fi
         if [ $kept = no ] && [ "$allowedOld" = "-" ]; then
             # Nothing was there before: the user must be able to register again.
@@ -73,7 +71,7 @@ scenario() {
         fi
         if [ $kept = no ]; then
             lost=$((lost + 1))
-            echo "$name: write point $n lost the user's data" >&2
+            echo "$name: write point $n lost the user's data (old password: $answerOld; new: $answerNew)" >&2
         fi
         rm -rf "$dir"
         n=$((n + 1))

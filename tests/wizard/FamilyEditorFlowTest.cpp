@@ -5,7 +5,7 @@
 #include "platform/PointerEvent.h"
 #include "services/FamilyDAO.h"
 #include "wizard/PolaroidManager.h"
-#include "wizard/stageComponents/FamilyEditButton.h"
+#include "wizard/gui/ButtonExtd.h"
 #include "wizard/stageComponents/FamilyEditor.h"
 #include "wizard/stageComponents/FamilyEditorEvent.h"
 #include "wizard/stageComponents/FamilyMember2D.h"
@@ -91,7 +91,7 @@ protected:
     }
     void touchEditButton(FamilyMember2D* figure)
     {
-        FamilyEditButton* button = figure->editButton();
+        ButtonExtd* button = figure->editButton();
         button->dispatchEvent(PointerEvent(PointerEvent::CLICK, button->scenePos(), {}));
     }
 
@@ -136,7 +136,7 @@ TEST_F(FamilyFlows, TheWalkInNumbersTheYoungestFirstAndGivesEveryAgeItsOwnFracti
     EXPECT_EQ(figures[1]->y(), 660);
     EXPECT_EQ(figures[0]->y(), 680);
     EXPECT_EQ(figures[0]->x(), figures[3]->x());
-    EXPECT_TRUE(figures[3]->editButton()->isShown());
+    EXPECT_TRUE(figures[3]->editButtonShown());
     EXPECT_FALSE(editor->addPartnerAllowed());
     EXPECT_TRUE(editor->addChildAllowed());
 }

@@ -4,7 +4,7 @@
 
 #include "platform/PointerEvent.h"
 #include "shell/ApplicationError.h"
-#include "wizard/stageComponents/FamilyEditButton.h"
+#include "wizard/gui/ButtonExtd.h"
 #include "wizard/stageComponents/FamilyMember2D.h"
 #include "wizard/stageComponents/FamilyMember2DEvent.h"
 #include "wizard/stageComponents/FamilyMemberMotion.h"
@@ -89,18 +89,21 @@ TEST_F(FamilyFigures, TheNextClipStartsFiveSecondsAfterTheLastOrAtTheFirstTickAf
 TEST_F(FamilyFigures, TheEditButtonSlidesInAfterTheRecordIdOverThirtySeconds)
 {
     FamilyMember2D* figure = add(member("f", 8, 9));
-    FamilyEditButton* button = figure->editButton();
+    ButtonExtd* button = figure->editButton();
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
+    // Centred over the figure: its centre one height above the head, two while hidden.
     const int w = int(figure->width());
-    const int h = int(button->height());
+    const int h = int(button->size().height());
+    const int x = w / 2 - int(button->size().width() / 2);
     EXPECT_DOUBLE_EQ(figure->showButton(), 0.3 + 0.5);
     EXPECT_TRUE(button->isVisible());
-    EXPECT_EQ(button->pos(), QPointF(w / 2, -2 * h));
+    EXPECT_TRUE(figure->editButtonShown());
+    EXPECT_EQ(button->pos(), QPointF(x, -2 * h - h / 2));
     step(290);
-    EXPECT_EQ(button->pos(), QPointF(w / 2, -2 * h)) << "still waiting for its delay";
+    EXPECT_EQ(button->pos(), QPointF(x, -2 * h - h / 2)) << "still waiting for its delay";
     step(520);
-    EXPECT_EQ(button->pos(), QPointF(w / 2, -h));
+    EXPECT_EQ(button->pos(), QPointF(x, -h - h / 2));
 
     int edits = 0;
     FamilyMember2D* reported = nullptr;
@@ -114,6 +117,7 @@ TEST_F(FamilyFigures, TheEditButtonSlidesInAfterTheRecordIdOverThirtySeconds)
     EXPECT_EQ(reported, figure);
 
     EXPECT_DOUBLE_EQ(figure->hideButton(), 0.8);
+    EXPECT_FALSE(figure->editButtonShown());
     step(810);
     EXPECT_FALSE(button->isVisible());
     EXPECT_DOUBLE_EQ(add(member("f", 8, 9), 0, {}, false)->showButton(), 0);
@@ -123,10 +127,11 @@ TEST_F(FamilyFigures, AStrollersButtonSitsBesideIt)
 {
     FamilyMember2D* baby = add(member("m", 1, 0));
     const int w = int(baby->width());
-    const int h = int(baby->editButton()->height());
+    const QSizeF size = baby->editButton()->size();
+    const int h = int(size.height());
     baby->showButton();
     step(520);
-    EXPECT_EQ(baby->editButton()->pos(), QPointF(w / 2 + 20, -h + 90));
+    EXPECT_EQ(baby->editButton()->pos(), QPointF(w / 2 + 20 - int(size.width() / 2), -h + 90 - h / 2));
 }
 
 TEST_F(FamilyFigures, YoungestStandInFrontAfterTheSort)

@@ -47,7 +47,8 @@ protected:
         loading.listen(resources(), ResourceManagerEvent::GUI_ASSETS_LOADED, [&gui](const Event&) { ++gui; });
         resources().loadAssets(&record);
         resources().loadGuiAssets();
-        ASSERT_TRUE(runUntil([&] { return loaded == 1 && gui == 1; }, 5000));
+        // Generous: the atlases decode several times slower under the sanitizers on a busy machine.
+        ASSERT_TRUE(runUntil([&] { return loaded == 1 && gui == 1; }, 30000));
         stage.setStageSize(QSizeF(W, H));
         stage.setRoot(rootObject.get());
     }

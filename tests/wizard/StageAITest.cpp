@@ -141,7 +141,7 @@ public:
     void scrollLeft() override { scroll(GUI::SCROLLSTATE_LEFT, _sceneNrDAO.sceneNr_right()); }
 
     void stageModalBlurOutComplete() override {}
-    void pdfCreationHasFinished() override {}
+    void pdfCreationHasFinished(bool) override {}
     void onHumanInitAnimComplete() override { ++notes.humanInitAnimCompletes; }
 
     const QString& stageId() const { return _record->stageIdStr; }

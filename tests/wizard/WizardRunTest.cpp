@@ -1,10 +1,17 @@
 #include "wizard/WizardTestSupport.h"
 
+#include "calculator/pdf/PDFCreationEvent.h"
+#include "calculator/pdf/PDFReportFile.h"
 #include "platform/GpuRenderer.h"
 #include "services/ExpenseIDs.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/DeviceUtil.h"
+#include "QuorbSubsystems.h"
+#include "shell/CommandConfig.h"
+#include "shell/CredentialsModel.h"
+#include "shell/DevicesDataModel.h"
 #include "shell/NavigationEvent.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
 #include "wizard/WizardMainView.h"
 #include "wizard/WizardMainViewGpu.h"
 #include "wizard/sound/SoundPlayer.h"
@@ -14,6 +21,7 @@
 #include "wizard/stageManager/StageManager.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace wizardtest;
@@ -73,7 +81,7 @@ TEST_P(WizardRun, RunsAllSevenStagesToTheDashboardFreeingEachStagesPackages)
             onlyOwnPackages &= held == expected;
         }
         return onDashboard();
-    }));
+    }, 120000)); // the timelapse alone takes about half a minute
     EXPECT_EQ(seen, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(onlyOwnPackages);
     // Each selection stage picked its first scene.
@@ -88,6 +96,54 @@ TEST_P(WizardRun, RunsAllSevenStagesToTheDashboardFreeingEachStagesPackages)
     EXPECT_FALSE(StageManager::exists());
     EXPECT_FALSE(ResourceManager::exists());
     EXPECT_EQ(logged->shell.count(ApplicationMessageEvent::SHOW_ALERT), 0);
+}
+
+// The report's road through the app: the timelapse's request reaches the PDF
+// report, whose outcome reaches the PDF popup; a report that could not be
+// written (a folder stands where its file goes) is told apart. On landscape
+// stages, as the wizard stands (a portrait phone cuts off the popups' right
+// half, the save warning's yes with it).
+using WizardReport = WizardRun;
+INSTANTIATE_TEST_SUITE_P(Landscape, WizardReport, ::testing::Values(QSizeF(844, 390), QSizeF(1180, 820)));
+
+TEST_P(WizardReport, TheTimelapseHasTheReportMadeAndTellsAFailedOneApart)
+{
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "blocked" : "written");
+        logged.reset();
+        open();
+        CommandConfig::configure(logged->shell.context().commandMap(), quorbSubsystems());
+        logged->shell.record(PDFCreationEvent::START_CREATION);
+        logged->shell.record(PDFCreationEvent::CREATION_COMPLETE);
+        const QString file = PDFReportFile::resolve(logged->shell.get<DevicesDataModel>(), logged->shell.get<CredentialsModel>());
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+        if (blocked)
+            QDir().mkpath(file);
+        QString shown;
+        ASSERT_TRUE(runUntil([&] {
+            if (auto* timelapse = currentScene<StageView_08_Timelapse>()) {
+                if (PopupWindow* pdf = timelapse->pdfPopup(); pdf && pdf->closeButton()->isVisible())
+                    shown = pdf->text()->text();
+                playTimelapseWhenReady(*timelapse, true);
+            } else {
+                pickWhenReady();
+            }
+            return onDashboard();
+        }, 120000));
+        EXPECT_EQ(logged->shell.count(PDFCreationEvent::START_CREATION), 1);
+        ASSERT_EQ(logged->shell.count(PDFCreationEvent::CREATION_COMPLETE), 1);
+        const auto& complete = *std::find_if(logged->shell.heard.begin(), logged->shell.heard.end(), [](const auto& e) {
+            return e->type() == PDFCreationEvent::CREATION_COMPLETE;
+        });
+        EXPECT_EQ(complete->as<PDFCreationEvent>()->success(), !blocked);
+        const QString failure = WhiteLabelContext::instance().getString(QStringLiteral("@strings/wizardPopupPDFFailed"));
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown == failure, blocked);
+        EXPECT_EQ(QFileInfo(file).isFile(), !blocked);
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+    }
 }
 
 TEST_P(WizardRun, TwoBlurCyclesFreezeTheSceneAndLeaveNothingBehind)

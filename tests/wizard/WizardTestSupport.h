@@ -1,26 +1,34 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/GpuRenderer.h"
 #include "platform/TextField.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/QuorbService.h"
+#include "shell/NavigationEvent.h"
 #include "shell/ShellHarness.h"
+#include "shell/components/PointerDriver.h"
 #include "wizard/PolaroidManager.h"
 #include "wizard/WizardDataProvider.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardMainViewController.h"
 #include "wizard/gui/GUI.h"
+#include "wizard/gui/ButtonExtd.h"
 #include "wizard/gui/GUIEvent.h"
+#include "wizard/gui/PopupAlert.h"
+#include "wizard/gui/PopupWindow.h"
+#include "wizard/gui/kit/KitButton.h"
+#include "wizard/stageComponents/TimelapseGUI.h"
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/stageComponents/Human.h"
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageAI.h"
 #include "wizard/stageManager/StageManager.h"
-#include "platform/GpuRenderer.h"
-#include "shell/components/PointerDriver.h"
-#include "wizard/gui/PopupAlert.h"
-#include "wizard/gui/kit/KitButton.h"
 #include "wizard/stageViews/StageView_01_PreIntro.h"
+#include "wizard/stageComponents/FamilyStageGUI.h"
+#include "wizard/stageComponents/FamilyStageGUIEvent.h"
+#include "wizard/stageViews/StageView_01_Intro.h"
+#include "wizard/stageViews/StageView_08_Timelapse.h"
 #include "wizard/stageViews/StageView_Base.h"
 
 #include <QDir>
@@ -123,11 +131,87 @@ inline void tapWizardAt(QPointF stagePoint)
         PointerDriver(renderer->stage()).click(stagePoint);
 }
 
-inline StageView_01_PreIntro* preIntroScene()
+// The family stage as a user who leaves the family as it is: the start
+// control once it shows, then the next-stage control once it shows.
+inline void passFamilyStage(StageView_01_Intro& scene)
+{
+    static QPointer<StageView_01_Intro> started, left;
+    FamilyStageGUI* gui = scene.familyStageGUI();
+    if (!gui)
+        return;
+    if (started != &scene && gui->startEditorButton()->isVisible()) {
+        started = &scene;
+        gui->dispatchEvent(FamilyStageGUIEvent(FamilyStageGUIEvent::ON_BTN_START_FAMILY_EDITOR));
+    } else if (started == &scene && left != &scene && gui->nextStageButton()->isVisible()) {
+        left = &scene;
+        gui->dispatchEvent(FamilyStageGUIEvent(FamilyStageGUIEvent::ON_BTN_NEXT_STAGE));
+    }
+}
+
+// Passes the family stage when it is the running one.
+inline void passFamilyStageOnTheWay()
+{
+    if (!StageManager::exists() || !StageManager::getInstance().currentStage())
+        return;
+    if (auto* family = dynamic_cast<StageView_01_Intro*>(StageManager::getInstance().currentStage()->stageView()))
+        passFamilyStage(*family);
+}
+
+// The running scene of the wizard, if it is of class T.
+template <class T> T* currentScene()
 {
     if (!StageManager::exists() || !StageManager::getInstance().currentStage())
         return nullptr;
-    return dynamic_cast<StageView_01_PreIntro*>(StageManager::getInstance().currentStage()->stageView());
+    return dynamic_cast<T*>(StageManager::getInstance().currentStage()->stageView());
+}
+
+// A finger's tap at the middle of a control on the wizard's GPU stage: it
+// reaches whatever lies on top there.
+inline void tapOnScene(const DisplayObject& control)
+{
+    tapWizardAt(centreOf(control));
+}
+
+inline bool standsStill(const ButtonExtd* button)
+{
+    return button && button->isVisible() && button->isEnabled() && !button->slide().isSliding();
+}
+
+inline bool standsStill(const PopupBase* popup)
+{
+    return popup && popup->isVisible() && !popup->slide().isSliding();
+}
+
+inline bool standsStill(const PopupWindow* popup)
+{
+    return standsStill(static_cast<const PopupBase*>(popup)) && popup->closeButton()->isVisible();
+}
+
+inline void closeCalculatorPanel();
+
+// Plays the timelapse as a user once its controls or popups stand still:
+// opens the calculator panel and closes it again, starts the time travel,
+// closes the hint, answers the save warning (yes when `save`) and closes
+// the PDF popup once the report is done.
+inline void playTimelapseWhenReady(StageView_08_Timelapse& scene, bool save)
+{
+    GpuRenderer* renderer = GpuRenderer::current();
+    if (!renderer || !scene.timelapseGUI())
+        return;
+    if (!renderer->isRunning()) { // the panel is open over the frozen scene
+        closeCalculatorPanel();
+        return;
+    }
+    if (PopupWindow* pdf = scene.pdfPopup(); standsStill(pdf))
+        return tapOnScene(*pdf->closeButton());
+    if (PopupAlert* warning = scene.saveWarningPopup(); standsStill(warning))
+        return tapOnScene(save ? *warning->okButton() : *warning->cancelButton());
+    if (PopupWindow* hint = scene.futureHintPopup(); standsStill(hint))
+        return tapOnScene(*hint->closeButton());
+    const TimelapseGUI& controls = *scene.timelapseGUI();
+    for (const ButtonExtd* button : {controls.openOverlayButton(), controls.startButton(), controls.nextButton()})
+        if (standsStill(button))
+            return tapOnScene(*button);
 }
 
 // Confirms the pre-intro's data warning once it has slid in, then taps the
@@ -135,13 +219,13 @@ inline StageView_01_PreIntro* preIntroScene()
 inline void passPreIntroWhenReady()
 {
     static QPointer<StageView_01_PreIntro> confirmed, tapped;
-    StageView_01_PreIntro* scene = preIntroScene();
+    StageView_01_PreIntro* scene = currentScene<StageView_01_PreIntro>();
     if (!scene)
         return;
     PopupAlert* popup = scene->dataOverrideWarningPopup();
-    if (scene != confirmed && popup && popup->isVisible() && !popup->slide().isSliding()) {
+    if (scene != confirmed && standsStill(popup)) {
         confirmed = scene;
-        tapWizardAt(centreOf(*popup->okButton()));
+        tapOnScene(*popup->okButton());
     } else if (scene != tapped && scene->waitsForUserInteraction()) {
         tapped = scene;
         tapWizardAt(QPointF(Scaler::centerX(), Scaler::centerY()));
@@ -149,14 +233,19 @@ inline void passPreIntroWhenReady()
 }
 
 // Picks the centre scene of a selection stage once it takes input, as a user
-// who taps the select button at once; once per scene. Passes the pre-intro
-// on the way.
+// who taps the select button at once; once per scene. The timelapse is
+// played through without saving the report; the pre-intro and the family
+// stage are passed.
 inline void pickWhenReady()
 {
     passPreIntroWhenReady();
     static QPointer<StageView_Base> picked;
+    if (auto* timelapse = currentScene<StageView_08_Timelapse>())
+        return playTimelapseWhenReady(*timelapse, false);
     if (!StageManager::exists() || !StageManager::getInstance().currentStage() || !StageAI::exists())
         return;
+    if (auto* family = dynamic_cast<StageView_01_Intro*>(StageManager::getInstance().currentStage()->stageView()))
+        return passFamilyStage(*family);
     auto* scene = dynamic_cast<StageView_Base*>(StageManager::getInstance().currentStage()->stageView());
     StageAI& ai = StageAI::getInstance();
     if (!scene || scene == picked || !scene->stageIsInInteractionMode() || !ai.gui() || !ai.human()
@@ -192,6 +281,7 @@ class LoggedInShell
 public:
     explicit LoggedInShell(QSizeF size = QSizeF(1180, 820)) : shell(size)
     {
+        s_current = this;
         Today::setToday(DumbDate(2025, 7, 1));
         WizardDataProvider::getInstance().setWizardDAO(nullptr);
         shell.startScreensAfterBoot();
@@ -201,12 +291,25 @@ public:
     }
     ~LoggedInShell()
     {
+        s_current = nullptr;
         WizardDataProvider::getInstance().setQuorbService(nullptr);
         Today::setToday(std::nullopt);
     }
     QuorbService& service() { return shell.get<QuorbService>(); }
+    // The shell of the running test, if one is logged in.
+    static LoggedInShell* current() { return s_current; }
 
     ShellHarness shell;
+
+private:
+    static inline LoggedInShell* s_current = nullptr;
 };
+
+// What the calculator panel sends on the bus when it closes over the wizard.
+inline void closeCalculatorPanel()
+{
+    if (LoggedInShell* logged = LoggedInShell::current())
+        logged->shell.send(NavigationEvent(NavigationEvent::WIZARD_OFFCANVAS_CLOSED));
+}
 
 } // namespace wizardtest

@@ -1,24 +1,41 @@
-// Renders the family stage's components for "lo" and "hi" into OUTDIR as
-// <q>-<step>.png, on the stage sizes of the phone (landscape) and the tablet.
+// Renders the family stage for "lo" and "hi" into OUTDIR, on the stage sizes
+// of the phone (landscape) and the tablet: the running stage as
+// <q>-stage-<step>.png (intro, editor, the member chooser, adding a partner, adding a child, a
+// flip half way, the photo, after the fade-out) and its components alone as
+// <q>-<step>.png.
 #include "HeadlessToolApp.h"
+#include "WizardSceneRun.h"
 #include "WizardToolSupport.h"
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
+#include "platform/Injector.h"
 #include "platform/ListenerScope.h"
+#include "services/QuorbService.h"
 #include "services/FamilyDAO.h"
 #include "wizard/FontManager.h"
 #include "wizard/PolaroidManager.h"
 #include "wizard/Scaler.h"
+#include "wizard/WizardDataProvider.h"
+#include "wizard/WizardMainViewController.h"
 #include "wizard/WizardResolutionProvider.h"
+#include "wizard/gui/AgeSliderExtd.h"
+#include "wizard/gui/ButtonExtd.h"
+#include "wizard/gui/CustomToggleSwitchExtd.h"
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/stageComponents/FamilyEditor.h"
+#include "wizard/stageComponents/FamilyStageGUI.h"
+#include "wizard/stageComponents/FamilyStageGUIEvent.h"
 #include "wizard/stageComponents/NumberTable.h"
 #include "wizard/stageManager/StageInitDAO.h"
+#include "wizard/stageViews/StageViewEvent.h"
+#include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageManager.h"
+#include "wizard/stageViews/StageView_01_Intro.h"
 
 #include <QDir>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -33,22 +50,8 @@ void setUpScale(const QString& quality, QSizeF size)
 
 bool loadAtlases()
 {
-    StageInitDAO record;
-    record.stageIdStr = "01_intro";
-    ResourceManager& resources = ResourceManager::getInstance();
-    resources.init(1);
-    for (const QString path : {"stageAssetsPkg/01_intro/stageAssets", "stageAssetsPkg/01_intro/partnerPackage/f40",
-                               "stageAssetsPkg/01_intro/partnerPackage/m40"})
-        resources.enqueue(ResourceDAO(path, path.section('/', -1), ResourceDAO::ASSET_TYPE_ATLAS));
-    int loaded = 0;
-    ListenerScope scope;
-    scope.listen(resources, ResourceManagerEvent::ASSETS_LOADED, [&](const Event&) { ++loaded; });
-    scope.listen(resources, ResourceManagerEvent::GUI_ASSETS_LOADED, [&](const Event&) { ++loaded; });
-    resources.loadAssets(&record);
-    resources.loadGuiAssets();
-    for (int i = 0; i < 500 && loaded < 2; ++i)
-        Clock::instance().advance(16);
-    return loaded == 2;
+    return loadStageAndGuiAtlases("01_intro", {"stageAssetsPkg/01_intro/stageAssets", "stageAssetsPkg/01_intro/partnerPackage/f40",
+                                                 "stageAssetsPkg/01_intro/partnerPackage/m40"});
 }
 
 // A sky and a meadow in place of the scene's landscape.
@@ -71,6 +74,98 @@ FamilyMemberDAO member(const QString& gender, double age, bool partner = false)
     m.age = age;
     m.isPartner = partner;
     return m;
+}
+
+
+bool advanceUntil(const std::function<bool()>& done, qint64 maxMs = 20000)
+{
+    for (qint64 t = 0; t < maxMs && !done(); t += 16)
+        Clock::instance().advance(16);
+    return done();
+}
+
+StageView_01_Intro* familyScene()
+{
+    if (!StageManager::exists() || !StageManager::getInstance().currentStage())
+        return nullptr;
+    return dynamic_cast<StageView_01_Intro*>(StageManager::getInstance().currentStage()->stageView());
+}
+
+// Waits until the control shows and has slid in.
+bool shown(const DisplayObject* control)
+{
+    const bool ok = advanceUntil([control] { return control->isVisible(); });
+    advance(700);
+    return ok;
+}
+
+// The whole wizard up to the family stage, then the stage played through
+// its controls: a partner and a child added, the photo and the fade-out.
+bool renderStage(const QString& quality, QSizeF size, const QString& out)
+{
+    WizardSceneRun run(quality, size);
+    // The demo user without a family: the stage adds a partner and a child.
+    run.service().getFamily(false).vecFamilyMembers.clear();
+    run.service().syncPresentAndFutureFamily();
+    // The wizard's controller writes every confirmed family into the service,
+    // which prices the photo.
+    Injector injector;
+    injector.mapValue<QuorbService>(std::shared_ptr<QuorbService>(std::shared_ptr<void>(), &run.service()));
+    WizardMainViewController controller(injector);
+    controller.init();
+    WizardDataProvider::getInstance().reset();
+    run.start(QStringLiteral("01_intro"));
+    bool ok = true;
+    {
+        auto shot = [&](const QString& name) {
+            ok = run.snapshot().save(out + "/" + quality + "-stage-" + name + ".png") && ok;
+        };
+        ok = advanceUntil([] { return familyScene() != nullptr; }) && ok;
+        StageView_01_Intro* scene = familyScene();
+        if (!scene) {
+            std::fprintf(stderr, "the family stage did not start (%s)\n", qPrintable(quality));
+            return false;
+        }
+        FamilyStageGUI& gui = *scene->familyStageGUI();
+        auto press = [&gui](const QString& type) { gui.dispatchEvent(FamilyStageGUIEvent(type)); };
+        ok = shown(gui.startEditorButton()) && ok;
+        advance(2500);
+        shot("intro");
+        press(FamilyStageGUIEvent::ON_BTN_START_FAMILY_EDITOR);
+        ok = shown(gui.nextStageButton()) && ok;
+        shot("editor");
+        press(FamilyStageGUIEvent::ON_BTN_ADD_MEMBER);
+        ok = shown(gui.addPartnerButton()) && ok;
+        shot("add-member");
+        press(FamilyStageGUIEvent::ON_BTN_ADD_PARTNER);
+        ok = shown(gui.addButton()) && ok;
+        shot("add-partner");
+        press(FamilyStageGUIEvent::ON_BTN_ADD);
+        ok = shown(gui.nextStageButton()) && ok;
+        press(FamilyStageGUIEvent::ON_BTN_ADD_MEMBER);
+        ok = shown(gui.ageSlider()) && ok;
+        gui.ageSlider()->setValue(6);
+        advance(1200);
+        shot("add-child");
+        gui.childGenderToggle()->setIsSelected(true);
+        advance(620);
+        shot("mid-flip");
+        advance(1500);
+        press(FamilyStageGUIEvent::ON_BTN_ADD);
+        ok = shown(gui.nextStageButton()) && ok;
+        press(FamilyStageGUIEvent::ON_BTN_NEXT_STAGE);
+        ok = advanceUntil([] { return PolaroidManager::getInstance().badge() != nullptr; }) && ok;
+        advance(750);
+        shot("photo");
+        bool leaving = false;
+        ListenerScope scope;
+        scope.listen(*scene, StageViewEvent::ON_FADE_OUT_START, [&leaving](const Event&) { leaving = true; });
+        ok = advanceUntil([&leaving] { return leaving; }) && ok;
+        // The last frame of the fade-out, before the next stage is built.
+        advance(qint64(StageView_01_Intro::FADE_OUT_TIME * 1000) - 32);
+        shot("fade-out");
+    }
+    return ok;
 }
 
 bool render(const QString& quality, QSizeF size, const QString& out)
@@ -148,12 +243,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quorb-family-render OUTDIR [PACKAGE_DIR]\n");
         return 2;
     }
-    HeadlessToolApp::loadBrand();
-    FontManager::registerFonts();
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString package = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
-    installPackage(package);
+    WizardSceneRun::prepare(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     QDir().mkpath(out);
-    const bool ok = render("lo", QSizeF(844, 390), out) && render("hi", QSizeF(1180, 820), out);
+    bool ok = true;
+    for (const auto& [quality, size] : {std::pair{QStringLiteral("lo"), QSizeF(844, 390)}, std::pair{QStringLiteral("hi"), QSizeF(1180, 820)}}) {
+        ok = render(quality, size, out) && ok;
+        ok = renderStage(quality, size, out) && ok;
+    }
     return ok ? 0 : 1;
 }

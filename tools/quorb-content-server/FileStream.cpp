@@ -38,6 +38,9 @@ void FileStream::pump()
             chunk[*_limits.corruptByte - _sent] = char(chunk[*_limits.corruptByte - _sent] ^ 0x5A);
         _socket->write(chunk);
         _sent += chunk.size();
+        // Into the connection now rather than when the event loop comes
+        // round: the first bytes leave before the next chunk is read.
+        _socket->flush();
     }
     if (_limits.cutAfter && _sent >= *_limits.cutAfter) {
         _socket->flush();

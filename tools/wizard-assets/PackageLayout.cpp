@@ -77,6 +77,16 @@ Picture ageing(QChar sex)
                 {"Altern", sexWord(sex)}, AGEING_FRAMES);
 }
 
+// The timelapse stands its ageing figure at the design's left edge, which
+// wide stages cut off: the figure keeps clear of it, feet on the ground.
+Picture timelapseAgeing(QChar sex)
+{
+    Picture picture = ageing(sex);
+    picture.size = {200, 560};
+    picture.look = Look::FigureRight;
+    return picture;
+}
+
 Picture digitStrip()
 {
     // Wider than its glyph: the year clock overlaps neighbouring digits by 16.
@@ -182,8 +192,11 @@ QList<Package> ownPackages()
     for (int n = 0; n < HOMES.size(); ++n)
         homes << still("h_" + HOMES[n], {520, 420}, QColor(0xEA, 0xC8, 0x9E), {HOME_WORDS[n]});
     homes << still("h_clouds", {SCENE_W, 200}, QColor(0xFF, 0xFF, 0xFF), {"Wolken"}, Look::Seamless)
-          << still("h_skyline", {SCENE_W, 260}, QColor(0xA8, 0xB8, 0xC8), {"Skyline"}, Look::Seamless)
-          << still("h_meadow", {SCENE_W, 160}, QColor(0x9C, 0xBC, 0x66), {"Wiese"}, Look::Seamless)
+          // The skyline reaches down to the street of scene 0 and under
+          // the meadow of scenes 1 and 2, and the meadow to the bottom
+          // edge, so no scene leaves a gap beneath its houses.
+          << still("h_skyline", {SCENE_W, 460}, QColor(0xA8, 0xB8, 0xC8), {"Skyline"}, Look::Seamless)
+          << still("h_meadow", {SCENE_W, 208}, QColor(0x9C, 0xBC, 0x66), {"Wiese"}, Look::Seamless)
           << still("h_tree", {180, 360}, QColor(0x4E, 0x7C, 0x32), {"Baum"})
           << still("h_street", {SCENE_W, 120}, QColor(0x60, 0x60, 0x66), {"Straße"}, Look::Seamless)
           << still("h_front", {300, 160}, QColor(0x7A, 0x5A, 0x3A), {"Zaun"})
@@ -196,7 +209,10 @@ QList<Package> ownPackages()
     list << Package{"stageAssetsPkg/06_housing", {{"housingAssets", homes}}};
     Atlas trip{"vacationAssets",
                gallery(TRIPS, TRIP_WORDS, {300, 240}, QColor(0x2E, 0x8A, 0x9A), true)
-                   << still("bgStatic_0", {1024, SCENE_H}, QColor(0xEB, 0xE7, 0xE6), {"Hintergrund"}, Look::Seamless)
+                   // The incoming scene's copy lies one scene width over the
+                   // centre's during a scroll: a pattern with a coarser
+                   // period would show the seam.
+                   << still("bgStatic_0", {1024, SCENE_H}, QColor(0xEB, 0xE7, 0xE6), {}, Look::Paper)
                    << still("postcard_back", {707, 449}, QColor(0xF8, 0xF4, 0xEA), {"Postkarte"})
                    << clip("idle_caption", {400, 80}, QColor(0x55, 0x4B, 0x49), {"Urlaub"})};
     for (int n = 0; n < TRIPS.size(); ++n)
@@ -205,18 +221,27 @@ QList<Package> ownPackages()
     list << Package{"stageAssetsPkg/07_vacation", {trip}};
     for (const QChar sex : {QChar('f'), QChar('m')}) {
         list << Package{"stageAssetsPkg/01_intro/" + QString(sex), {{"introHuman", {ageing(sex)}}}};
-        list << Package{"stageAssetsPkg/08_timelapse/" + QString(sex), {{"timelapseHuman", {ageing(sex)}}}};
+        list << Package{"stageAssetsPkg/08_timelapse/" + QString(sex), {{"timelapseHuman", {timelapseAgeing(sex)}}}};
     }
     list << Package{"stageAssetsPkg/01_intro/stageAssets", {{"introAssets", landscape() << digitStrip()}, {"familyAssets", family()}}};
     QList<Picture> journey = landscape() << digitStrip();
-    journey << backdrop("space", QColor(0x10, 0x18, 0x40), {"Weltall"})
-            << still("stars", {SCENE_W, 400}, QColor(0xFF, 0xFF, 0xE0), {"Sterne"}, Look::Seamless)
-            << still("moon", {160, 160}, QColor(0xE0, 0xE0, 0xD0), {"Mond"})
-            << still("sun", {200, 200}, QColor(0xFF, 0xC8, 0x30), {"Sonne"})
-            << still("planet", {240, 240}, QColor(0x8A, 0x6A, 0xC8), {"Planet"})
-            << still("baloon", {160, 240}, QColor(0xE7, 0x6F, 0x30), {"Ballon"})
-            << still("clouds", {SCENE_W, 260}, QColor(0xF4, 0xF8, 0xFB), {"Wolken"}, Look::Seamless)
-            << still("atmosphere", {SCENE_W, 300}, QColor(0x6A, 0x9A, 0xD8), {"Himmel"}, Look::Seamless);
+    // The orbit view turns about the middle of the stage's bottom edge: the
+    // planet there, its air and clouds around it, sun, moon and balloon
+    // circling above, all under a dark sky.
+    auto orbit = [](const QString& name, int side, QColor color, QStringList label, int body = 0, int stars = 0) {
+        Picture picture = still(name, {side, side}, color, std::move(label), Look::Orbit);
+        picture.edge = body;
+        picture.radius = stars;
+        return picture;
+    };
+    journey << orbit("space", 1100, QColor(0x10, 0x18, 0x40), {"Weltall"})
+            << orbit("stars", 1100, QColor(0xFF, 0xFF, 0xE0), {}, 0, 160)
+            << orbit("atmosphere", 760, QColor(0x6A, 0x9A, 0xD8), {})
+            << orbit("sun", 1000, QColor(0xFF, 0xC8, 0x30), {"Sonne"}, 130)
+            << orbit("moon", 880, QColor(0xE0, 0xE0, 0xD0), {"Mond"}, 90)
+            << orbit("baloon", 780, QColor(0xE7, 0x6F, 0x30), {"Ballon"}, 70)
+            << orbit("clouds", 700, QColor(0xF4, 0xF8, 0xFB), {}, 0, 40)
+            << orbit("planet", 600, QColor(0x8A, 0x6A, 0xC8), {"Planet"});
     list << Package{"stageAssetsPkg/08_timelapse/stageAssets", {{"timelapseAssets", journey}}};
     for (const QChar sex : {QChar('f'), QChar('m')})
         for (int decade : {30, 40, 50})
@@ -285,8 +310,10 @@ void vehicleConfig(QJsonObject& c)
     QJsonObject pavement = imageItem("pavement", 0, 600);
     addList(c, "pavement", perScene(7, [&](int) { return QJsonArray{pavement}; }));
     addList(c, "street", perScene(7, [](int) { return QJsonArray{imageItem("street", 0, 648)}; }));
-    addList(c, "anim1_scenes", perScene(7, [](int n) { return QJsonArray{clipItem(VEHICLES[n], 448, 420)}; }));
-    addList(c, "anim2_scenes", perScene(7, [](int) { return QJsonArray{clipItem("bird", 900, 120)}; }));
+    // The bird flies far behind; the vehicle stands on the pavement, in
+    // front of it and clear of the street above both.
+    addList(c, "anim1_scenes", perScene(7, [](int) { return QJsonArray{clipItem("bird", 900, 120)}; }));
+    addList(c, "anim2_scenes", perScene(7, [](int n) { return QJsonArray{clipItem(VEHICLES[n], 448, 420)}; }));
 }
 
 void housingConfig(QJsonObject& c)

@@ -20,8 +20,14 @@ namespace PackageLayout {
 // Skin: a control's face with a raised edge of `edge` pixels at its bottom;
 // SkinDown: the same face pressed down onto that edge; Glyph: a white disc
 // with the pictogram its name gives ("icon-left", "icon-check", ...); Panel:
-// the number table's board.
-enum class Look { Figure, Backdrop, Seamless, Digit, Skin, SkinDown, Glyph, Panel };
+// the number table's board; Paper: a fine weave that repeats every 8 design
+// units, so that copies laid a scene width (1256) or a tile apart join
+// invisibly wherever they overlap.
+// FigureRight: a figure in the right three fifths, the rest left clear.
+// Orbit: a picture that turns about its centre: a disc fading out at its
+// rim, `radius` stars strewn over it, or (with `edge`) a body of that
+// diameter at the top of an otherwise clear square.
+enum class Look { Figure, FigureRight, Backdrop, Seamless, Digit, Skin, SkinDown, Glyph, Panel, Paper, Orbit };
 
 struct Picture
 {

@@ -42,6 +42,37 @@ void drawFigure(QPainter& p, const QSize& s, const PackageLayout::Picture& pictu
     writeLabel(p, body.adjusted(4, 4, -4, -s.height() * 0.12), picture.label, picture.color);
 }
 
+void drawOrbit(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
+{
+    const QPointF centre(s.width() / 2.0, s.height() / 2.0);
+    const double r = std::min(s.width(), s.height()) / 2.0;
+    p.setPen(Qt::NoPen);
+    if (picture.edge > 0) {
+        const double body = picture.edge * s.width() / double(picture.size.width());
+        const QRectF box(centre.x() - body / 2, 0, body, body);
+        p.setBrush(picture.color);
+        p.drawEllipse(box);
+        writeLabel(p, box.adjusted(body / 8, body / 4, -body / 8, -body / 4), picture.label, picture.color);
+        return;
+    }
+    if (picture.radius > 0) {
+        // A fixed pattern of stars: the same bytes on every run.
+        p.setBrush(picture.color);
+        for (int i = 0; i < picture.radius; ++i) {
+            const double angle = i * 2.39996, distance = r * std::sqrt((i + 0.5) / picture.radius);
+            p.drawEllipse(centre + QPointF(std::cos(angle), std::sin(angle)) * distance, 1.0 + i % 3, 1.0 + i % 3);
+        }
+        return;
+    }
+    QRadialGradient disc(centre, r);
+    disc.setColorAt(0, picture.color.lighter(115));
+    disc.setColorAt(0.85, picture.color);
+    disc.setColorAt(1, QColor(picture.color.red(), picture.color.green(), picture.color.blue(), 0));
+    p.setBrush(disc);
+    p.drawEllipse(centre, r, r);
+    writeLabel(p, QRectF(centre.x() - r / 2, centre.y() - r * 0.6, r, r * 0.3), picture.label, picture.color);
+}
+
 void drawBackdrop(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
 {
     QLinearGradient sky(0, 0, 0, s.height());
@@ -67,6 +98,17 @@ void drawSeamless(QPainter& p, const QSize& s, const PackageLayout::Picture& pic
         p.drawPath(hill);
     }
     writeLabel(p, QRectF(0, 0, period, s.height() * 0.5), picture.label, picture.color);
+}
+
+void drawPaper(QPainter& p, const QSize& s, const PackageLayout::Picture& picture, double scale)
+{
+    p.fillRect(QRect(QPoint(), s), picture.color);
+    const double period = 8 * scale;
+    const QColor thread = picture.color.darker(104);
+    for (double x = 0; x < s.width(); x += period)
+        p.fillRect(QRectF(x, 0, period / 4, s.height()), thread);
+    for (double y = 0; y < s.height(); y += period)
+        p.fillRect(QRectF(0, y, s.width(), period / 4), thread);
 }
 
 // Ten blocks of frames, one per digit: the digit rolls in from below over its block.
@@ -179,6 +221,12 @@ QImage draw(const PackageLayout::Picture& picture, int frame, double scale)
     p.setRenderHint(QPainter::Antialiasing);
     switch (picture.look) {
     case PackageLayout::Look::Figure: drawFigure(p, size, picture, frame); break;
+    case PackageLayout::Look::FigureRight: {
+        const int clear = size.width() * 2 / 5;
+        p.translate(clear, 0);
+        drawFigure(p, QSize(size.width() - clear, size.height()), picture, frame);
+        break;
+    }
     case PackageLayout::Look::Backdrop: drawBackdrop(p, size, picture); break;
     case PackageLayout::Look::Seamless: drawSeamless(p, size, picture); break;
     case PackageLayout::Look::Digit: drawDigit(p, size, frame, picture.frames); break;
@@ -186,6 +234,8 @@ QImage draw(const PackageLayout::Picture& picture, int frame, double scale)
     case PackageLayout::Look::SkinDown: drawSkin(p, size, picture, true); break;
     case PackageLayout::Look::Glyph: drawGlyph(p, size, picture); break;
     case PackageLayout::Look::Panel: drawPanel(p, size, picture); break;
+    case PackageLayout::Look::Paper: drawPaper(p, size, picture, scale); break;
+    case PackageLayout::Look::Orbit: drawOrbit(p, size, picture); break;
     }
     return image;
 }

@@ -142,8 +142,11 @@ void ResourceManager::loadAssets(const StageInitDAO* stageInitDAO)
         const QString base = absolute(GFX_FOLDER + _package + "/" + deviceFolder() + "/");
         for (TextureAtlas atlas : r.atlases) {
             // Stage pictures cover the scaled design; the controls keep their pixels.
-            for (Texture& texture : atlas.textures)
+            for (Texture& texture : atlas.textures) {
                 texture.scale = _contentScaleFactor;
+                if (texture.scale != 1)
+                    texture.scaled = std::make_shared<Texture::ScaledCopy>();
+            }
             _stageAtlases.insert(atlas.name, atlas);
             for (const QString& package : packages) {
                 const QString folder = QDir::cleanPath(base + package);

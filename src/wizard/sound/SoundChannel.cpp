@@ -20,7 +20,8 @@ SoundChannel::SoundChannel(const SoundData& sound, int repetitions, double volum
 
 SoundChannel::~SoundChannel()
 {
-    _clock->cancel(_end);
+    if (_clock)
+        _clock->cancel(_end);
     if (_effect)
         _effect->stop();
 }
@@ -34,7 +35,8 @@ void SoundChannel::setVolume(double volume)
 
 void SoundChannel::stop()
 {
-    _clock->cancel(_end);
+    if (_clock)
+        _clock->cancel(_end);
     if (_effect)
         _effect->stop();
     _playing = false;

@@ -5,6 +5,7 @@
 #include "wizard/resourceManager/AssetLoader.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 class SoundEffect;
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<SoundEffect> _effect;
     double _volume;
     bool _playing = true;
-    Clock* _clock;
+    // The wizard's clock ends with its scene, which a channel may outlive.
+    QPointer<Clock> _clock;
     Clock::CallId _end = 0;
 };

@@ -4,8 +4,9 @@
 #include "platform/Tween.h"
 #include "shell/Debug.h"
 #include "wizard/Scaler.h"
+#include "wizard/gui/ButtonExtd.h"
+#include "wizard/gui/GUIFactoryExtd.h"
 #include "wizard/sound/SoundPlayer.h"
-#include "wizard/stageComponents/FamilyEditButton.h"
 #include "wizard/stageComponents/FamilyMember2DEvent.h"
 #include "wizard/stageComponents/FamilyMemberSpriteAnim.h"
 #include "wizard/stageComponents/FamilyMemberSpriteAnimEvent.h"
@@ -34,16 +35,20 @@ FamilyMember2D::~FamilyMember2D()
 void FamilyMember2D::makeEditButton()
 {
     const int w = int(width());
-    auto button = std::make_unique<FamilyEditButton>();
-    const int h = int(button->height());
+    auto button = GUIFactoryExtd::getSimpleButtonExtd(GUIFactoryExtd::COLOR_PURPLE(), QStringLiteral("icon-edit"));
+    const QSizeF size = button->size();
+    const int h = int(size.height());
+    // The button's centre stands over the figure's middle, one button height
+    // above the head when shown and two when hidden.
+    const int dx = -int(size.width() / 2), dy = -h / 2;
     if (isStroller()) {
-        const int x = w / 2 + Scaler::getScaledValue(STROLLER_BUTTON_X);
-        const int lift = Scaler::getScaledValue(STROLLER_BUTTON_Y);
+        const int x = w / 2 + Scaler::getScaledValue(STROLLER_BUTTON_X) + dx;
+        const int lift = Scaler::getScaledValue(STROLLER_BUTTON_Y) + dy;
         button->setPositions(x, -2 * h + lift, x, -h + lift);
     } else {
-        button->setPositions(w / 2, -2 * h, w / 2, -h);
+        button->setPositions(w / 2 + dx, -2 * h + dy, w / 2 + dx, -h + dy);
     }
-    _listeners.listen(*button, PointerEvent::CLICK, [this](const Event&) { onEditButton(); });
+    _listeners.listen(*button, KitButton::TRIGGERED, [this](const Event&) { onEditButton(); });
     _button = _buttonContainer->addChild(std::move(button));
 }
 
@@ -77,11 +82,13 @@ double FamilyMember2D::showButton()
     if (!_button)
         return 0;
     _button->setDelay(_member.internalId * BUTTON_DELAY_PER_ID);
+    _buttonShown = true;
     return _button->show();
 }
 
 double FamilyMember2D::hideButton()
 {
+    _buttonShown = false;
     return _button ? _button->hide() : 0;
 }
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class FamilyEditButton;
+class ButtonExtd;
 class FamilyMemberSpriteAnim;
 class Tween;
 
@@ -35,7 +35,9 @@ public:
     int currentFrame() const;
     QString currentlyUsedAssetId() const;
     bool idleTimerActive() const;
-    FamilyEditButton* editButton() const { return _button; }
+    ButtonExtd* editButton() const { return _button; }
+    // Shown (or sliding in) and taking taps.
+    bool editButtonShown() const { return _buttonShown; }
 
     // Shifts the drawing so that the figure's origin is at its feet (bottom
     // centre): it then scales and turns about that point.
@@ -65,7 +67,8 @@ private:
     FamilyMemberDAO _member;
     SpriteMobile* _animContainer = nullptr;
     SpriteMobile* _buttonContainer = nullptr;
-    FamilyEditButton* _button = nullptr;
+    ButtonExtd* _button = nullptr;
+    bool _buttonShown = false;
     std::unique_ptr<FamilyMemberSpriteAnim> _anim;
     std::shared_ptr<BezierPathAnimDAO> _path;
     QPointer<Tween> _pathTween;

@@ -91,12 +91,7 @@ void FamilyStageGUI::placeControls()
     const int delX = truncate(Scaler::centerX() - m / 2.0 - del.width());
     _btnDelete->setPositions(delX, H, delX, truncate(H - _btnAdd->size().height() - m));
 
-    const QRectF toggle = _toggleChildGender->contentBounds(), picker = _ageSlider->contentBounds();
-    const int rowX = truncate(W / 2.0 - (toggle.width() + m / 2.0 + picker.width()) / 2);
-    const int pickerX = truncate(rowX + toggle.width() + Scaler::getScaledValue(10));
-    const int above = -truncate(picker.height());
-    _toggleChildGender->setPositions(rowX, above, rowX, m);
-    _ageSlider->setPositions(pickerX, above, pickerX, m);
+    placeChildEditor();
     const QRectF partner = _togglePartnerGender->contentBounds();
     const int partnerX = truncate(W / 2.0 - partner.width() / 2);
     _togglePartnerGender->setPositions(partnerX, truncate(m - partner.height()), partnerX, m);
@@ -104,6 +99,36 @@ void FamilyStageGUI::placeControls()
     placeMemberChooser(true, true);
     _btnMenu->setPositions(truncate(left - _btnMenu->size().width()), m, left + m, m);
     _btnSettings->setPositions(right, m, truncate(right - m - _btnSettings->size().width()), m);
+}
+
+// The sex toggle and the age picker side by side at the top; where the view
+// is too narrow for both (the tablet's larger controls), the picker goes
+// under the toggle, made smaller only if it is wider than the view alone.
+void FamilyStageGUI::placeChildEditor()
+{
+    const int m = _marging;
+    const int W = Scaler::stageWidth();
+    const double room = Scaler::VIEW_WIDTH() - 2.0 * m;
+    const QRectF toggle = _toggleChildGender->contentBounds();
+    QRectF picker = _ageSlider->contentBounds();
+    const double gap = Scaler::getScaledValue(10);
+    if (toggle.width() + gap + picker.width() <= room) {
+        const int rowX = truncate(W / 2.0 - (toggle.width() + m / 2.0 + picker.width()) / 2);
+        const int pickerX = truncate(rowX + toggle.width() + gap);
+        const int above = -truncate(picker.height());
+        _toggleChildGender->setPositions(rowX, above, rowX, m);
+        _ageSlider->setPositions(pickerX, above, pickerX, m);
+        return;
+    }
+    if (picker.width() > room) {
+        _ageSlider->setUniformScale(room / picker.width());
+        picker = _ageSlider->mapRectToParent(_ageSlider->contentBounds());
+    }
+    const int toggleX = truncate(W / 2.0 - toggle.width() / 2);
+    const int pickerX = truncate(W / 2.0 - picker.width() / 2);
+    const int pickerY = truncate(m + toggle.height() + m / 2.0);
+    _toggleChildGender->setPositions(toggleX, -truncate(toggle.height()), toggleX, m);
+    _ageSlider->setPositions(pickerX, -truncate(pickerY + picker.height()), pickerX, pickerY);
 }
 
 void FamilyStageGUI::placeAddButton(bool centred)
@@ -122,8 +147,11 @@ void FamilyStageGUI::placeMemberChooser(bool partner, bool child)
     };
     auto centred = [](ButtonExtd* b) { return truncate(Scaler::stageWidth() / 2.0 - b->size().width() / 2); };
     if (partner && child) {
-        place(_btnAddChild, truncate(Scaler::centerX() - half - _btnAddChild->size().width()));
-        place(_btnAddPartner, Scaler::centerX() + half);
+        // The pair keeps clear of the cancel button at the right edge.
+        const int bound = truncate(Scaler::VIEW_RIGHT() - 2.0 * _marging - _btnCancel->size().width() - half);
+        const int shift = std::max(0, truncate(Scaler::centerX() + half + _btnAddPartner->size().width()) - bound);
+        place(_btnAddChild, truncate(Scaler::centerX() - half - _btnAddChild->size().width()) - shift);
+        place(_btnAddPartner, Scaler::centerX() + half - shift);
     } else if (partner) {
         place(_btnAddPartner, centred(_btnAddPartner));
     } else if (child) {

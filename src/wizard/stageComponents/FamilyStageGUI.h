@@ -98,6 +98,7 @@ private:
     void onValueChanged(const DisplayObject& control, const QString& type);
     void showElementsByState(const QString& state, const std::optional<FamilyMemberDAO>& data);
     void showEditor(bool child, bool editing);
+    void placeChildEditor();
     void placeAddButton(bool centred);
     void placeMemberChooser(bool partner, bool child);
     void goBack();

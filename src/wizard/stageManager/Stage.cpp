@@ -12,10 +12,12 @@
 #include "wizard/stageViews/IStageView_08_Timelapse.h"
 #include "wizard/stageViews/StageViewPlaceholder.h"
 #include "wizard/stageViews/StageView_01_PreIntro.h"
+#include "wizard/stageViews/StageView_01_Intro.h"
 #include "wizard/stageViews/StageView_03_Pet.h"
 #include "wizard/stageViews/StageView_05_Vehicles.h"
 #include "wizard/stageViews/StageView_06_Housing.h"
 #include "wizard/stageViews/StageView_07_Vacation.h"
+#include "wizard/stageViews/StageView_08_Timelapse.h"
 
 
 namespace wizard {
@@ -76,6 +78,8 @@ std::unique_ptr<IStageView> Stage::makeScene(const QJsonObject& config)
         return factory(*_stageInitDAO, config, _guiContainerSpr);
     if (id == QLatin1String("01_preIntro"))
         return std::make_unique<StageView_01_PreIntro>(*_stageInitDAO, config, _guiContainerSpr);
+    if (id == QLatin1String("01_intro"))
+        return std::make_unique<StageView_01_Intro>(*_stageInitDAO, config, _guiContainerSpr);
     if (id == QLatin1String("03_pet"))
         return std::make_unique<StageView_03_Pet>(*_stageInitDAO, config, _guiContainerSpr);
     if (id == QLatin1String("05_vehicles"))
@@ -84,6 +88,8 @@ std::unique_ptr<IStageView> Stage::makeScene(const QJsonObject& config)
         return std::make_unique<StageView_06_Housing>(*_stageInitDAO, config, _guiContainerSpr);
     if (id == QLatin1String("07_vacation"))
         return std::make_unique<StageView_07_Vacation>(*_stageInitDAO, config, _guiContainerSpr);
+    if (id == QLatin1String("08_timelapse"))
+        return std::make_unique<StageView_08_Timelapse>(*_stageInitDAO, config, _guiContainerSpr);
     return std::make_unique<StageViewPlaceholder>(*_stageInitDAO, config, _guiContainerSpr);
 }
 
@@ -140,12 +146,12 @@ void Stage::openClosePopup(std::function<void()> callback)
         _stageView->openClosePopup(std::move(callback));
 }
 
-void Stage::pdfCreationHasFinished()
+void Stage::pdfCreationHasFinished(bool success)
 {
     auto* timelapse = dynamic_cast<IStageView_08_Timelapse*>(_stageView);
     if (_stageInitDAO->stageIdStr != QLatin1String("08_timelapse") || !timelapse)
         throw ApplicationError(QStringLiteral("pdfCreationHasFinished function call only allowed at 08_timelapse stage!"));
-    timelapse->pdfCreationHasFinished();
+    timelapse->pdfCreationHasFinished(success);
 }
 
 void Stage::stageModalBlurOutComplete()

@@ -36,7 +36,7 @@ public:
     Human* human() const { return _human; }
     IStageView* stageView() const { return _stageView; }
     void openClosePopup(std::function<void()> callback);
-    void pdfCreationHasFinished();
+    void pdfCreationHasFinished(bool success);
     void stageModalBlurOutComplete();
     void disposeCurrentView();
     void dispose();

@@ -345,10 +345,10 @@ void StageManager::resetRecords(const StageInitDAOs& records, const WizardDAO& s
     }
 }
 
-void StageManager::pdfCreationHasFinished()
+void StageManager::pdfCreationHasFinished(bool success)
 {
     if (_currentStage)
-        _currentStage->pdfCreationHasFinished();
+        _currentStage->pdfCreationHasFinished(success);
 }
 
 void StageManager::stageModalBlurOutComplete()

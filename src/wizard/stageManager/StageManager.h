@@ -42,7 +42,7 @@ public:
     double positionScaleFactor() const { return _positionScaleFactor; }
 
     void addInitialStage(StageInitDAOs vecStagesInitDAOs, int startingVecIndex);
-    void pdfCreationHasFinished();
+    void pdfCreationHasFinished(bool success);
     void stageModalBlurOutComplete();
     void onStageActivated();
     void onStageDeactivated();

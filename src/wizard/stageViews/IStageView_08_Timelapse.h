@@ -6,8 +6,9 @@
 class IStageView_08_Timelapse : public virtual IStageView
 {
 public:
-    // The PDF report has been written: the user may close the PDF popup.
-    virtual void pdfCreationHasFinished() = 0;
+    // The PDF report is done (written, or failed when `success` is false):
+    // the user may close the PDF popup.
+    virtual void pdfCreationHasFinished(bool success) = 0;
     // The main character has zoomed into its big pose and is gone: the scene
     // shows its own ageing character.
     virtual void onHumanInitAnimComplete() = 0;

@@ -48,7 +48,7 @@ public:
     void scrollLeft() override;
 
     void stageModalBlurOutComplete() override {}
-    void pdfCreationHasFinished() override {}
+    void pdfCreationHasFinished(bool) override {}
     void onHumanInitAnimComplete() override {}
 
     quint32 scenesCount() const { return _sceneNrDAO.scenesCount(); }

@@ -21,7 +21,7 @@ class Clock;
 // popup with its veil, the four-depth tilt parallax and the leaving pattern.
 // The scenes fill _scrollableLayerContainer and supply their entry, scroll
 // preparation and leaving animation.
-class StageView_Base : public SpriteMobile, public IStageView
+class StageView_Base : public SpriteMobile, public virtual IStageView
 {
     Q_OBJECT
 

@@ -138,9 +138,17 @@ TEST_F(FamilyControls, ControlsStandWhereTheirStatesPutThem)
     const ButtonExtd& add = *layer->addButton();
     EXPECT_EQ(add.x(), Scaler::truncate(Scaler::stageWidth() / 2.0 - add.size().width() / 2));
     EXPECT_EQ(add.y(), Scaler::truncate(H - m - add.size().height()));
+    // The tablet's view is too narrow for the toggle and the picker side by
+    // side: the picker stands under the toggle, both whole within the view.
+    const QRectF toggle = layer->childGenderToggle()->mapRectToScene(layer->childGenderToggle()->contentBounds());
+    const QRectF picker = layer->ageSlider()->mapRectToScene(layer->ageSlider()->contentBounds());
     EXPECT_EQ(layer->childGenderToggle()->y(), m);
-    EXPECT_EQ(layer->ageSlider()->y(), m);
-    EXPECT_LT(layer->childGenderToggle()->x(), layer->ageSlider()->x());
+    EXPECT_GE(picker.top(), toggle.bottom());
+    for (const QRectF& r : {toggle, picker}) {
+        EXPECT_GE(r.left(), Scaler::VIEW_LEFT());
+        EXPECT_LE(r.right(), Scaler::VIEW_RIGHT());
+    }
+    EXPECT_LE(picker.bottom(), add.mapRectToScene(add.contentBounds()).top());
     settle(G::STATE_EDIT_CHILD);
     EXPECT_EQ(add.x(), Scaler::truncate(cx + m / 2.0));
     const ButtonExtd& del = *layer->deleteButton();
@@ -160,8 +168,10 @@ TEST_F(FamilyControls, ControlsStandWhereTheirStatesPutThem)
         const ButtonExtd& shown = c.partner ? p : k;
         EXPECT_EQ(shown.y(), Scaler::truncate(H / 2.0 - shown.size().height() / 2));
         if (c.partner && c.child) {
-            EXPECT_EQ(p.x(), cx + Scaler::truncate(m / 2.0));
-            EXPECT_EQ(k.x(), Scaler::truncate(cx - Scaler::truncate(m / 2.0) - k.size().width()));
+            // A margin apart, and clear of the cancel button at the right edge.
+            const ButtonExtd& cancel = *layer->cancelButton();
+            EXPECT_EQ(p.x() - (k.x() + k.size().width()), 2 * Scaler::truncate(m / 2.0));
+            EXPECT_LE(p.x() + p.size().width() + m, cancel.x());
         } else {
             EXPECT_EQ(shown.x(), Scaler::truncate(Scaler::stageWidth() / 2.0 - shown.size().width() / 2));
             EXPECT_FALSE((c.partner ? k : p).isVisible());

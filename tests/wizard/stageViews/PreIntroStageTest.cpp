@@ -47,8 +47,8 @@ protected:
         WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(GetParam().package);
         logged->shell.record(ApplicationMessageEvent::SHOW_ALERT);
         logged->shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
-        ASSERT_TRUE(runUntil([] { return preIntroScene() != nullptr; }, 10000));
-        scene = preIntroScene();
+        ASSERT_TRUE(runUntil([] { return currentScene<StageView_01_PreIntro>() != nullptr; }, 10000));
+        scene = currentScene<StageView_01_PreIntro>();
         for (const QString& type : {StageViewEvent::ON_INIT_ANIM_COMPLETE, StageViewEvent::ON_FADE_OUT_START,
                                     StageViewEvent::ON_FADE_OUT_COMPLETE, StageViewEvent::FORCE_EXIT})
             listeners.listen(*scene, type, [this, type](const Event&) { heard << type; });
@@ -187,8 +187,8 @@ TEST_P(PreIntro, EveryVisitAsksAgain)
     runUntil([] { return false; }, 100);
     heard.clear();
     logged->shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
-    ASSERT_TRUE(runUntil([] { return preIntroScene() != nullptr; }, 10000));
-    scene = preIntroScene();
+    ASSERT_TRUE(runUntil([] { return currentScene<StageView_01_PreIntro>() != nullptr; }, 10000));
+    scene = currentScene<StageView_01_PreIntro>();
     ASSERT_TRUE(runUntil([&] {
         PopupAlert* popup = scene ? scene->dataOverrideWarningPopup() : nullptr;
         return popup && popup->isVisible() && !popup->slide().isSliding();

@@ -8,9 +8,11 @@
 #include "wizard/DevicePitchController.h"
 #include "wizard/MaskContainer.h"
 #include "wizard/Scaler.h"
+#include "wizard/ImageMobile.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/gui/GUI.h"
 #include "wizard/gui/GUIEvent.h"
+#include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/stageComponents/Human.h"
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageAI.h"
@@ -22,6 +24,7 @@
 #include "wizard/stageViews/StageView_06_Housing.h"
 #include "wizard/stageViews/StageView_07_Vacation.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -71,6 +74,19 @@ void expectSameXs(const std::vector<qreal>& actual, const std::vector<qreal>& ex
         EXPECT_NEAR(actual[i], expected[i], 1e-6) << "container " << i;
 }
 
+// Waits for a stage to stand ready. Its loading runs partly on worker
+// threads (modules, pictures), whose pace on a loaded machine is not the
+// clock's: the clock runs on in budgets of `maxMs` for up to a minute.
+bool waitFor(const std::function<bool()>& done, qint64 maxMs)
+{
+    QElapsedTimer wall;
+    wall.start();
+    while (!runUntil(done, maxMs))
+        if (wall.elapsed() > 60000)
+            return false;
+    return true;
+}
+
 // The app opened on the wizard with its real scenes, controller, overlay
 // and character, on the generated package, stepped frame by frame.
 class SelectionStages : public ::testing::TestWithParam<Run>
@@ -92,7 +108,7 @@ protected:
         WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(GetParam().package);
         logged->shell.record(ApplicationMessageEvent::SHOW_ALERT);
         logged->shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
-        ASSERT_TRUE(runUntil([] { return StageManager::exists() && !StageManager::getInstance().stageRecords().empty(); }, 10000));
+        ASSERT_TRUE(waitFor([] { return StageManager::exists() && !StageManager::getInstance().stageRecords().empty(); }, 10000));
     }
 
     static StageView_Base* view()
@@ -115,8 +131,9 @@ protected:
     // controls are back.
     static StageView_Base* reach(const QString& stageId)
     {
-        const bool reached = runUntil([&] {
+        const bool reached = waitFor([&] {
             passPreIntroWhenReady();
+            passFamilyStageOnTheWay();
             return view() && view()->stageInitDAO()->stageIdStr == stageId && view()->stageIsInInteractionMode()
                    && StageAI::getInstance().human()->upperBodyAnimState() == "idle" && !view()->fadeOutToPreviousStage()
                    && view()->gui_lastScrollState().isEmpty();
@@ -240,15 +257,33 @@ TEST_P(SelectionStages, ScrollAndLeavingDetailsOfEachStage)
         if (housing) {
             EXPECT_EQ(housing->layer(7)->isVisible(), !isLo());
         }
-        qreal bgBefore = vacation && vacation->layer(1)->numChildren() ? vacation->layer(1)->getChildAt(0)->x() : 0;
+        QPointer<DisplayObject> bgPiece = vacation && vacation->layer(1)->numChildren() ? vacation->layer(1)->getChildAt(0) : nullptr;
+        const qreal bgBefore = bgPiece ? bgPiece->x() : 0;
+        qreal bgAfterOwnScroll = 0;
         if (vacation) {
+            ASSERT_NE(bgPiece, nullptr);
             listeners.listen(*scene, StageViewEvent::ON_SCROLL_START, [&](const Event&) {
                 Clock::instance().delayedCall(scrollMs / 2, [&] {
                     maskMidScroll = vacation->movingItemsContainer()->maskRect();
                     maskLayerMidScroll = vacation->layer(7)->x();
                     movingXMidScroll = vacation->layer(4)->x();
-                    bgMidScroll = vacation->layer(1)->getChildAt(0)->x();
+                    bgMidScroll = bgPiece->x();
                 });
+                // The background's own tween has ended; the postcard backs
+                // still travel, so nothing has been rebuilt yet.
+                Clock::instance().delayedCall(scrollMs + 60, [&] { bgAfterOwnScroll = bgPiece ? bgPiece->x() : qreal(-1e9); });
+            });
+        }
+        // The nearest vehicles layer (the street) arrives 0.1 s before the
+        // scroll completes and then stands still.
+        std::optional<qreal> streetArrived, streetLater;
+        qreal streetBefore = 0;
+        if (id == "05_vehicles") {
+            DisplayObject* street = scene->scrollableLayerContainer().getChildAt(4);
+            streetBefore = street->x();
+            listeners.listen(*scene, StageViewEvent::ON_SCROLL_START, [&, street](const Event&) {
+                Clock::instance().delayedCall(scrollMs + 20, [&, street] { streetArrived = street->x(); });
+                Clock::instance().delayedCall(scrollMs + 70, [&, street] { streetLater = street->x(); });
             });
         }
         ASSERT_TRUE(scroll(*scene, GUIEvent::SCROLL_RIGHT));
@@ -282,8 +317,17 @@ TEST_P(SelectionStages, ScrollAndLeavingDetailsOfEachStage)
             const QPointF gap(Scaler::getAbs_x(327) - w + Scaler::getScaledValue(707) + 10, Scaler::getAbs_y(300));
             EXPECT_FALSE(windows.contains(gap));
             EXPECT_TRUE(windows.contains(QPointF(Scaler::getAbs_x(400), Scaler::getAbs_y(300))));
-            // The background's own step: one "bgStatic_0" width over the scroll.
+            // The background's own step: one "bgStatic_0" width over the
+            // scroll (to the right here), not a scene width.
             EXPECT_NE(bgMidScroll, bgBefore);
+            const qint32 step = Scaler::truncate(ResourceManager::getInstance().getImage("bgStatic_0")->width());
+            EXPECT_NE(step, w);
+            EXPECT_NEAR(bgAfterOwnScroll - bgBefore, step, 1e-6);
+        }
+        if (id == "05_vehicles") {
+            ASSERT_TRUE(streetArrived && streetLater);
+            EXPECT_NEAR(*streetArrived - streetBefore, StageInitDAO::scaledDesignResolutionWidth(), 1e-6);
+            EXPECT_EQ(*streetArrived, *streetLater);
         }
         // Leaving: onFadeOutStart then onFadeOutComplete 2.5 s later.
         qint64 fadeStart = -1, fadeEnd = -1;

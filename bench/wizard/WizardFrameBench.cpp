@@ -1,0 +1,149 @@
+#include "WizardFrameBench.h"
+
+#include "HeadlessToolApp.h"
+
+#include "platform/DisplayObject.h"
+#include "wizard/PolaroidManager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace {
+
+// Every thread of the process: the raster engine hands the rows of large
+// scaled and blended pictures to Qt's thread pool while the UI thread
+// waits, so the UI thread's own time would leave most of a frame out.
+double processMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> values, int pct)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * std::size_t(pct) / 100)];
+}
+
+} // namespace
+
+WizardFrameBench::WizardFrameBench(const QString& quality, QSizeF stageSize)
+    : WizardSceneRun(quality, stageSize), _image(stageSize.toSize(), QImage::Format_ARGB32_Premultiplied)
+{
+}
+
+void WizardFrameBench::step()
+{
+    const QString label = frameLabel();
+    QElapsedTimer wall;
+    wall.start();
+    const double cpuStart = processMilliseconds();
+    WizardSceneRun::step();
+    render(_image);
+    const double cpuMs = processMilliseconds() - cpuStart;
+    _frames.push_back({label, cpuMs, double(wall.nsecsElapsed()) / 1e6});
+}
+
+QString WizardFrameBench::frameLabel()
+{
+    const QString stage = sceneStageId();
+    if (stage.isEmpty())
+        return BETWEEN_STAGES;
+    const bool photo = PolaroidManager::exists()
+                       && (PolaroidManager::getInstance().badge() || PolaroidManager::getInstance().photoShadow()->isVisible());
+    return photo ? stage + PHOTO_SUFFIX : stage;
+}
+
+WizardFrameBench::Figures WizardFrameBench::figuresOf(const QString& label, const std::vector<const Frame*>& frames)
+{
+    std::vector<double> cpu, wall;
+    for (const Frame* frame : frames) {
+        cpu.push_back(frame->cpuMs);
+        wall.push_back(frame->wallMs);
+    }
+    Figures f;
+    f.label = label;
+    f.frames = frames.size();
+    f.p50 = percentile(cpu, 50);
+    f.p99 = percentile(cpu, 99);
+    f.max = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
+    f.wallP50 = percentile(wall, 50);
+    f.wallP99 = percentile(wall, 99);
+    return f;
+}
+
+std::vector<WizardFrameBench::Figures> WizardFrameBench::figures() const
+{
+    QStringList labels;
+    for (const Frame& frame : _frames)
+        if (frame.label != BETWEEN_STAGES && !labels.contains(frame.label))
+            labels << frame.label;
+    std::vector<Figures> result;
+    std::vector<const Frame*> staged, between;
+    for (const QString& label : labels) {
+        std::vector<const Frame*> of;
+        for (const Frame& frame : _frames)
+            if (frame.label == label)
+                of.push_back(&frame);
+        result.push_back(figuresOf(label, of));
+    }
+    for (const Frame& frame : _frames)
+        (frame.label == BETWEEN_STAGES ? between : staged).push_back(&frame);
+    result.push_back(figuresOf(ALL_STAGES, staged));
+    result.push_back(figuresOf(BETWEEN_STAGES, between));
+    return result;
+}
+
+double WizardFrameBench::peakResidentMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+void WizardFrameBench::printReport(const QString& title, double p99TargetMs, double peakTargetMb) const
+{
+    std::printf("%s\n", qPrintable(title));
+    std::printf("  %-16s %7s %9s %9s %9s %10s %10s\n", "stage", "frames", "p50 ms", "p99 ms", "max ms", "wall p50",
+                "wall p99");
+    for (const Figures& f : figures())
+        std::printf("  %-16s %7zu %9.2f %9.2f %9.2f %10.2f %10.2f\n", qPrintable(f.label), f.frames, f.p50, f.p99, f.max,
+                    f.wallP50, f.wallP99);
+    const std::vector<Figures> all = figures();
+    const Figures& staged = all.at(all.size() - 2);
+    const double peak = peakResidentMb();
+    std::printf("  p99 frame (all stages): %.2f ms, target <= %.1f ms: %s\n", staged.p99, p99TargetMs,
+                staged.p99 <= p99TargetMs ? "met" : "MISSED");
+    std::printf("  peak resident memory: %.0f MB, target <= %.0f MB: %s\n", peak, peakTargetMb,
+                peak <= peakTargetMb ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+int WizardFrameBench::runMain(int argc, char** argv, const QString& title,
+                              const std::function<bool(WizardFrameBench&)>& walk)
+{
+    constexpr double P99_TARGET_MS = 8.3;
+    constexpr double PEAK_TARGET_MB = 250;
+    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
+    const QStringList args = QCoreApplication::arguments();
+    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 1;
+    QString package = args.size() > 2 ? args[2] : qEnvironmentVariable("QUORB_WIZARD_PACKAGE_DIR");
+    if (package.isEmpty())
+        package = QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
+    WizardSceneRun::prepare(package);
+    bool ok = true;
+    for (int run = 1; run <= runs && ok; ++run) {
+        WizardFrameBench bench("hi", QSizeF(1180, 820));
+        ok = walk(bench);
+        bench.printReport(QStringLiteral("%1, \"hi\", 1180 x 820, run %2 of %3").arg(title).arg(run).arg(runs),
+                          P99_TARGET_MS, PEAK_TARGET_MB);
+    }
+    return ok ? 0 : 1;
+}
