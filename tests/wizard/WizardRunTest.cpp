@@ -182,7 +182,9 @@ TEST_P(WizardRun, TheBackgroundPausesTheSceneAndTheCloseRouteEndsOnTheDashboard)
     StageManager::getInstance().onBtnMenuTouched();
     auto* scene = dynamic_cast<StageView_Base*>(StageManager::getInstance().currentStage()->stageView());
     ASSERT_TRUE(scene && scene->closePopup());
-    tapWizardAt(centreOf(*scene->closePopup()->okButton())); // the close popup, confirmed
+    // The close popup confirmed once it has slid in, as a user can.
+    ASSERT_TRUE(runUntil([&] { return standsStill(scene->closePopup()); }, 3000));
+    tapOnScene(*scene->closePopup()->okButton());
     EXPECT_TRUE(runUntil([&] { return onDashboard(); }, 3000));
     runUntil([] { return false; }, 100);
     EXPECT_EQ(host().renderer(), nullptr);

@@ -284,7 +284,9 @@ public:
         s_current = this;
         Today::setToday(DumbDate(2025, 7, 1));
         WizardDataProvider::getInstance().setWizardDAO(nullptr);
-        shell.startScreensAfterBoot();
+        // A portrait stage is the phone build's: it turns landscape for the
+        // wizard as the phone does.
+        shell.startScreensAfterBoot(size.width() < size.height());
         shell.get<WizardMainViewController>().init();
         WizardDataProvider::getInstance().setQuorbService(&service());
         service().setup(QString::fromUtf8(QJsonDocument(employee()).toJson(QJsonDocument::Compact)));
