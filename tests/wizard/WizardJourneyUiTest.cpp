@@ -8,6 +8,7 @@
 // QUORB_WIZARD_RUN_SHOTS=DIR saves a picture of the wizard's stage at each
 // step into DIR (see scripts/wizard-run).
 #include "support/AppWindowFixture.h"
+#include "wizard/WizardTestSupport.h"
 
 #include "content/ContentServerProcess.h"
 #include "content/AssetsResourcesDataModel.h"
@@ -282,7 +283,10 @@ TEST_F(WizardJourney, ADemoUserDownloadsTheWizardAndRunsAllSevenStagesToTheDashb
     // stage's, and the future one is drawn from it (children grown up by the
     // pension start leave it).
     ASSERT_TRUE(runUntil([] { return stageId() == QLatin1String("01_intro"); }));
-    ASSERT_TRUE(leftStage("01_intro"));
+    ASSERT_TRUE(runUntil([] {
+        wizardtest::passFamilyStageOnTheWay(); // the family left as it is
+        return stageId() != QLatin1String("01_intro");
+    }));
     const auto& family = WizardDataProvider::getInstance().getWizardDAO()->st_02_family_familyDAO;
     EXPECT_EQ(service().getFamily(false).vecFamilyMembers.size(), family->vecFamilyMembers.size());
     EXPECT_LE(service().getFamily(true).vecFamilyMembers.size(), service().getFamily(false).vecFamilyMembers.size());
@@ -295,7 +299,14 @@ TEST_F(WizardJourney, ADemoUserDownloadsTheWizardAndRunsAllSevenStagesToTheDashb
     // The timelapse, then the dashboard; the picks stay.
     ASSERT_TRUE(runUntil([] { return stageId() == QLatin1String("08_timelapse"); }));
     shot("08_timelapse");
-    ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
+    ASSERT_TRUE(runUntil([&] { // the time travel played, the report not saved
+        GpuRenderer* renderer = GpuRenderer::current();
+        if (renderer && !renderer->isRunning()) // the calculator panel is open over the wizard: close it
+            app->context().bus().dispatchEvent(NavigationEvent(NavigationEvent::WIZARD_OFFCANVAS_CLOSED));
+        else if (auto* timelapse = wizardtest::currentScene<StageView_08_Timelapse>())
+            wizardtest::playTimelapseWhenReady(*timelapse, false);
+        return shown() == qint32(N::TARGET_DASHBOARD);
+    }));
     for (const auto& [expenseId, option] : picks)
         EXPECT_EQ(service().getSelectionForId(expenseId, false), option) << expenseId;
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
