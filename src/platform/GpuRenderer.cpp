@@ -17,6 +17,7 @@ GpuRenderer::GpuRenderer(QSizeF size, RootFactory rootFactory, StageView* appVie
 {
     _stage->setStageSize(size);
     _view = std::make_unique<GpuStageView>(_stage.get());
+    _viewAlive = _view.get();
     if (_appView)
         _appView->setUnderlay(_view.get());
     _view->hide();
@@ -29,6 +30,8 @@ GpuRenderer::~GpuRenderer()
     if (_appView)
         _appView->setUnderlay(nullptr);
     _clock.purge();
+    if (!_viewAlive)
+        (void)_view.release(); // deleted with the window it was shown in
     _view.reset();
     _stage.reset();
     if (g_current == this)

@@ -59,4 +59,7 @@ private:
     RootFactory _rootFactory;
     QPointer<StageView> _appView;
     std::unique_ptr<GpuStageView> _view;
+    // Shown under the app's view, the view is that window's child and goes
+    // with it when the window is closed first.
+    QPointer<GpuStageView> _viewAlive;
 };

@@ -57,6 +57,12 @@ void ImageMobile::fitToPixels()
     }
 }
 
+void ImageMobile::setSmoothing(bool smoothing)
+{
+    _smoothing = smoothing;
+    update();
+}
+
 QRectF ImageMobile::boundingRect() const
 {
     const QSizeF tile = _texture.displaySize();

@@ -28,7 +28,7 @@ public:
     void fitToPixels();
     // Scaled pictures are smoothed unless this is switched off (pixel art,
     // the wizard's end picture).
-    void setSmoothing(bool smoothing) { _smoothing = smoothing; }
+    void setSmoothing(bool smoothing);
 
     // Move entries: x2, y2 (stage pixels), time (s), loop, pingPong.
     void setIdleMove(const QVariantMap& move) { prepareMove(move, _idleMoveSpec); }

@@ -96,11 +96,12 @@ public:
     int count(const QString& type) const { return int(heardTypes().count(type)); }
     void send(const Event& event) const { bus().dispatchEvent(event); }
 
-    // The screens built as after the boot: a phone-sized screen controller
-    // and the video controller started, "bootComplete" sent.
-    void startScreensAfterBoot()
+    // The screens built as after the boot: the screen controller (of the
+    // phone build when `smartphone`, which turns the stage for the player and
+    // the wizard) and the video controller started, "bootComplete" sent.
+    void startScreensAfterBoot(bool smartphone = false)
     {
-        injector().mapValue(std::make_shared<ViewController>(injector(), false));
+        injector().mapValue(std::make_shared<ViewController>(injector(), smartphone));
         get<ViewController>().init();
         get<VideoPlayerViewController>().init();
         send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));

@@ -179,8 +179,13 @@ TEST_P(WizardRun, TheBackgroundPausesTheSceneAndTheCloseRouteEndsOnTheDashboard)
     EXPECT_EQ(stageIndex(), index);
     Q_EMIT app->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_TRUE(host().renderer()->isRunning());
-    StageManager::getInstance().onBtnMenuTouched(); // the close popup, confirmed
-    EXPECT_TRUE(onDashboard());
+    StageManager::getInstance().onBtnMenuTouched();
+    auto* scene = dynamic_cast<StageView_Base*>(StageManager::getInstance().currentStage()->stageView());
+    ASSERT_TRUE(scene && scene->closePopup());
+    // The close popup confirmed once it has slid in, as a user can.
+    ASSERT_TRUE(runUntil([&] { return standsStill(scene->closePopup()); }, 3000));
+    tapOnScene(*scene->closePopup()->okButton());
+    EXPECT_TRUE(runUntil([&] { return onDashboard(); }, 3000));
     runUntil([] { return false; }, 100);
     EXPECT_EQ(host().renderer(), nullptr);
 }
@@ -268,7 +273,7 @@ TEST_P(WizardRun, APackageThatVanishesDuringTheRunEndsOnTheDashboard)
     runUntil([] { return false; }, 320);
     removePackage();
     logged->shell.send(N(N::WIZARD_OFFCANVAS_CLOSED));
-    ASSERT_TRUE(runUntil([&] { return onDashboard(); }, 20000));
+    ASSERT_TRUE(runUntilPicking([&] { return onDashboard(); }, 20000));
     EXPECT_EQ(logged->shell.count(ApplicationMessageEvent::SHOW_ALERT), 1);
     runUntil([] { return false; }, 100);
     EXPECT_EQ(host().renderer(), nullptr);

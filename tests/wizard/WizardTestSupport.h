@@ -10,6 +10,7 @@
 #include "shell/components/PointerDriver.h"
 #include "wizard/PolaroidManager.h"
 #include "wizard/WizardDataProvider.h"
+#include "wizard/Scaler.h"
 #include "wizard/WizardMainViewController.h"
 #include "wizard/gui/GUI.h"
 #include "wizard/gui/ButtonExtd.h"
@@ -23,6 +24,7 @@
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageAI.h"
 #include "wizard/stageManager/StageManager.h"
+#include "wizard/stageViews/StageView_01_PreIntro.h"
 #include "wizard/stageComponents/FamilyStageGUI.h"
 #include "wizard/stageComponents/FamilyStageGUIEvent.h"
 #include "wizard/stageViews/StageView_01_Intro.h"
@@ -116,6 +118,19 @@ inline bool runUntil(const std::function<bool()>& done, qint64 maxMs = 60000)
     return done();
 }
 
+// The centre of an object's content on the stage.
+inline QPointF centreOf(const DisplayObject& object)
+{
+    return object.mapRectToScene(object.contentBounds()).center();
+}
+
+// A tap on the wizard's GPU stage, as the window delivers it.
+inline void tapWizardAt(QPointF stagePoint)
+{
+    if (GpuRenderer* renderer = GpuRenderer::current())
+        PointerDriver(renderer->stage()).click(stagePoint);
+}
+
 // The family stage as a user who leaves the family as it is: the start
 // control once it shows, then the next-stage control once it shows.
 inline void passFamilyStage(StageView_01_Intro& scene)
@@ -154,8 +169,7 @@ template <class T> T* currentScene()
 // reaches whatever lies on top there.
 inline void tapOnScene(const DisplayObject& control)
 {
-    if (GpuRenderer* renderer = GpuRenderer::current())
-        PointerDriver(renderer->stage()).click(control.mapRectToScene(control.contentBounds()).center());
+    tapWizardAt(centreOf(control));
 }
 
 inline bool standsStill(const ButtonExtd* button)
@@ -200,11 +214,31 @@ inline void playTimelapseWhenReady(StageView_08_Timelapse& scene, bool save)
             return tapOnScene(*button);
 }
 
+// Confirms the pre-intro's data warning once it has slid in, then taps the
+// stage once to move on, as a user does.
+inline void passPreIntroWhenReady()
+{
+    static QPointer<StageView_01_PreIntro> confirmed, tapped;
+    StageView_01_PreIntro* scene = currentScene<StageView_01_PreIntro>();
+    if (!scene)
+        return;
+    PopupAlert* popup = scene->dataOverrideWarningPopup();
+    if (scene != confirmed && standsStill(popup)) {
+        confirmed = scene;
+        tapOnScene(*popup->okButton());
+    } else if (scene != tapped && scene->waitsForUserInteraction()) {
+        tapped = scene;
+        tapWizardAt(QPointF(Scaler::centerX(), Scaler::centerY()));
+    }
+}
+
 // Picks the centre scene of a selection stage once it takes input, as a user
 // who taps the select button at once; once per scene. The timelapse is
-// played through without saving the report; the family stage is passed.
+// played through without saving the report; the pre-intro and the family
+// stage are passed.
 inline void pickWhenReady()
 {
+    passPreIntroWhenReady();
     static QPointer<StageView_Base> picked;
     if (auto* timelapse = currentScene<StageView_08_Timelapse>())
         return playTimelapseWhenReady(*timelapse, false);
@@ -250,7 +284,9 @@ public:
         s_current = this;
         Today::setToday(DumbDate(2025, 7, 1));
         WizardDataProvider::getInstance().setWizardDAO(nullptr);
-        shell.startScreensAfterBoot();
+        // A portrait stage is the phone build's: it turns landscape for the
+        // wizard as the phone does.
+        shell.startScreensAfterBoot(size.width() < size.height());
         shell.get<WizardMainViewController>().init();
         WizardDataProvider::getInstance().setQuorbService(&service());
         service().setup(QString::fromUtf8(QJsonDocument(employee()).toJson(QJsonDocument::Compact)));

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <tuple>
 
 using namespace BrandPalette;
 
@@ -297,6 +298,49 @@ void pdfTemplate(QPainter& p, const QSize& s)
 } // namespace
 
 namespace Scenes {
+// The wizard's opening still: the planner's landscape at dawn with a path
+// from the front to the horizon; the lower band stays dark enough for the
+// white continue line. Drawn in units of the 1256 x 768 design, so the "lo"
+// and "hi" stills match.
+void preIntroStill(QPainter& p, const QSize& s)
+{
+    sky(p, s, 0.72, 0.2);
+    hills(p, s, mix(teal, white, 0.3), mix(darkTeal, teal, 0.25), 0.55);
+    const double w = s.width(), h = s.height();
+    QPainterPath path;
+    path.moveTo(w * 0.42, h);
+    path.cubicTo(w * 0.5, h * 0.85, w * 0.56, h * 0.74, w * 0.6, h * 0.64);
+    path.lineTo(w * 0.62, h * 0.64);
+    path.cubicTo(w * 0.62, h * 0.74, w * 0.64, h * 0.86, w * 0.7, h);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mix(yellow, white, 0.55));
+    p.drawPath(path);
+    for (const auto& [x, y, r] : std::vector<std::tuple<double, double, double>>{
+             {0.16, 0.6, 0.05}, {0.24, 0.63, 0.035}, {0.83, 0.6, 0.045}, {0.9, 0.64, 0.03}}) {
+        p.setBrush(darkGreen);
+        p.drawEllipse(QPointF(w * x, h * (y - r)), w * r * 0.6, w * r * 0.8);
+        p.setBrush(darkGrey);
+        p.drawRect(QRectF(w * (x - 0.004), h * (y - r * 0.2), w * 0.008, h * r * 0.9));
+    }
+    QLinearGradient ground(0, h * 0.7, 0, h);
+    ground.setColorAt(0, QColor(0, 0, 0, 0));
+    ground.setColorAt(1, QColor(0, 0, 0, 110));
+    p.fillRect(QRectF(0, h * 0.7, w, h * 0.3), ground);
+}
+
+// The light panel behind the pre-intro's text, with a thin brand-coloured top.
+void preIntroTextPanel(QPainter& p, const QSize& s)
+{
+    const double r = s.height() * 0.12;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawRoundedRect(QRectF(0, 0, s.width(), s.height()), r, r);
+    p.setBrush(teal);
+    p.setClipRect(QRectF(0, 0, s.width(), s.height() * 0.06));
+    p.drawRoundedRect(QRectF(0, 0, s.width(), s.height()), r, r);
+    p.setClipping(false);
+}
+
 std::vector<Scene> mainPictures()
 {
     std::vector<Scene> scenes = {
@@ -360,6 +404,11 @@ std::vector<Scene> mainPictures()
              p.drawRoundedRect(QRectF(60, 140, (panel - 160) * 0.95, 22), 11, 11);
          }},
         {"pdfTemplate.jpg", QSize(2480, 3508), pdfTemplate},
+        // The wizard's packaged pre-intro pictures for its "hi" and "lo" packages.
+        {"preIntro_high_still.jpg", QSize(1256, 768), preIntroStill},
+        {"preIntro_low_still.jpg", QSize(628, 384), preIntroStill},
+        {"preIntro_text_high.png", QSize(1000, 96), preIntroTextPanel},
+        {"preIntro_text_low.png", QSize(560, 80), preIntroTextPanel},
         // The video overview's background: the 2048 x 1536 design stage.
         {"blurred_bg.jpg", QSize(2048, 1536), [](QPainter& p, const QSize& s) {
              // Drawn small and enlarged smoothly: the enlargement is the blur.

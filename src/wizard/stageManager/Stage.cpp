@@ -11,6 +11,7 @@
 #include "wizard/stageViews/IStageView_01_Intro.h"
 #include "wizard/stageViews/IStageView_08_Timelapse.h"
 #include "wizard/stageViews/StageViewPlaceholder.h"
+#include "wizard/stageViews/StageView_01_PreIntro.h"
 #include "wizard/stageViews/StageView_01_Intro.h"
 #include "wizard/stageViews/StageView_03_Pet.h"
 #include "wizard/stageViews/StageView_05_Vehicles.h"
@@ -75,6 +76,8 @@ std::unique_ptr<IStageView> Stage::makeScene(const QJsonObject& config)
         throw ApplicationError(id + QStringLiteral(" is not supported yet!"));
     if (const SceneFactory& factory = sceneFactory())
         return factory(*_stageInitDAO, config, _guiContainerSpr);
+    if (id == QLatin1String("01_preIntro"))
+        return std::make_unique<StageView_01_PreIntro>(*_stageInitDAO, config, _guiContainerSpr);
     if (id == QLatin1String("01_intro"))
         return std::make_unique<StageView_01_Intro>(*_stageInitDAO, config, _guiContainerSpr);
     if (id == QLatin1String("03_pet"))

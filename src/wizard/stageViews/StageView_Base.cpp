@@ -227,7 +227,7 @@ void StageView_Base::finishScroll()
 // --- leaving -----------------------------------------------------------------
 
 void StageView_Base::leave(bool toPreviousStage, double total, const std::vector<LayerMove>& moves,
-                           const std::function<void()>& started)
+                           const std::function<void()>& started, const QString& ease)
 {
     _fadeOutToPreviousStage = toPreviousStage;
     _stageIsInInteractionMode = false;
@@ -236,7 +236,7 @@ void StageView_Base::leave(bool toPreviousStage, double total, const std::vector
         started();
     const qint64 totalMs = qRound64(total * 1000);
     for (const LayerMove& move : moves) {
-        TweenOptions options = TweenOptions::eased(QStringLiteral("quadInOut"));
+        TweenOptions options = TweenOptions::eased(ease);
         options.delay = qRound64(move.delay * 1000);
         options.clock = &clock();
         Tween::to(move.container, totalMs - options.delay, {{"y", move.container->y() - Scaler::stageHeight()}}, options);

@@ -72,10 +72,7 @@ public:
             Clock::instance().advance(std::min<qint64>(10, ms - t));
     }
     // The centre of an object's content on the stage.
-    static QPointF centreOf(const DisplayObject& object)
-    {
-        return object.mapRectToScene(object.contentBounds()).center();
-    }
+    static QPointF centreOf(const DisplayObject& object) { return wizardtest::centreOf(object); }
 
     std::unique_ptr<GpuRenderer> renderer;
 };

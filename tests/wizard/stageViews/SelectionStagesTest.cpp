@@ -132,6 +132,7 @@ protected:
     static StageView_Base* reach(const QString& stageId)
     {
         const bool reached = waitFor([&] {
+            passPreIntroWhenReady();
             passFamilyStageOnTheWay();
             return view() && view()->stageInitDAO()->stageIdStr == stageId && view()->stageIsInInteractionMode()
                    && StageAI::getInstance().human()->upperBodyAnimState() == "idle" && !view()->fadeOutToPreviousStage()
