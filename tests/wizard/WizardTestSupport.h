@@ -5,6 +5,7 @@
 #include "platform/TextField.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/QuorbService.h"
+#include "shell/ApplicationMessageEvent.h"
 #include "shell/NavigationEvent.h"
 #include "shell/ShellHarness.h"
 #include "shell/components/PointerDriver.h"
@@ -12,6 +13,7 @@
 #include "wizard/WizardDataProvider.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardMainViewController.h"
+#include "wizard/WizardResolutionProvider.h"
 #include "wizard/gui/GUI.h"
 #include "wizard/gui/ButtonExtd.h"
 #include "wizard/gui/GUIEvent.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <gtest/gtest.h>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -313,5 +316,34 @@ inline void closeCalculatorPanel()
     if (LoggedInShell* logged = LoggedInShell::current())
         logged->shell.send(NavigationEvent(NavigationEvent::WIZARD_OFFCANVAS_CLOSED));
 }
+
+// A logged-in app opened on the wizard from the installed package, per
+// parameter (its `package` and shell `size`); the run is forced to end and
+// the package removed after each test.
+template <class Param> class WizardAppTest : public ::testing::TestWithParam<Param>
+{
+protected:
+    void SetUp() override { installPackage(); }
+    void TearDown() override
+    {
+        if (StageManager::exists())
+            StageManager::getInstance().onForceExit();
+        runUntil([] { return false; }, 100);
+        logged.reset();
+        removePackage();
+    }
+
+    // Logs in, picks the parameter's package and switches to the wizard;
+    // alerts are recorded.
+    void openWizard()
+    {
+        logged = std::make_unique<LoggedInShell>(this->GetParam().size);
+        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(this->GetParam().package);
+        logged->shell.record(ApplicationMessageEvent::SHOW_ALERT);
+        logged->shell.send(NavigationEvent::switchTo(NavigationEvent::TARGET_WIZARD, NavigationEvent::REF_WIZARD));
+    }
+
+    std::unique_ptr<LoggedInShell> logged;
+};
 
 } // namespace wizardtest

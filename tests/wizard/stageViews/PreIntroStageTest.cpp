@@ -27,26 +27,14 @@ struct Build
 
 // The app opened on the wizard with its real first scene, on the phone
 // ("lo") and tablet ("hi") builds; the scene's events are counted.
-class PreIntro : public ::testing::TestWithParam<Build>
+class PreIntro : public WizardAppTest<Build>
 {
 protected:
-    void SetUp() override { installPackage(); }
-    void TearDown() override
-    {
-        if (StageManager::exists())
-            StageManager::getInstance().onForceExit();
-        runUntil([] { return false; }, 100);
-        logged.reset();
-        removePackage();
-    }
 
     // Runs until the warning has slid in and rests.
     void openToTheWarning()
     {
-        logged = std::make_unique<LoggedInShell>(GetParam().size);
-        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(GetParam().package);
-        logged->shell.record(ApplicationMessageEvent::SHOW_ALERT);
-        logged->shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
+        openWizard();
         ASSERT_TRUE(runUntil([] { return currentScene<StageView_01_PreIntro>() != nullptr; }, 10000));
         scene = currentScene<StageView_01_PreIntro>();
         for (const QString& type : {StageViewEvent::ON_INIT_ANIM_COMPLETE, StageViewEvent::ON_FADE_OUT_START,
@@ -69,7 +57,6 @@ protected:
     static void tapStage() { tapWizardAt(QPointF(Scaler::centerX(), Scaler::centerY())); }
     bool onDashboard() const { return logged->shell.get<ViewController>().currentView() == qint32(N::TARGET_DASHBOARD); }
 
-    std::unique_ptr<LoggedInShell> logged;
     QPointer<StageView_01_PreIntro> scene;
     ListenerScope listeners;
     QStringList heard;

@@ -89,25 +89,13 @@ bool waitFor(const std::function<bool()>& done, qint64 maxMs)
 
 // The app opened on the wizard with its real scenes, controller, overlay
 // and character, on the generated package, stepped frame by frame.
-class SelectionStages : public ::testing::TestWithParam<Run>
+class SelectionStages : public WizardAppTest<Run>
 {
 protected:
-    void SetUp() override { installPackage(); }
-    void TearDown() override
-    {
-        if (StageManager::exists())
-            StageManager::getInstance().onForceExit();
-        runUntil([] { return false; }, 100);
-        logged.reset();
-        removePackage();
-    }
 
     void open()
     {
-        logged = std::make_unique<LoggedInShell>(GetParam().size);
-        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(GetParam().package);
-        logged->shell.record(ApplicationMessageEvent::SHOW_ALERT);
-        logged->shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
+        openWizard();
         ASSERT_TRUE(waitFor([] { return StageManager::exists() && !StageManager::getInstance().stageRecords().empty(); }, 10000));
     }
 
@@ -169,7 +157,6 @@ protected:
         return QString::number(std::lround(logged->service().calcExpensesById(expenseId, false, option))) + ",-";
     }
 
-    std::unique_ptr<LoggedInShell> logged;
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, SelectionStages,
