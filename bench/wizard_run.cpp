@@ -9,18 +9,15 @@
 // the process's peak resident memory in MB over the run (target: at most
 // 250 MB).
 #include "HeadlessToolApp.h"
-#include "WizardToolSupport.h"
+#include "WizardSceneRun.h"
 
 #include "platform/Clock.h"
 #include "platform/ListenerScope.h"
 #include "platform/GpuRenderer.h"
 #include "shell/components/PointerDriver.h"
 #include "wizard/Scaler.h"
-#include "wizard/WizardDAO.h"
-#include "wizard/WizardDataProvider.h"
 #include "wizard/WizardMainViewGpu.h"
 #include "wizard/WizardMainViewGpuEvent.h"
-#include "wizard/WizardResolutionProvider.h"
 #include "wizard/gui/ButtonExtd.h"
 #include "wizard/gui/GUI.h"
 #include "wizard/gui/PopupAlert.h"
@@ -111,7 +108,8 @@ void BM_WizardRunFrame(benchmark::State& state)
     const QSizeF size(1180, 820);
     std::vector<double> frames;
     for (auto _ : state) {
-        wizardtool::WizardOnStage wizard(QStringLiteral("hi"), size);
+        WizardSceneRun wizard(QStringLiteral("hi"), size);
+        wizard.start(StageTransitionDAO::ST01_PREINTRO);
         GpuRenderer& renderer = wizard.renderer();
         bool finished = false;
         ListenerScope listeners;
@@ -145,8 +143,7 @@ BENCHMARK(BM_WizardRunFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv)
 {
     HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
-    HeadlessToolApp::loadBrand();
-    wizardtool::installPackage(QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
+    WizardSceneRun::prepare(QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

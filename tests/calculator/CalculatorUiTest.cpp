@@ -4,6 +4,7 @@
 // each edit the tabs and the total bar show quorb-calc's figures for the
 // same record, the service's progress and the same today.
 #include "support/AppWindowFixture.h"
+#include "support/QuorbCalcRun.h"
 
 #include "calculator/CalcCurrencyFormatter.h"
 #include "calculator/CalcHeader.h"
@@ -21,17 +22,13 @@
 #include "calculator/renderer/CalcListEditChildItemRenderer.h"
 #include "calculator/renderer/CalcNumericStepperForBaseItemRenderer.h"
 #include "calculator/renderer/IconButton.h"
-#include "quorbmath/helpers/Today.h"
 #include "services/ExpenseIDs.h"
 #include "services/QuorbService.h"
 #include "shell/ApplicationContext.h"
 #include "shell/DeviceUtil.h"
 #include "shell/components/UIButton.h"
-#include "shell/whitelabel/ResourceConfig.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace {
 
@@ -49,25 +46,7 @@ protected:
     // quorb-calc's figures for the demo user's record with the service's progress.
     QJsonObject calcFigures() const
     {
-        QFile users(ResourceConfig::defaultAssetRoot() + "/velmora/demo-users.json");
-        EXPECT_TRUE(users.open(QIODevice::ReadOnly));
-        const QJsonObject record = QJsonDocument::fromJson(users.readAll()).object().value("nwdemo").toObject();
-        const QString recordFile = storage.filePath("record.json");
-        const QString progressFile = storage.filePath("progress.txt");
-        QFile out(recordFile);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(QJsonDocument(record).toJson());
-        out.close();
-        QFile progress(progressFile);
-        EXPECT_TRUE(progress.open(QIODevice::WriteOnly));
-        progress.write(service().progressData().toLatin1());
-        progress.close();
-        QProcess calc;
-        calc.start(QStringLiteral(QUORB_CALC_TOOL),
-                   {"--today", Today::today().toDate().toString("dd.MM.yyyy"), "--progress", progressFile, recordFile});
-        EXPECT_TRUE(calc.waitForFinished(60000));
-        EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
-        return QJsonDocument::fromJson(calc.readAllStandardOutput()).object();
+        return quorbcalc::figures(QStringLiteral("nwdemo"), service().progressData(), storage.path());
     }
     // The tabs and the total bar show the figures of that mode.
     void expectFigures(bool future, const char* after)

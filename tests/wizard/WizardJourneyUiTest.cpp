@@ -1,23 +1,39 @@
 // A demo user's whole way through the future planner in the app's own
 // window: login on the demo backend, the wizard's package downloaded by the
 // content sync from the local content server, the dashboard's wizard tile,
-// and all seven stages to the dashboard, driven by taps, swipes and the
-// housing toggle on the wizard's stage. Right after each stage has left, the
-// pension service holds what the stage wrote.
+// and all seven stages to the dashboard, driven by taps, swipes and toggles
+// on the wizard's stage and in the calculator panel over it. Right after
+// each stage has left, the pension service holds what the stage wrote; at
+// the end the report is saved and quorb-calc, run on the same record with
+// the progress the run left, prints the figures the timelapse showed.
 //
 // QUORB_WIZARD_RUN_SHOTS=DIR saves a picture of the wizard's stage at each
-// step into DIR (see scripts/wizard-run).
+// step into DIR (see tools/wizard-run/wizard-run).
 #include "support/AppWindowFixture.h"
+#include "support/QuorbCalcRun.h"
 #include "wizard/WizardTestSupport.h"
 
+#include "calculator/CalcHeader.h"
+#include "calculator/CalcHelp.h"
+#include "calculator/CalcListDataVO.h"
+#include "calculator/CalcTabBar.h"
+#include "calculator/CalcTabBarButton.h"
+#include "calculator/OffCanvasLayerView.h"
+#include "calculator/pdf/PDFReportFile.h"
+#include "calculator/renderer/CalcListBaseItemRenderer.h"
+#include "calculator/renderer/CalcNumericStepperForBaseItemRenderer.h"
+#include "calculator/renderer/IconButton.h"
 #include "content/ContentServerProcess.h"
 #include "content/AssetsResourcesDataModel.h"
 #include "platform/GpuRenderer.h"
+#include "views/components/ScrollableList.h"
 #include "services/ExpenseIDs.h"
 #include "services/QuorbService.h"
 #include "shell/ApplicationModel.h"
 #include "shell/LoadLocalPropertiesCommand.h"
 #include "shell/ConfirmWindow.h"
+#include "shell/CredentialsModel.h"
+#include "shell/DevicesDataModel.h"
 #include "shell/DeviceUtil.h"
 #include "shell/NetworkManager.h"
 #include "shell/components/PointerDriver.h"
@@ -32,25 +48,35 @@
 #include "wizard/gui/GUI.h"
 #include "wizard/gui/PopupAlert.h"
 #include "wizard/gui/kit/KitButton.h"
+#include "wizard/stageComponents/Digiclock.h"
 #include "wizard/stageComponents/Human.h"
+#include "wizard/stageComponents/NumberTable.h"
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageAI.h"
 #include "wizard/stageManager/StageManager.h"
 #include "wizard/stageViews/StageView_01_PreIntro.h"
 #include "wizard/stageViews/StageView_Base.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QResizeEvent>
+#include <QTransform>
 #include <QTemporaryDir>
+#include <QJsonObject>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <tuple>
 
 namespace {
 
 using N = NavigationEvent;
 
 const QString PASSWORD = QStringLiteral("Sonnenblume#2024");
+// Single, with a son who has grown up by her pension start: a partner and a
+// child can be added, and the future family leaves her son out.
+const QString LOGIN = QStringLiteral("claudia_rossbach");
 
 // The package the build downloads: "lo" on phones, "hi" on tablets.
 QString buildPackage()
@@ -87,6 +113,18 @@ struct Pick
     int expenseId;
     int option;
 };
+
+// What the timelapse's number table and year clock show.
+struct Shown
+{
+    QString income, expenses, balance;
+    int year;
+};
+
+Shown shownBy(const NumberTable& table)
+{
+    return {table.label(3).text(), table.label(4).text(), table.label(5).text(), table.digiclock().currentYear()};
+}
 
 class WizardJourney : public AppWindowFixture
 {
@@ -125,6 +163,7 @@ protected:
     }
 
     DashboardView& dashboard() const { return screen<DashboardView>(N::TARGET_DASHBOARD); }
+    OffCanvasLayerView& panel() const { return screen<OffCanvasLayerView>(N::TARGET_CALCULATOR_OVERLAY); }
     QuorbService& service() const { return app->context().injector().get<QuorbService>(); }
     static StageManager* manager() { return StageManager::exists() ? &StageManager::getInstance() : nullptr; }
     static IStageView* scene()
@@ -155,10 +194,33 @@ protected:
             finger.move({from + (to - from) * i / 4, y});
         finger.release({to, y});
     }
+    QString shotFile(const QString& name) const { return QDir(shots).filePath(buildPackage() + "-" + name + ".png"); }
+    // The wizard's stage as drawn now.
     void shot(const QString& name)
     {
         if (!shots.isEmpty() && GpuRenderer::current())
-            GpuRenderer::current()->snapshot().save(QDir(shots).filePath(buildPackage() + "-" + name + ".png"));
+            GpuRenderer::current()->snapshot().save(shotFile(name));
+    }
+    // The app's window, for the calculator panel over the wizard's stage;
+    // upright as the user holds the phone when the panel is turned.
+    void windowShot(const QString& name)
+    {
+        if (shots.isEmpty())
+            return;
+        const QImage image = window->viewport()->grab().toImage();
+        image.transformed(QTransform().rotate(-panel().rotation())).save(shotFile(name));
+    }
+    // Frames of the clock with the event loop running, until `done` holds or
+    // `ms` of the clock have passed.
+    bool runWithin(const std::function<bool()>& done, qint64 ms)
+    {
+        for (qint64 t = 0; t < ms; t += 16) {
+            if (done())
+                return true;
+            QCoreApplication::processEvents();
+            Clock::instance().advance(16);
+        }
+        return done();
     }
 
     // Runs until the selection stage takes input with its controls shown.
@@ -179,22 +241,25 @@ protected:
     {
         return runUntil([&] {
             if (badge) {
-                const QString text = photoBadge();
+                const QString text = wizardtest::photoBadgeText();
                 if (!text.isEmpty())
                     *badge = text;
             }
             return stageId() != id;
         });
     }
-    static QString photoBadge()
+    static QString priceText(double expense) { return QString::number(std::lround(expense)) + ",-"; }
+    // The service's present expense of a picked category.
+    double expenseOf(int expenseId) const
     {
-        DisplayObject* badge = PolaroidManager::exists() ? PolaroidManager::getInstance().badge() : nullptr;
-        for (int i = 0; badge && i < badge->numChildren(); ++i)
-            if (auto* label = dynamic_cast<TextField*>(badge->getChildAt(i)))
-                return label->text();
-        return {};
+        switch (expenseId) {
+        case ExpenseIDs::ID_PET: return service().getPetExpense(false);
+        case ExpenseIDs::ID_TRANSPORT: return service().getTransportExpense(false);
+        case ExpenseIDs::ID_HOUSING: return service().getHousingExpense(false);
+        case ExpenseIDs::ID_VACATION: return service().getVacationExpense(false);
+        default: ADD_FAILURE() << "no pick has the expense id " << expenseId; return 0;
+        }
     }
-    QString priceText(double expense) const { return QString::number(std::lround(expense)) + ",-"; }
 
     // Picks the centre scene after the given swipes; checks what the service
     // holds once the stage has left.
@@ -217,15 +282,16 @@ protected:
         ASSERT_TRUE(leftStage(id, &badge));
         EXPECT_EQ(service().getSelectionForId(expected.expenseId, false), expected.option);
         EXPECT_EQ(badge, priceText(service().calcExpensesById(expected.expenseId, false, quint32(expected.option))));
+        EXPECT_EQ(badge, priceText(expenseOf(expected.expenseId)));
         picks[expected.expenseId] = expected.option;
     }
 
     void loginAndDownload(ContentServerProcess& server)
     {
         startAgainst(server);
-        registerDemoUser(PASSWORD);
+        registerDemoUser(PASSWORD, LOGIN);
         ASSERT_TRUE(waitForTheNextSecond());
-        login(PASSWORD);
+        login(PASSWORD, LOGIN);
         ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
         runFor(2500);
         ASSERT_TRUE(dashboard().wizardLocked());
@@ -247,6 +313,176 @@ protected:
         ASSERT_FALSE(dashboard().wizardLocked());
     }
 
+    // The pre-intro: the warning is confirmed, then a tap anywhere moves on.
+    void passPreIntro()
+    {
+        ASSERT_TRUE(runUntil([] {
+            auto* preIntro = dynamic_cast<StageView_01_PreIntro*>(scene());
+            return preIntro && wizardtest::standsStill(preIntro->dataOverrideWarningPopup());
+        })) << "stage " << stageId().toStdString() << "; " << alerts().join(" | ").toStdString()
+            << errors.join(" | ").toStdString();
+        shot("01_preIntro-warning");
+        tapWizard(*dynamic_cast<StageView_01_PreIntro*>(scene())->dataOverrideWarningPopup()->okButton());
+        ASSERT_TRUE(runUntil([] { return dynamic_cast<StageView_01_PreIntro*>(scene())->waitsForUserInteraction(); }));
+        shot("01_preIntro");
+        tapWizard(QPointF(Scaler::centerX(), Scaler::centerY()));
+        ASSERT_TRUE(leftStage("01_preIntro"));
+    }
+
+    // The family stage: a partner and a child of one added with the
+    // controls. Once the stage has left, the service's present family is the
+    // one the user saw plus the two, and the future one is drawn from it.
+    void addPartnerAndChild()
+    {
+        using wizardtest::FamilyControls;
+        using wizardtest::WholeYearMember;
+        ASSERT_TRUE(runUntil([] { return FamilyControls::scene() && FamilyControls::scene()->familyStageGUI(); }));
+        std::vector<WholeYearMember> present = wizardtest::wholeYearMembers(service().getFamily(false));
+        FamilyControls user([this](const std::function<bool()>& done, qint64 ms) { return runWithin(done, ms); });
+        FamilyStageGUI& gui = FamilyControls::gui();
+        user.startEditor();
+        user.tap(gui.addMemberButton());
+        user.tap(gui.addPartnerButton());
+        ASSERT_TRUE(user.waitFor([&] { return gui.addButton()->isVisible(); }));
+        const QString partnerGender = gui.getPartnerGender();
+        user.confirm();
+        user.tap(gui.addMemberButton()); // with a partner there, the child controls open at once
+        user.pickAge(1);
+        user.tap(gui.childGenderToggle());
+        ASSERT_TRUE(user.waitFor([&] { return gui.getChildGender() == "m"; }, 2000));
+        user.confirm();
+        shot("01_intro");
+        user.tap(gui.nextStageButton());
+        QString badge;
+        ASSERT_TRUE(leftStage("01_intro", &badge));
+
+        present.push_back({1, "m", false});
+        present.push_back({50, partnerGender, true});
+        EXPECT_EQ(wizardtest::wholeYearMembers(service().getFamily(false)), wizardtest::youngestFirst(present));
+        // Aged to the pension start, by the years the partner, who always
+        // stays, has aged; partners and members under 18 stay.
+        const auto partnerAge = [](const FamilyDAO& family) {
+            for (const FamilyMemberDAO& m : family.vecFamilyMembers)
+                if (m.isPartner)
+                    return m.age;
+            return 0.0;
+        };
+        const double years = partnerAge(service().getFamily(true)) - partnerAge(service().getFamily(false));
+        EXPECT_GT(years, 0);
+        std::vector<WholeYearMember> atPensionStart;
+        for (const FamilyMemberDAO& m : service().getFamily(false).vecFamilyMembers)
+            if (m.isPartner || m.age + years < 18)
+                atPensionStart.push_back({int(std::floor(m.age + years)), m.gender, m.isPartner});
+        EXPECT_EQ(wizardtest::wholeYearMembers(service().getFamily(true)), wizardtest::youngestFirst(atPensionStart));
+        EXPECT_LT(service().getFamily(true).vecFamilyMembers.size(), present.size()) << "her son has grown up by then";
+        EXPECT_EQ(badge, priceText(service().calcExpensesById(ExpenseIDs::ID_FAMILY, false)));
+        EXPECT_EQ(badge, priceText(service().getFamilyExpense(false)));
+    }
+
+    // The calculator panel over the wizard, as the timelapse's settings
+    // control opens it: the first-time tour tapped through, then the holiday
+    // category's own total raised by hand with its stepper, then the panel
+    // closed with its own control. Returns the amount set.
+    int setHolidayByHand(StageView_08_Timelapse& timelapse)
+    {
+        const ButtonExtd* settings = timelapse.timelapseGUI()->openOverlayButton();
+        EXPECT_TRUE(runUntil([&] { return wizardtest::standsStill(settings); }));
+        shot("08_timelapse");
+        tapWizard(*settings);
+        EXPECT_TRUE(runUntil([&] { return panel().isVisible() && !GpuRenderer::current()->isRunning(); }));
+        runFor(800); // the panel's slide in
+        for (int i = 0; i < 5 && panel().help(); ++i)
+            tap(*panel().help());
+        EXPECT_EQ(panel().help(), nullptr);
+        tap(*panel().tabBar()->tab(1));
+        CalcListBaseItemRenderer* category = row(ExpenseIDs::ID_VACATION);
+        EXPECT_NE(category, nullptr);
+        if (!category)
+            return 0;
+        scrollTo(*category);
+        windowShot("08_timelapse-calculator-expenses");
+        tap(*category);
+        CalcListBaseItemRenderer* total = row(ExpenseIDs::ID_VACATION, CalcListDataVO::CUSTOM_RENDERER_TYPE_TOTAL_EDITABLE);
+        if (total)
+            scrollTo(*total);
+        EXPECT_TRUE(total && total->numStepper());
+        if (!total || !total->numStepper())
+            return 0;
+        const double shown = total->data()->value();
+        for (int i = 0; i < 3; ++i)
+            tap(*total->numStepper()->plusButton());
+        const int byHand = int(shown + 3 * 10); // euro steps of 10
+        EXPECT_EQ(service().getManualValueForId(ExpenseIDs::ID_VACATION, false), byHand);
+        windowShot("08_timelapse-calculator");
+        DisplayObject* close = DeviceUtil::hasSmartphoneDisplay() ? panel().header()->closeButtonHitArea()
+                                                                  : panel().closeButtonHitArea();
+        EXPECT_NE(close, nullptr);
+        if (close)
+            tap(*close);
+        return byHand;
+    }
+    // Drags the panel's list along its own axis (turned with the panel on a
+    // phone over the wizard) until the row's middle lies in the middle part
+    // of the list's window; the finger moves over the rows' captions, away
+    // from their steppers.
+    void scrollTo(const DisplayObject& row)
+    {
+        const ScrollableList& list = *panel().scrollableList();
+        const qreal height = list.boundsHeight();
+        const auto rowY = [&] { return list.mapFromScene(row.mapToScene(row.contentBounds().center())).y(); };
+        const auto inWindow = [&](qreal y) { return window->mapFromScene(list.mapToScene(QPointF(60, y))); };
+        const auto placed = [&] { return rowY() > height / 5 && rowY() < height * 4 / 5; };
+        for (int attempt = 0; attempt < 12 && !placed(); ++attempt) {
+            const bool below = rowY() > height / 2;
+            const QPoint low = inWindow(height * 3 / 4), high = inWindow(height / 4);
+            pointer->drag(below ? low : high, below ? high : low, 20, 40);
+            runFor(1000);
+        }
+        EXPECT_TRUE(placed()) << rowY() << " in " << height;
+    }
+    CalcListBaseItemRenderer* row(int expenseId, int kind = -1) const
+    {
+        for (CalcListRenderer* r : panel().currentListItems())
+            if (r->data()->expenseId == expenseId && (kind < 0 || r->data()->customRendererType == kind))
+                if (auto* typed = dynamic_cast<CalcListBaseItemRenderer*>(r))
+                    return typed;
+        return nullptr;
+    }
+
+    // The time travel played and the report saved, as a user taps through
+    // it; what the table and the year clock showed before and after the
+    // count-up.
+    void travelAndSave(StageView_08_Timelapse& timelapse, Shown& before, Shown& after)
+    {
+        using wizardtest::standsStill;
+        const TimelapseGUI& controls = *timelapse.timelapseGUI();
+        ASSERT_TRUE(runUntil([&] { return standsStill(controls.startButton()); }));
+        NumberTable& table = *timelapse.numberTable();
+        before = shownBy(table);
+        tapWizard(*controls.startButton());
+        ASSERT_TRUE(runUntil([&] { return timelapse.rotatedObjectCount() > 0; }));
+        runFor(600); // the orbit has come in
+        shot("08_timelapse-orbit");
+        ASSERT_TRUE(runUntil([&] { return table.progress() >= 50; }));
+        shot("08_timelapse-count");
+        ASSERT_TRUE(runUntil([&] { return standsStill(timelapse.futureHintPopup()); }));
+        after = shownBy(table);
+        shot("08_timelapse-hint");
+        tapWizard(*timelapse.futureHintPopup()->closeButton());
+        ASSERT_TRUE(runUntil([&] { return standsStill(controls.nextButton()); }));
+        tapWizard(*controls.nextButton());
+        ASSERT_TRUE(runUntil([&] { return standsStill(timelapse.saveWarningPopup()); }));
+        shot("08_timelapse-save-warning");
+        tapWizard(*timelapse.saveWarningPopup()->okButton());
+        // The close button comes once the report says it is done.
+        ASSERT_TRUE(runUntil([&] { return standsStill(timelapse.pdfPopup()); }));
+        shot("08_timelapse-pdf");
+        tapWizard(*timelapse.pdfPopup()->closeButton());
+        ASSERT_TRUE(runUntil([&] { return timelapse.endPicture() != nullptr; }));
+        runFor(2000);
+        shot("08_timelapse-end");
+    }
+
     QString shots;
     std::map<int, int> picks;
     QObject frameContext;
@@ -262,53 +498,65 @@ TEST_F(WizardJourney, ADemoUserDownloadsTheWizardAndRunsAllSevenStagesToTheDashb
 
     tap(*dashboard().tile(DashboardView::Wizard));
     ASSERT_TRUE(waitForScreen(N::TARGET_WIZARD));
-
-    // The pre-intro: the warning is confirmed, then a tap anywhere moves on.
-    ASSERT_TRUE(runUntil([] {
-        auto* preIntro = dynamic_cast<StageView_01_PreIntro*>(scene());
-        PopupAlert* popup = preIntro ? preIntro->dataOverrideWarningPopup() : nullptr;
-        return popup && popup->isVisible() && !popup->slide().isSliding();
-    })) << "stage " << stageId().toStdString() << "; " << alerts().join(" | ").toStdString() << errors.join(" | ").toStdString()
-        << " screen " << shown() << " size " << app->appStage().stageWidth() << "x" << app->appStage().stageHeight() << " window " << window->width() << "x" << window->height() << " manager " << StageManager::exists() << " renderer " << (GpuRenderer::current() != nullptr)
-        << " running " << (GpuRenderer::current() && GpuRenderer::current()->isRunning()) << " records "
-        << (StageManager::exists() ? StageManager::getInstance().stageRecords().size() : 0);
-    shot("01_preIntro-warning");
-    tapWizard(*dynamic_cast<StageView_01_PreIntro*>(scene())->dataOverrideWarningPopup()->okButton());
-    ASSERT_TRUE(runUntil([] { return dynamic_cast<StageView_01_PreIntro*>(scene())->waitsForUserInteraction(); }));
-    shot("01_preIntro");
-    tapWizard(QPointF(Scaler::centerX(), Scaler::centerY()));
-    ASSERT_TRUE(leftStage("01_preIntro"));
-
-    // The family stage: once it has left, the service's present family is the
-    // stage's, and the future one is drawn from it (children grown up by the
-    // pension start leave it).
-    ASSERT_TRUE(runUntil([] { return stageId() == QLatin1String("01_intro"); }));
-    ASSERT_TRUE(runUntil([] {
-        wizardtest::passFamilyStageOnTheWay(); // the family left as it is
-        return stageId() != QLatin1String("01_intro");
-    }));
-    const auto& family = WizardDataProvider::getInstance().getWizardDAO()->st_02_family_familyDAO;
-    EXPECT_EQ(service().getFamily(false).vecFamilyMembers.size(), family->vecFamilyMembers.size());
-    EXPECT_LE(service().getFamily(true).vecFamilyMembers.size(), service().getFamily(false).vecFamilyMembers.size());
-
+    passPreIntro();
+    addPartnerAndChild();
     pickOn("03_pet", 0, {ExpenseIDs::ID_PET, ExpenseIDs::PET_SMALL});
     pickOn("05_vehicles", 1, {ExpenseIDs::ID_TRANSPORT, ExpenseIDs::TRANSPORT_MOTORBIKE});
     pickOn("06_housing", 1, {ExpenseIDs::ID_HOUSING, ExpenseIDs::HOUSING_TOWNHOUSE_OWNED}, true);
     pickOn("07_vacation", 0, {ExpenseIDs::ID_VACATION, ExpenseIDs::VACATION_LOW_BUDGET});
 
-    // The timelapse, then the dashboard; the picks stay.
-    ASSERT_TRUE(runUntil([] { return stageId() == QLatin1String("08_timelapse"); }));
-    shot("08_timelapse");
-    ASSERT_TRUE(runUntil([&] { // the time travel played, the report not saved
-        GpuRenderer* renderer = GpuRenderer::current();
-        if (renderer && !renderer->isRunning()) // the calculator panel is open over the wizard: close it
-            app->context().bus().dispatchEvent(NavigationEvent(NavigationEvent::WIZARD_OFFCANVAS_CLOSED));
-        else if (auto* timelapse = wizardtest::currentScene<StageView_08_Timelapse>())
-            wizardtest::playTimelapseWhenReady(*timelapse, false);
-        return shown() == qint32(N::TARGET_DASHBOARD);
-    }));
+    // The timelapse: the holiday set by hand over it, the time travel, the
+    // report saved, then the dashboard.
+    ASSERT_TRUE(runUntil([] { return wizardtest::currentScene<StageView_08_Timelapse>() != nullptr; }));
+    StageView_08_Timelapse& timelapse = *wizardtest::currentScene<StageView_08_Timelapse>();
+    const int holiday = setHolidayByHand(timelapse);
+    Shown before{}, after{};
+    travelAndSave(timelapse, before, after);
+    ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
+
+    picks.erase(ExpenseIDs::ID_VACATION); // replaced by the amount set by hand
     for (const auto& [expenseId, option] : picks)
         EXPECT_EQ(service().getSelectionForId(expenseId, false), option) << expenseId;
+    EXPECT_EQ(service().getSelectionForId(ExpenseIDs::ID_VACATION, false), -1);
+    EXPECT_EQ(service().getManualValueForId(ExpenseIDs::ID_VACATION, false), holiday);
+    auto& injector = app->context().injector();
+    EXPECT_TRUE(QFileInfo(PDFReportFile::resolve(injector.get<DevicesDataModel>(), injector.get<CredentialsModel>())).isFile());
+
+    // quorb-calc on the same record and progress prints what the service
+    // holds and what the table and the year clock showed.
+    const QJsonObject calc = quorbcalc::figures(LOGIN, service().progressData(), storage.path());
+    const auto amount = [&](const char* key) { return calc.value(key).toDouble(); };
+    EXPECT_DOUBLE_EQ(amount("incomeNetto"), service().incomeNetto());
+    EXPECT_DOUBLE_EQ(amount("pensionsNetto"), service().pensionsNetto());
+    EXPECT_DOUBLE_EQ(amount("totalExpenses"), service().totalExpenses());
+    EXPECT_DOUBLE_EQ(amount("totalExpensesFuture"), service().totalExpensesFuture());
+    const int pensionStartYear = QDate::fromString(calc.value("pensionStartDate").toString(), Qt::ISODate).year();
+    EXPECT_EQ(pensionStartYear, service().pensionStartDate().year());
+    for (const bool future : {false, true}) {
+        const QString mode = future ? "(true)" : "(false)";
+        EXPECT_DOUBLE_EQ(amount(qPrintable("getPetExpense" + mode)), service().getPetExpense(future));
+        EXPECT_DOUBLE_EQ(amount(qPrintable("getTransportExpense" + mode)), service().getTransportExpense(future));
+        EXPECT_DOUBLE_EQ(amount(qPrintable("getHousingExpense" + mode)), service().getHousingExpense(future));
+        EXPECT_DOUBLE_EQ(amount(qPrintable("getVacationExpense" + mode)), service().getVacationExpense(future));
+        EXPECT_DOUBLE_EQ(amount(qPrintable("getFamilyExpense" + mode)), service().getFamilyExpense(future));
+    }
+    EXPECT_EQ(calc.value("getSelectionForId(2,false)").toInt(), -1);
+    EXPECT_EQ(calc.value("getManualValueForId(2,false)").toInt(), holiday);
+    const Shown expectedBefore{NumberTable::formatAmount(amount("incomeNetto")),
+                               NumberTable::formatAmount(amount("totalExpenses")),
+                               NumberTable::formatAmount(amount("incomeNetto") - amount("totalExpenses")),
+                               QDate::currentDate().year()};
+    const Shown expectedAfter{NumberTable::formatAmount(amount("pensionsNetto")),
+                              NumberTable::formatAmount(amount("totalExpensesFuture")),
+                              NumberTable::formatAmount(amount("pensionsNetto") - amount("totalExpensesFuture")),
+                              pensionStartYear};
+    for (const auto& [shown, expected, when] :
+         {std::tuple{before, expectedBefore, "before"}, std::tuple{after, expectedAfter, "after"}}) {
+        EXPECT_EQ(shown.income, expected.income) << when;
+        EXPECT_EQ(shown.expenses, expected.expenses) << when;
+        EXPECT_EQ(shown.balance, expected.balance) << when;
+        EXPECT_EQ(shown.year, expected.year) << when;
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(" | ").toStdString();
 }

@@ -4,6 +4,7 @@
 #include "platform/GpuRenderer.h"
 #include "platform/TextField.h"
 #include "quorbmath/helpers/Today.h"
+#include "services/FamilyDAO.h"
 #include "services/QuorbService.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/NavigationEvent.h"
@@ -14,7 +15,9 @@
 #include "wizard/Scaler.h"
 #include "wizard/WizardMainViewController.h"
 #include "wizard/WizardResolutionProvider.h"
+#include "wizard/gui/AgeSliderExtd.h"
 #include "wizard/gui/GUI.h"
+#include "wizard/gui/kit/KitList.h"
 #include "wizard/gui/ButtonExtd.h"
 #include "wizard/gui/GUIEvent.h"
 #include "wizard/gui/PopupAlert.h"
@@ -41,7 +44,11 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <ostream>
+#include <vector>
 
 // The generated package, its installation into the storage folder, and a
 // logged-in shell whose wizard state follows a set-up pension service.
@@ -150,6 +157,94 @@ inline void passFamilyStage(StageView_01_Intro& scene)
         gui->dispatchEvent(FamilyStageGUIEvent(FamilyStageGUIEvent::ON_BTN_NEXT_STAGE));
     }
 }
+
+// A family member as the tests compare them: whole years, sex, partner mark.
+struct WholeYearMember
+{
+    int age;
+    QString gender;
+    bool partner;
+    bool operator==(const WholeYearMember&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const WholeYearMember& m)
+{
+    return os << "{" << m.age << " " << m.gender.toStdString() << (m.partner ? " partner" : "") << "}";
+}
+
+inline std::vector<WholeYearMember> youngestFirst(std::vector<WholeYearMember> members)
+{
+    std::sort(members.begin(), members.end(),
+              [](const WholeYearMember& a, const WholeYearMember& b) { return a.age < b.age; });
+    return members;
+}
+
+// The family's members, youngest first.
+inline std::vector<WholeYearMember> wholeYearMembers(const FamilyDAO& family)
+{
+    std::vector<WholeYearMember> out;
+    for (const FamilyMemberDAO& m : family.vecFamilyMembers)
+        out.push_back({int(std::floor(m.age)), m.gender, m.isPartner});
+    return youngestFirst(std::move(out));
+}
+
+// The family stage's controls pressed as a user presses them: a control is
+// tapped once it shows and has slid in. `run` steps the app's clock until
+// its condition holds or the time is up (runUntil by default).
+class FamilyControls
+{
+public:
+    using Run = std::function<bool(const std::function<bool()>&, qint64)>;
+
+    explicit FamilyControls(Run run = [](const std::function<bool()>& done, qint64 ms) { return runUntil(done, ms); })
+        : _run(std::move(run))
+    {
+    }
+
+    static StageView_01_Intro* scene()
+    {
+        if (!StageManager::exists() || !StageManager::getInstance().currentStage())
+            return nullptr;
+        return dynamic_cast<StageView_01_Intro*>(StageManager::getInstance().currentStage()->stageView());
+    }
+    static FamilyStageGUI& gui() { return *scene()->familyStageGUI(); }
+
+    void wait(qint64 ms) { _run([] { return false; }, ms); }
+    bool waitFor(const std::function<bool()>& done, qint64 ms = 20000) { return _run(done, ms); }
+
+    // Waits until the control is shown and has slid in, then taps its centre.
+    void tap(const DisplayObject* control)
+    {
+        ASSERT_TRUE(control);
+        ASSERT_TRUE(waitFor([control] { return control->isVisible(); })) << control->metaObject()->className();
+        wait(700);
+        tapWizardAt(centreOf(*control));
+    }
+    void pickAge(int age)
+    {
+        AgeSliderExtd& picker = *gui().ageSlider();
+        ASSERT_TRUE(waitFor([&] { return picker.isVisible(); }));
+        wait(700);
+        tapWizardAt(picker.list()->mapToScene(picker.list()->itemRect(age).center()));
+    }
+    // The intro's start control and the walk-in; ends on the init controls.
+    void startEditor()
+    {
+        tap(gui().startEditorButton());
+        ASSERT_TRUE(waitFor([] { return gui().nextStageButton()->isVisible(); }));
+        wait(700);
+    }
+    // Confirms what the member editor holds and waits for the init controls.
+    void confirm()
+    {
+        tap(gui().addButton());
+        ASSERT_TRUE(waitFor([] { return gui().nextStageButton()->isVisible(); }));
+        wait(700);
+    }
+
+private:
+    Run _run;
+};
 
 // Passes the family stage when it is the running one.
 inline void passFamilyStageOnTheWay()

@@ -48,6 +48,9 @@ public:
     void render(QImage& into) const;
     QImage snapshot() const;
     QSizeF stageSize() const { return _stageSize; }
+    // The GPU stage and the wizard's root, once started.
+    GpuRenderer& renderer() const { return *_renderer; }
+    WizardMainViewGpu& root() const { return *_root; }
 
     // The running stage's scene, null between stages.
     static StageView_Base* scene();

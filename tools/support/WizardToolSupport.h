@@ -3,12 +3,7 @@
 #include "HeadlessToolApp.h"
 #include "TreeCopy.h"
 #include "platform/Clock.h"
-#include "platform/GpuRenderer.h"
 #include "platform/ListenerScope.h"
-#include "wizard/WizardDAO.h"
-#include "wizard/WizardDataProvider.h"
-#include "wizard/WizardMainViewGpu.h"
-#include "wizard/WizardResolutionProvider.h"
 #include "wizard/FontManager.h"
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/resourceManager/ResourceManagerEvent.h"
@@ -18,7 +13,6 @@
 #include <QSizeF>
 #include <cstdio>
 #include <functional>
-#include <memory>
 
 // What the wizard's picture tools share: the app's clock stepped frame by
 // frame and the generated package copied into the storage folder as the
@@ -79,32 +73,5 @@ inline int renderBothPackages(int argc, char** argv, const char* usage,
     const bool ok = render("lo", QSizeF(844, 390), out) && render("hi", QSizeF(1180, 820), out);
     return ok ? 0 : 1;
 }
-
-// The wizard started on a GPU stage of its own as the host view starts it,
-// on a fresh wizard state and the given asset package; disposed with the
-// object.
-class WizardOnStage
-{
-public:
-    WizardOnStage(const QString& quality, QSizeF size)
-    {
-        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(quality);
-        WizardDataProvider::getInstance().setWizardDAO(std::make_shared<WizardDAO>());
-        _renderer = std::make_unique<GpuRenderer>(size, [] { return std::make_unique<WizardMainViewGpu>(); }, nullptr);
-        _renderer->start();
-        advance(16);
-        root().initStage();
-        root().startWizard();
-    }
-    ~WizardOnStage() { root().dispose(); }
-    WizardOnStage(const WizardOnStage&) = delete;
-    WizardOnStage& operator=(const WizardOnStage&) = delete;
-
-    GpuRenderer& renderer() const { return *_renderer; }
-    WizardMainViewGpu& root() const { return *static_cast<WizardMainViewGpu*>(_renderer->root()); }
-
-private:
-    std::unique_ptr<GpuRenderer> _renderer;
-};
 
 } // namespace wizardtool

@@ -5,16 +5,13 @@
 // a tablet: <q>-<phone|tablet>-preIntro-warning.png (the data warning up)
 // and <q>-<phone|tablet>-preIntro.png (confirmed, waiting for the tap).
 #include "HeadlessToolApp.h"
+#include "WizardSceneRun.h"
 #include "WizardToolSupport.h"
 
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
 #include "wizard/PolaroidManager.h"
-#include "wizard/WizardDAO.h"
-#include "wizard/WizardDataProvider.h"
 #include "wizard/WizardMainViewGpu.h"
-#include "wizard/WizardResolutionProvider.h"
-#include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageManager.h"
 #include "wizard/stageViews/StageView_01_PreIntro.h"
@@ -67,7 +64,8 @@ void tapStage(GpuRenderer& renderer)
 
 bool renderPreIntro(const QString& quality, QSizeF size, const QString& out)
 {
-    WizardOnStage wizard(quality, size);
+    WizardSceneRun wizard(quality, size);
+    wizard.start(StageTransitionDAO::ST01_PREINTRO);
     GpuRenderer& renderer = wizard.renderer();
     const QString name = out + "/" + quality + (size.width() < 1000 ? "-phone" : "-tablet") + "-preIntro";
     bool warning = false;
@@ -78,7 +76,8 @@ bool renderPreIntro(const QString& quality, QSizeF size, const QString& out)
 
 bool render(const QString& quality, QSizeF size, const QString& out)
 {
-    WizardOnStage wizard(quality, size);
+    WizardSceneRun wizard(quality, size);
+    wizard.start(StageTransitionDAO::ST01_PREINTRO);
     GpuRenderer& renderer = wizard.renderer();
     WizardMainViewGpu* root = &wizard.root();
     if (!confirmPreIntro(renderer))
@@ -121,8 +120,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quorb-wizard-render OUTDIR [PACKAGE_DIR]\n");
         return 2;
     }
-    HeadlessToolApp::loadBrand();
-    installPackage(args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
+    WizardSceneRun::prepare(args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     QDir().mkpath(args[1]);
     // Phone in landscape and a wide tablet: both wider than the design.
     bool ok = render("lo", QSizeF(844, 390), args[1]) && render("hi", QSizeF(1600, 820), args[1]);

@@ -35,27 +35,11 @@ namespace {
 
 using N = NavigationEvent;
 
-// A member as the tests compare them: whole years, sex, partner mark.
-struct Member
-{
-    int age;
-    QString gender;
-    bool partner;
-    bool operator==(const Member&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Member& m)
-{
-    return os << "{" << m.age << " " << m.gender.toStdString() << (m.partner ? " partner" : "") << "}";
-}
+using Member = WholeYearMember;
 
 std::vector<Member> members(const FamilyDAO& family)
 {
-    std::vector<Member> out;
-    for (const FamilyMemberDAO& m : family.vecFamilyMembers)
-        out.push_back({int(std::floor(m.age)), m.gender, m.isPartner});
-    std::sort(out.begin(), out.end(), [](const Member& a, const Member& b) { return a.age < b.age; });
-    return out;
+    return wholeYearMembers(family);
 }
 
 FamilyMemberDAO record(const QString& gender, double age, bool partner = false)
@@ -101,52 +85,20 @@ protected:
     }
 
     QuorbService& service() { return logged->service(); }
-    StageView_01_Intro* scene() const
-    {
-        if (!StageManager::exists() || !StageManager::getInstance().currentStage())
-            return nullptr;
-        return dynamic_cast<StageView_01_Intro*>(StageManager::getInstance().currentStage()->stageView());
-    }
+    static StageView_01_Intro* scene() { return FamilyControls::scene(); }
     FamilyStageGUI& gui() const { return *scene()->familyStageGUI(); }
     FamilyEditor& editor() const { return *scene()->familyEditor(); }
     std::vector<Member> present() { return members(service().getFamily(false)); }
     std::vector<Member> future() { return members(service().getFamily(true)); }
     std::vector<Member> wizardState() { return members(*WizardDataProvider::getInstance().getWizardDAO()->st_02_family_familyDAO); }
 
-    static void wait(qint64 ms) { runUntil([] { return false; }, ms); }
-    static bool waitFor(const std::function<bool()>& done, qint64 ms = 20000) { return runUntil(done, ms); }
-
-    // Waits until the control is shown and has slid in, then taps its centre.
-    void tap(const DisplayObject* control)
-    {
-        ASSERT_TRUE(control);
-        ASSERT_TRUE(waitFor([control] { return control->isVisible(); })) << control->metaObject()->className();
-        wait(700);
-        pointer().click(control->mapRectToScene(control->contentBounds()).center());
-    }
-    void pickAge(int age)
-    {
-        AgeSliderExtd& picker = *gui().ageSlider();
-        ASSERT_TRUE(waitFor([&] { return picker.isVisible(); }));
-        wait(700);
-        pointer().click(picker.list()->mapToScene(picker.list()->itemRect(age).center()));
-    }
+    void wait(qint64 ms) { user.wait(ms); }
+    bool waitFor(const std::function<bool()>& done, qint64 ms = 20000) { return user.waitFor(done, ms); }
+    void tap(const DisplayObject* control) { user.tap(control); }
+    void pickAge(int age) { user.pickAge(age); }
     PointerDriver pointer() { return PointerDriver(GpuRenderer::current()->stage()); }
-
-    // The intro's start control and the walk-in; ends on the init controls.
-    void startEditor()
-    {
-        tap(gui().startEditorButton());
-        ASSERT_TRUE(waitFor([&] { return gui().nextStageButton()->isVisible(); }));
-        wait(700);
-    }
-    // Confirms what the member editor holds and waits for the init controls.
-    void confirm()
-    {
-        tap(gui().addButton());
-        ASSERT_TRUE(waitFor([&] { return gui().nextStageButton()->isVisible(); }));
-        wait(700);
-    }
+    void startEditor() { user.startEditor(); }
+    void confirm() { user.confirm(); }
     FamilyMember2D* figureOfAge(int age) const
     {
         for (FamilyMember2D* f : editor().figures())
@@ -166,6 +118,7 @@ protected:
     QString shownState() const { return gui().history().empty() ? QString() : gui().history().back().state; }
 
     std::unique_ptr<LoggedInShell> logged;
+    FamilyControls user;
     qint64 openedAt = 0;
 };
 
