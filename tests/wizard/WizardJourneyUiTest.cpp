@@ -135,7 +135,7 @@ protected:
     void startAgainst(const ContentServerProcess& server)
     {
         qputenv(LoadLocalPropertiesCommand::FILE_BACKEND_ENVIRONMENT, server.baseUrl().toUtf8());
-        startApp(DimensionsUtil::BASELINE_MOBILE_DPI);
+        startApp();
         // The offscreen platform resizes a shown window without a resize
         // notice reaching it: the notice is delivered here and the stage
         // follows the window's drawing area, as on a desktop when the wizard
@@ -422,23 +422,23 @@ protected:
         return byHand;
     }
     // Drags the panel's list along its own axis (turned with the panel on a
-    // phone over the wizard) until the row's middle lies in the middle part
-    // of the list's window; the finger moves over the rows' captions, away
-    // from their steppers.
+    // phone over the wizard) until the row lies wholly inside the list's
+    // window; the finger moves over the rows' captions, away from their
+    // steppers.
     void scrollTo(const DisplayObject& row)
     {
         const ScrollableList& list = *panel().scrollableList();
         const qreal height = list.boundsHeight();
-        const auto rowY = [&] { return list.mapFromScene(row.mapToScene(row.contentBounds().center())).y(); };
+        const auto extent = [&] { return list.mapRectFromScene(row.mapRectToScene(row.contentBounds())); };
         const auto inWindow = [&](qreal y) { return window->mapFromScene(list.mapToScene(QPointF(60, y))); };
-        const auto placed = [&] { return rowY() > height / 5 && rowY() < height * 4 / 5; };
+        const auto placed = [&] { return extent().top() >= 0 && extent().bottom() <= height; };
         for (int attempt = 0; attempt < 12 && !placed(); ++attempt) {
-            const bool below = rowY() > height / 2;
+            const bool below = extent().bottom() > height;
             const QPoint low = inWindow(height * 3 / 4), high = inWindow(height / 4);
             pointer->drag(below ? low : high, below ? high : low, 20, 40);
             runFor(1000);
         }
-        EXPECT_TRUE(placed()) << rowY() << " in " << height;
+        EXPECT_TRUE(placed()) << extent().top() << " to " << extent().bottom() << " in " << height;
     }
     CalcListBaseItemRenderer* row(int expenseId, int kind = -1) const
     {
@@ -479,7 +479,7 @@ protected:
         shot("08_timelapse-pdf");
         tapWizard(*timelapse.pdfPopup()->closeButton());
         ASSERT_TRUE(runUntil([&] { return timelapse.endPicture() != nullptr; }));
-        runFor(2000);
+        runFor(1200); // half-way through the lift-off
         shot("08_timelapse-end");
     }
 
