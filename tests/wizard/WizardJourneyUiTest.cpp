@@ -394,6 +394,7 @@ protected:
         for (int i = 0; i < 5 && panel().help(); ++i)
             tap(*panel().help());
         EXPECT_EQ(panel().help(), nullptr);
+        runFor(1200); // the tour's blurred picture of the panel fades out
         tap(*panel().tabBar()->tab(1));
         CalcListBaseItemRenderer* category = row(ExpenseIDs::ID_VACATION);
         EXPECT_NE(category, nullptr);

@@ -22,6 +22,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace wizardtest;
@@ -30,14 +31,29 @@ namespace {
 
 using N = NavigationEvent;
 
-// The app opened on the wizard from the package in storage, at phone or
-// tablet size, and stepped by the clock until it ends.
-class WizardRun : public ::testing::TestWithParam<QSizeF>
+struct Run
+{
+    const char* package;
+    QSizeF size;
+};
+
+// The package the build uses ("lo" on phone builds).
+const char* buildPackage()
+{
+    return DeviceUtil::isSmartphone() ? "lo" : "hi";
+}
+
+std::string runName(const ::testing::TestParamInfo<Run>& info)
+{
+    return std::string(info.param.package) + "_" + std::to_string(int(info.param.size.width())) + "x"
+           + std::to_string(int(info.param.size.height()));
+}
+
+// The app opened on the wizard from the build's package in storage, at
+// phone or tablet size, and stepped by the clock until it ends.
+class WizardRun : public WizardAppTest<Run>
 {
 protected:
-    void SetUp() override { installPackage(); }
-    void TearDown() override { removePackage(); }
-
     ViewController& screens() { return logged->shell.get<ViewController>(); }
     WizardMainView& host() { return *static_cast<WizardMainView*>(screens().viewOf(N::TARGET_WIZARD)); }
     bool onDashboard() { return screens().currentView() == qint32(N::TARGET_DASHBOARD); }
@@ -50,17 +66,15 @@ protected:
 
     void open()
     {
-        logged = std::make_unique<LoggedInShell>(GetParam());
-        logged->shell.record(ApplicationMessageEvent::SHOW_ALERT);
+        openWizard();
         logged->shell.record(N::CALC_OVER_WIZARD);
-        logged->shell.send(N::switchTo(N::TARGET_WIZARD, N::REF_WIZARD));
         ASSERT_TRUE(runUntil([&] { return stageShown(); }, 10000));
     }
-
-    std::unique_ptr<LoggedInShell> logged;
 };
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WizardRun, ::testing::Values(QSizeF(390, 844), QSizeF(1180, 820)));
+INSTANTIATE_TEST_SUITE_P(Sizes, WizardRun,
+                         ::testing::Values(Run{buildPackage(), QSizeF(390, 844)}, Run{buildPackage(), QSizeF(1180, 820)}),
+                         runName);
 
 } // namespace
 
@@ -104,7 +118,9 @@ TEST_P(WizardRun, RunsAllSevenStagesToTheDashboardFreeingEachStagesPackages)
 // stages, as the wizard stands (a portrait phone cuts off the popups' right
 // half, the save warning's yes with it).
 using WizardReport = WizardRun;
-INSTANTIATE_TEST_SUITE_P(Landscape, WizardReport, ::testing::Values(QSizeF(844, 390), QSizeF(1180, 820)));
+INSTANTIATE_TEST_SUITE_P(Landscape, WizardReport,
+                         ::testing::Values(Run{buildPackage(), QSizeF(844, 390)}, Run{buildPackage(), QSizeF(1180, 820)}),
+                         runName);
 
 TEST_P(WizardReport, TheTimelapseHasTheReportMadeAndTellsAFailedOneApart)
 {
@@ -202,10 +218,9 @@ TEST_P(WizardRun, ASecondVisitBuildsAFreshScene)
 
 namespace {
 
-// The package the build uses ("lo" on phone builds).
 QString package()
 {
-    return DeviceUtil::isSmartphone() ? QStringLiteral("lo") : QStringLiteral("hi");
+    return QString::fromLatin1(buildPackage());
 }
 
 // The character's clip settings of a stage's configuration in storage.
