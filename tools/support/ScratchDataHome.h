@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+// A fresh, empty user-data folder for as long as it lives: XDG_DATA_HOME
+// points into a temporary folder of its own, so whatever the app stores goes
+// there and never into the user's app data. The folder goes with it, and the
+// previous XDG_DATA_HOME comes back.
+class ScratchDataHome
+{
+public:
+    ScratchDataHome();
+    ~ScratchDataHome();
+
+    ScratchDataHome(const ScratchDataHome&) = delete;
+    ScratchDataHome& operator=(const ScratchDataHome&) = delete;
+
+private:
+    QByteArray _previous;
+    bool _hadPrevious;
+    QTemporaryDir _folder;
+};
