@@ -17,7 +17,6 @@
 #include "wizard/stageViews/StageView_01_PreIntro.h"
 #include "wizard/gui/PopupAlert.h"
 #include "wizard/gui/kit/KitButton.h"
-#include "wizard/Scaler.h"
 #include "shell/components/PointerDriver.h"
 
 #include <QCoreApplication>
@@ -57,11 +56,6 @@ bool confirmPreIntro(GpuRenderer& renderer, const std::function<void()>& atWarni
     return preIntro()->waitsForUserInteraction();
 }
 
-void tapStage(GpuRenderer& renderer)
-{
-    PointerDriver(renderer.stage()).click(QPointF(Scaler::centerX(), Scaler::centerY()));
-}
-
 bool renderPreIntro(const QString& quality, QSizeF size, const QString& out)
 {
     WizardSceneRun wizard(quality, size);
@@ -77,17 +71,12 @@ bool renderPreIntro(const QString& quality, QSizeF size, const QString& out)
 bool render(const QString& quality, QSizeF size, const QString& out)
 {
     WizardSceneRun wizard(quality, size);
-    wizard.start(StageTransitionDAO::ST01_PREINTRO);
+    // The pet stage, whose scenes have their pictures.
+    wizard.start(StageTransitionDAO::ST03_PET);
     GpuRenderer& renderer = wizard.renderer();
     WizardMainViewGpu* root = &wizard.root();
-    if (!confirmPreIntro(renderer))
+    if (!wizard.reachInteractive(StageTransitionDAO::ST03_PET))
         return false;
-    tapStage(renderer);
-    // Into the pet stage, whose scenes have their pictures.
-    for (int i = 0; i < 2000 && !(StageManager::getInstance().currentStageIndex() == 2
-                                  && StageManager::getInstance().currentStage()->stageView());
-         ++i)
-        Clock::instance().advance(16);
     advance(200);
     const bool stage = renderer.snapshot().save(out + "/" + quality + "-stage.png");
     root->setStageModal(true);
