@@ -10,7 +10,6 @@
 #include "wizard/stageManager/StageAI.h"
 #include "wizard/stageViews/IStageView_01_Intro.h"
 #include "wizard/stageViews/IStageView_08_Timelapse.h"
-#include "wizard/stageViews/StageViewPlaceholder.h"
 #include "wizard/stageViews/StageView_01_PreIntro.h"
 #include "wizard/stageViews/StageView_01_Intro.h"
 #include "wizard/stageViews/StageView_03_Pet.h"
@@ -18,6 +17,8 @@
 #include "wizard/stageViews/StageView_06_Housing.h"
 #include "wizard/stageViews/StageView_07_Vacation.h"
 #include "wizard/stageViews/StageView_08_Timelapse.h"
+
+#include <QHash>
 
 
 namespace wizard {
@@ -28,6 +29,12 @@ Stage::SceneFactory& sceneFactory()
 {
     static Stage::SceneFactory factory;
     return factory;
+}
+
+template <class View>
+std::unique_ptr<IStageView> makeView(const StageInitDAO& record, const QJsonObject& config, SpriteMobile* gui)
+{
+    return std::make_unique<View>(record, config, gui);
 }
 
 bool isPositiveNumber(const QJsonValue& value)
@@ -70,27 +77,20 @@ void Stage::checkConfig(const QString& stageId, const QJsonObject& config)
 
 std::unique_ptr<IStageView> Stage::makeScene(const QJsonObject& config)
 {
-    static const QStringList scenes = {"01_preIntro", "01_intro", "03_pet", "05_vehicles", "06_housing", "07_vacation", "08_timelapse"};
+    using Make = std::unique_ptr<IStageView> (*)(const StageInitDAO&, const QJsonObject&, SpriteMobile*);
+    static const QHash<QString, Make> scenes = {
+        {"01_preIntro", &makeView<StageView_01_PreIntro>}, {"01_intro", &makeView<StageView_01_Intro>},
+        {"03_pet", &makeView<StageView_03_Pet>},           {"05_vehicles", &makeView<StageView_05_Vehicles>},
+        {"06_housing", &makeView<StageView_06_Housing>},   {"07_vacation", &makeView<StageView_07_Vacation>},
+        {"08_timelapse", &makeView<StageView_08_Timelapse>},
+    };
     const QString& id = _stageInitDAO->stageIdStr;
-    if (!scenes.contains(id))
+    const Make make = scenes.value(id);
+    if (!make)
         throw ApplicationError(id + QStringLiteral(" is not supported yet!"));
     if (const SceneFactory& factory = sceneFactory())
         return factory(*_stageInitDAO, config, _guiContainerSpr);
-    if (id == QLatin1String("01_preIntro"))
-        return std::make_unique<StageView_01_PreIntro>(*_stageInitDAO, config, _guiContainerSpr);
-    if (id == QLatin1String("01_intro"))
-        return std::make_unique<StageView_01_Intro>(*_stageInitDAO, config, _guiContainerSpr);
-    if (id == QLatin1String("03_pet"))
-        return std::make_unique<StageView_03_Pet>(*_stageInitDAO, config, _guiContainerSpr);
-    if (id == QLatin1String("05_vehicles"))
-        return std::make_unique<StageView_05_Vehicles>(*_stageInitDAO, config, _guiContainerSpr);
-    if (id == QLatin1String("06_housing"))
-        return std::make_unique<StageView_06_Housing>(*_stageInitDAO, config, _guiContainerSpr);
-    if (id == QLatin1String("07_vacation"))
-        return std::make_unique<StageView_07_Vacation>(*_stageInitDAO, config, _guiContainerSpr);
-    if (id == QLatin1String("08_timelapse"))
-        return std::make_unique<StageView_08_Timelapse>(*_stageInitDAO, config, _guiContainerSpr);
-    return std::make_unique<StageViewPlaceholder>(*_stageInitDAO, config, _guiContainerSpr);
+    return make(*_stageInitDAO, config, _guiContainerSpr);
 }
 
 void Stage::init(bool isUpdate)
