@@ -1,5 +1,7 @@
 #include "wizard/resourceManager/Texture.h"
 
+#include "platform/Clock.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -31,18 +33,26 @@ const QImage* scaledCopy(Texture::ScaledCopy& copy, const QImage& atlas, const Q
     if (copy.image.size() == size)
         return &copy.image;
     if (qint64(size.width()) * size.height() > MAX_COPY_PER_DEVICE_AREA * device.width() * device.height()) {
-        copy = {};
+        copy.image = QImage();
+        copy.wanted = QSize();
         return nullptr;
     }
+    const qint64 now = Clock::instance().now();
     if (copy.wanted != size) {
         copy.wanted = size;
+        copy.wantedSince = now;
         return nullptr;
     }
+    if (now == copy.wantedSince)
+        return nullptr; // asked again within the same frame (tiles)
     // In the raster engine's own format, so that drawing it blends rows
     // without converting them; a picture without a see-through pixel (a
     // sky, a backdrop) is drawn as a plain copy of its rows.
-    const QImage scaled = atlas.copy(rect).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    copy.image = scaled.convertToFormat(isOpaque(scaled) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const QImage source = atlas.copy(rect);
+    if (!copy.opaque)
+        copy.opaque = isOpaque(source);
+    const QImage scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    copy.image = scaled.convertToFormat(*copy.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return &copy.image;
 }
 

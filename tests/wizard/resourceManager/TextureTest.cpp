@@ -1,5 +1,7 @@
 #include "wizard/resourceManager/Texture.h"
 
+#include "platform/Clock.h"
+
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -14,9 +16,11 @@ Texture texture(QColor fill)
     return Texture{QStringLiteral("t"), atlas, atlas->rect(), 2, std::make_shared<Texture::ScaledCopy>()};
 }
 
-void drawTimes(const Texture& t, QImage& into, qreal zoom, int times)
+// Draws in `frames` frames of the app's clock.
+void drawFrames(const Texture& t, QImage& into, qreal zoom, int frames)
 {
-    for (int i = 0; i < times; ++i) {
+    for (int i = 0; i < frames; ++i) {
+        Clock::instance().advance(16);
         QPainter painter(&into);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.scale(zoom, zoom);
@@ -26,19 +30,23 @@ void drawTimes(const Texture& t, QImage& into, qreal zoom, int times)
 
 } // namespace
 
-TEST(Texture, AScaledCopyIsMadeOnceASizeIsAskedTwiceInTheFormatItNeeds)
+TEST(Texture, AScaledCopyIsMadeOnceASizeIsAskedInASecondFrameInTheFormatItNeeds)
 {
     QImage into(100, 100, QImage::Format_ARGB32_Premultiplied);
     const Texture opaque = texture(Qt::red);
-    drawTimes(opaque, into, 1, 1);
-    EXPECT_TRUE(opaque.scaled->image.isNull()) << "a size asked once may be a zoom passing through";
-    drawTimes(opaque, into, 1, 1);
+    drawFrames(opaque, into, 1, 1);
+    {
+        QPainter painter(&into); // the same size again within the frame, as the next tile asks
+        opaque.draw(painter, QRectF(QPointF(), opaque.displaySize()));
+    }
+    EXPECT_TRUE(opaque.scaled->image.isNull()) << "a size asked in one frame only may be a zoom passing through";
+    drawFrames(opaque, into, 1, 1);
     EXPECT_EQ(opaque.scaled->image.size(), QSize(20, 10));
     EXPECT_EQ(opaque.scaled->image.format(), QImage::Format_RGB32) << "no see-through pixel: drawn as a copy of rows";
     EXPECT_EQ(into.pixel(5, 5), QColor(Qt::red).rgba());
 
     const Texture clear = texture(QColor(0, 0, 255, 128));
-    drawTimes(clear, into, 1, 2);
+    drawFrames(clear, into, 1, 2);
     EXPECT_EQ(clear.scaled->image.format(), QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -48,9 +56,9 @@ TEST(Texture, APictureZoomedFarPastItsTargetKeepsNoCopy)
     QImage into(100, 100, QImage::Format_ARGB32_Premultiplied);
     into.fill(Qt::black);
     const Texture t = texture(Qt::green);
-    drawTimes(t, into, 1, 2);
+    drawFrames(t, into, 1, 2);
     ASSERT_FALSE(t.scaled->image.isNull());
-    drawTimes(t, into, 20, 2);
+    drawFrames(t, into, 20, 2);
     EXPECT_TRUE(t.scaled->image.isNull()) << "the smaller copy is let go, no larger one is made";
     EXPECT_EQ(into.pixel(99, 99), QColor(Qt::green).rgba()) << "drawn from the atlas instead";
 }
