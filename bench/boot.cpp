@@ -4,9 +4,11 @@
 // screen controller building every screen. The backend and the CMS refuse
 // connections at once (a closed port of the local machine), so the figure is
 // the app's own work and not a network's.
+#include "BenchMain.h"
+#include "ScratchDataHome.h"
+
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
-#include "platform/GuardedApplication.h"
 #include "platform/ListenerScope.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationEvent.h"
@@ -15,7 +17,6 @@
 #include "shell/whitelabel/WhiteLabelContext.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,7 +28,8 @@ namespace {
 constexpr int GIVE_UP_MS = 20000;
 
 // Packaged files of the bench's own: the brand's pages and menu, and a
-// configuration whose hosts are a closed local port.
+// configuration whose hosts are a closed local port; and a fresh user-data
+// folder.
 class BenchPackage
 {
 public:
@@ -51,12 +53,11 @@ public:
 })");
         properties.close();
         qputenv("QUORB_ASSET_DIR", _assets.path().toUtf8());
-        qputenv("XDG_DATA_HOME", _storage.path().toUtf8());
     }
 
 private:
     QTemporaryDir _assets;
-    QTemporaryDir _storage;
+    ScratchDataHome _storage;
 };
 
 // One start of the app object; returns whether "bootComplete" came.
@@ -100,13 +101,5 @@ BENCHMARK(BM_BootUntilBootComplete)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quorb-bench"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run(argc, argv, BenchMain::Brand::Unloaded);
 }

@@ -2,8 +2,8 @@
 // button of the additional-income row, the mediator's write to the pension
 // service with its recompute, every listener, the rows' updates and a
 // repaint of the stage. Must stay well under one frame (16 ms) in Release.
+#include "BenchMain.h"
 #include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "../tools/calculator-gallery/CalcPanelStage.h"
 
 #include "calculator/LocalPropertiesStore.h"
@@ -49,16 +49,11 @@ BENCHMARK(BM_StepperStepOnTheOpenPanel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The device store of the first-time tours goes to a scratch folder.
-    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch, QStringLiteral("quorb-bench"));
-    HeadlessToolApp::loadBrand();
-    LocalPropertiesStore store;
-    store.setFlag(OffCanvasLayerViewMediator::HELP_KEY, true);
-    store.setFlag(OffCanvasLayerViewMediator::FUTURE_HELP_KEY, true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The device store of the first-time tours lies in the scratch folder.
+    return BenchMain::run(argc, argv, BenchMain::Brand::Loaded, [] {
+        LocalPropertiesStore store;
+        store.setFlag(OffCanvasLayerViewMediator::HELP_KEY, true);
+        store.setFlag(OffCanvasLayerViewMediator::FUTURE_HELP_KEY, true);
+        return true;
+    });
 }

@@ -2,11 +2,12 @@
 // thread free: while the module works on its worker thread, a 60 Hz timer on
 // the UI thread keeps firing. The frame counters report the frames seen and
 // the longest gap between two of them.
+#include "BenchMain.h"
+
 #include "platform/KeyDerivation.h"
 #include "platform/NativeCrypto.h"
 #include "platform/RsaKeyPair.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -85,11 +86,5 @@ BENCHMARK(BM_UiFramesWhileGeneratingKeyPair)->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run(argc, argv, BenchMain::Brand::Unloaded);
 }

@@ -1,50 +1,40 @@
 // Frame cost of the dashboard's motion, offscreen: one frame is a 16 ms step
 // of the app's clock (tweens and timers) and a full render of the stage into
 // a picture the window's size. Counters give the median and the 99th
-// percentile per frame in milliseconds of the thread's processor time, so
-// that other work on a shared machine does not count (target: p99 under
-// 8.3 ms).
+// percentile per frame in milliseconds of the processor time of all the
+// process's threads ("median_ms", "p99_ms"; other work on a shared machine
+// does not count; target: p99 under 8.3 ms) and of the wall time a user
+// waits for a frame ("wall_median_ms", "wall_p99_ms"), and the process's
+// peak resident memory ("peak_resident_mb").
 //   carousel: the picture strip sliding on, one slide after another;
 //   menu: the main menu sliding in and out over the dimmed, blurred
 //         dashboard (the snapshot taken once per opening, as in the app).
+#include "BenchMain.h"
+#include "FrameTimes.h"
+#include "HeadlessToolApp.h"
+
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "shell/APIDataModel.h"
 #include "shell/DimensionsUtil.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 #include "views/DashboardView.h"
 #include "views/components/dashboard/ScrollableStage.h"
 #include "views/components/menu/MainMenuView.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QPainter>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <ctime>
-#include <vector>
 
 namespace {
 
 constexpr qint64 FRAME_MS = 16;
 
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 void loadBrand(bool phone)
 {
-    DimensionsUtil::replaceInstance(DimensionsUtil(phone ? 326 : 264, phone));
-    WhiteLabelContext::dispose();
-    WhiteLabelContext& context = WhiteLabelContext::instance();
-    context.setAssetRoot(QStringLiteral(QUORB_SOURCE_ASSET_DIR));
-    context.loadNow();
+    HeadlessToolApp::loadBrand(DimensionsUtil(phone ? 326 : 264, phone));
 }
 
 QSizeF sizeOf(bool phone)
@@ -66,15 +56,15 @@ struct Scene
         dashboard->fadeIn();
         Clock::instance().advance(3000);
     }
-    // One frame; answers its cost in milliseconds.
-    double frame()
+    // One frame; answers its cost.
+    FrameCost frame()
     {
-        const double start = threadMilliseconds();
+        const FrameStopwatch stopwatch;
         Clock::instance().advance(FRAME_MS);
         QPainter painter(&image);
         stage.render(&painter);
         painter.end();
-        return threadMilliseconds() - start;
+        return stopwatch.elapsed();
     }
 
     Stage stage;
@@ -84,13 +74,16 @@ struct Scene
     QImage image;
 };
 
-void report(benchmark::State& state, std::vector<double>& frames)
+void report(benchmark::State& state, const FrameTimes& frames)
 {
-    std::sort(frames.begin(), frames.end());
-    if (frames.empty())
+    const FrameTimes::Figures figures = frames.figures();
+    if (figures.frames == 0)
         return;
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    state.counters["median_ms"] = figures.p50;
+    state.counters["p99_ms"] = figures.p99;
+    state.counters["wall_median_ms"] = figures.wallP50;
+    state.counters["wall_p99_ms"] = figures.wallP99;
+    state.counters["peak_resident_mb"] = FrameTimes::peakResidentMb();
 }
 
 void BM_CarouselSlideFrame(benchmark::State& state)
@@ -99,11 +92,11 @@ void BM_CarouselSlideFrame(benchmark::State& state)
     loadBrand(phone);
     Scene scene(phone);
     ScrollableStage& carousel = *scene.dashboard->carousel();
-    std::vector<double> frames;
+    FrameTimes frames;
     for (auto _ : state) {
         if (!carousel.moving())
             carousel.next(true);
-        frames.push_back(scene.frame());
+        frames.add(scene.frame());
     }
     report(state, frames);
 }
@@ -124,7 +117,7 @@ void BM_MenuSlideOverBlurFrame(benchmark::State& state)
     // on both, so that every frame moves.
     const qint64 slide = qint64(MainMenuView::TABLET_SLIDE_SECONDS * 1000);
     bool open = false;
-    std::vector<double> frames;
+    FrameTimes frames;
     for (auto _ : state) {
         if (!Tween::isTweening(scene.menu)) {
             open = !open;
@@ -134,7 +127,7 @@ void BM_MenuSlideOverBlurFrame(benchmark::State& state)
                 scene.dashboard->unblur();
             Tween::to(scene.menu, slide, {{QStringLiteral("x"), open ? 0.0 : -scene.menu->menuWidth()}});
         }
-        frames.push_back(scene.frame());
+        frames.add(scene.frame());
     }
     report(state, frames);
 }
@@ -144,11 +137,5 @@ BENCHMARK(BM_MenuSlideOverBlurFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    WhiteLabelContext::dispose();
-    return 0;
+    return BenchMain::run(argc, argv, BenchMain::Brand::Unloaded);
 }

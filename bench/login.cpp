@@ -8,16 +8,13 @@
 // machine taking the CPU away only in some. "longest_gap_ms" is the longest
 // gap of all, "longest_cpu_block_ms" the most CPU time the UI thread spent
 // between two ticks.
+#include "BenchMain.h"
 #include "DemoSession.h"
 
-#include "platform/GuardedApplication.h"
 #include "services/QuorbService.h"
-#include "shell/PackagedFiles.h"
 #include "shell/SecurityEvent.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -37,19 +34,6 @@ qint64 threadCpuNs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-bool loadBrand()
-{
-    WhiteLabelContext& resources = WhiteLabelContext::instance();
-    resources.setAssetRoot(PackagedFiles::assetFolder());
-    QEventLoop loop;
-    const auto listener = resources.addEventListener(WhiteLabelContext::COMPLETE, [&](const Event&) { loop.quit(); });
-    resources.init();
-    if (!resources.isLoaded())
-        loop.exec();
-    resources.removeEventListener(listener);
-    return resources.isLoaded();
 }
 
 void BM_LoginUiThreadBlocks(benchmark::State& state)
@@ -111,15 +95,5 @@ BENCHMARK(BM_LoginUiThreadBlocks)->Unit(benchmark::kMillisecond)->Iterations(15)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (!loadBrand())
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run(argc, argv, BenchMain::Brand::Loaded);
 }

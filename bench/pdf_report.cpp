@@ -1,8 +1,8 @@
 // The whole report on "startCreation" for the demo user: gathering, the
 // page's composition and rasterisation, the PDF and its owner-only save,
 // until "creationComplete". Must stay under 400 ms in Release.
+#include "BenchMain.h"
 #include "DemoUsers.h"
-#include "HeadlessToolApp.h"
 #include "calculator/pdf/CreateAndSavePDFMacro.h"
 #include "calculator/pdf/PDFCreationEvent.h"
 #include "calculator/pdf/PDFDataModel.h"
@@ -44,13 +44,6 @@ BENCHMARK(BM_StartCreationToCreationComplete)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The reports go to a scratch folder.
-    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch, QStringLiteral("quorb-bench"));
-    HeadlessToolApp::loadBrand();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The reports go to the scratch folder.
+    return BenchMain::run(argc, argv, BenchMain::Brand::Loaded);
 }

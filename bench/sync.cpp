@@ -9,19 +9,19 @@
 //   over the run (target: under 64 MiB).
 // Both make their packages once in a temporary folder; QUORB_BENCH_SYNC_MIB
 // scales them down (for example 16) where disk or time is short.
+#include "BenchMain.h"
+#include "ScratchDataHome.h"
+
 #include "content/AssetSyncEvent.h"
 #include "content/AssetsResourcesDataModel.h"
 #include "content/ShowSyncDialogCommand.h"
 #include "content/SyncCommandConfig.h"
-#include "platform/Clock.h"
 #include "platform/EventBus.h"
-#include "platform/GuardedApplication.h"
 #include "QuorbSubsystems.h"
 #include "platform/ListenerScope.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationModel.h"
 #include "shell/InjectorConfig.h"
-#include "shell/whitelabel/WhiteLabelContext.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -109,11 +109,10 @@ private:
     QProcess _process;
 };
 
-// One asset run in a fresh context, storing below `storage`; whether it
-// stored every file.
-bool syncOnce(const QString& serverUrl, const QTemporaryDir& storage)
+// One asset run in a fresh context, storing into the user-data folder of the
+// moment; whether it stored every file.
+bool syncOnce(const QString& serverUrl)
 {
-    qputenv("XDG_DATA_HOME", storage.path().toUtf8());
     ApplicationContext context(QSizeF(390, 844));
     InjectorConfig::mapSingletons(context.injector(), quorbSubsystems());
     SyncCommandConfig::configure(context.commandMap());
@@ -156,9 +155,9 @@ void BM_SyncThroughput(benchmark::State& state)
         // Making and deleting the storage folder is the bench's own work,
         // not the sync's: deleting 256 MiB of the last run takes a while.
         state.PauseTiming();
-        auto storage = std::make_unique<QTemporaryDir>();
+        auto storage = std::make_unique<ScratchDataHome>();
         state.ResumeTiming();
-        const bool complete = syncOnce(server.url, *storage);
+        const bool complete = syncOnce(server.url);
         state.PauseTiming();
         storage.reset();
         state.ResumeTiming();
@@ -194,8 +193,8 @@ void BM_SyncPeakMemoryOfOneLargeFile(benchmark::State& state)
     for (auto _ : state) {
         resetPeakResident();
         const qint64 baseline = peakResidentKiB();
-        const QTemporaryDir storage;
-        if (!syncOnce(server.url, storage)) {
+        const ScratchDataHome storage;
+        if (!syncOnce(server.url)) {
             state.SkipWithError("the run did not complete the package");
             break;
         }
@@ -213,15 +212,5 @@ BENCHMARK(BM_SyncPeakMemoryOfOneLargeFile)->Unit(benchmark::kMillisecond)->UseRe
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quorb-bench"));
-    WhiteLabelContext::instance().setAssetRoot(QStringLiteral(QUORB_SOURCE_ASSET_DIR));
-    WhiteLabelContext::instance().loadNow();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run(argc, argv, BenchMain::Brand::Loaded);
 }

@@ -1,38 +1,14 @@
 #include "WizardFrameBench.h"
 
+#include "FrameTimes.h"
 #include "HeadlessToolApp.h"
 
 #include "platform/DisplayObject.h"
 #include "wizard/PolaroidManager.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <sys/resource.h>
-
-namespace {
-
-// Every thread of the process: the raster engine hands the rows of large
-// scaled and blended pictures to Qt's thread pool while the UI thread
-// waits, so the UI thread's own time would leave most of a frame out.
-double processMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, int pct)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, values.size() * std::size_t(pct) / 100)];
-}
-
-} // namespace
 
 WizardFrameBench::WizardFrameBench(const QString& quality, QSizeF stageSize)
     : WizardSceneRun(quality, stageSize), _image(stageSize.toSize(), QImage::Format_ARGB32_Premultiplied)
@@ -42,13 +18,11 @@ WizardFrameBench::WizardFrameBench(const QString& quality, QSizeF stageSize)
 void WizardFrameBench::step()
 {
     const QString label = frameLabel();
-    QElapsedTimer wall;
-    wall.start();
-    const double cpuStart = processMilliseconds();
+    const FrameStopwatch stopwatch;
     WizardSceneRun::step();
     render(_image);
-    const double cpuMs = processMilliseconds() - cpuStart;
-    _frames.push_back({label, cpuMs, double(wall.nsecsElapsed()) / 1e6});
+    const FrameCost cost = stopwatch.elapsed();
+    _frames.push_back({label, cost.cpuMs, cost.wallMs});
 }
 
 QString WizardFrameBench::frameLabel()
@@ -63,20 +37,11 @@ QString WizardFrameBench::frameLabel()
 
 WizardFrameBench::Figures WizardFrameBench::figuresOf(const QString& label, const std::vector<const Frame*>& frames)
 {
-    std::vector<double> cpu, wall;
-    for (const Frame* frame : frames) {
-        cpu.push_back(frame->cpuMs);
-        wall.push_back(frame->wallMs);
-    }
-    Figures f;
-    f.label = label;
-    f.frames = frames.size();
-    f.p50 = percentile(cpu, 50);
-    f.p99 = percentile(cpu, 99);
-    f.max = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
-    f.wallP50 = percentile(wall, 50);
-    f.wallP99 = percentile(wall, 99);
-    return f;
+    FrameTimes times;
+    for (const Frame* frame : frames)
+        times.add({frame->cpuMs, frame->wallMs});
+    const FrameTimes::Figures t = times.figures();
+    return {label, t.frames, t.p50, t.p99, t.max, t.wallP50, t.wallP99};
 }
 
 std::vector<WizardFrameBench::Figures> WizardFrameBench::figures() const
@@ -103,9 +68,7 @@ std::vector<WizardFrameBench::Figures> WizardFrameBench::figures() const
 
 double WizardFrameBench::peakResidentMb()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024 / 1e6;
+    return FrameTimes::peakResidentMb();
 }
 
 void WizardFrameBench::printReport(const QString& title, double p99TargetMs, double peakTargetMb) const

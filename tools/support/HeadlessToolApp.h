@@ -3,8 +3,9 @@
 #include <QString>
 #include <memory>
 
+class DimensionsUtil;
 class GuardedApplication;
-class QTemporaryDir;
+class ScratchDataHome;
 
 // The Qt application of a gallery, screenshot tool or benchmark. It draws
 // offscreen unless the caller chose a platform, and with Storage::Scratch it
@@ -25,8 +26,10 @@ public:
     int exec();
     // The brand's packaged resources, loaded at once as the boot would.
     static void loadBrand();
+    // The same into a fresh context, for a screen of these dimensions.
+    static void loadBrand(const DimensionsUtil& screen);
 
 private:
-    std::unique_ptr<QTemporaryDir> _scratch;
+    std::unique_ptr<ScratchDataHome> _scratch;
     std::unique_ptr<GuardedApplication> _app;
 };
