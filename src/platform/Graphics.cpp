@@ -109,7 +109,7 @@ void Graphics::flushLine()
 {
     if (_line.isEmpty())
         return;
-    _shapes.push_back({_line, _brush, _pen});
+    _shapes.push_back({_line, _brush, _pen, std::nullopt});
     _line = QPainterPath();
 }
 
