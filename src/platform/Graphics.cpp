@@ -54,7 +54,7 @@ void Graphics::drawRect(qreal x, qreal y, qreal width, qreal height)
 {
     QPainterPath p;
     p.addRect(x, y, width, height);
-    add(p);
+    add(p, QRectF(x, y, width, height).normalized());
 }
 
 void Graphics::drawRoundRect(qreal x, qreal y, qreal width, qreal height, qreal ellipseWidth, qreal ellipseHeight)
@@ -98,10 +98,10 @@ void Graphics::lineTo(qreal x, qreal y)
     changed();
 }
 
-void Graphics::add(const QPainterPath& path)
+void Graphics::add(const QPainterPath& path, std::optional<QRectF> rect)
 {
     flushLine();
-    _shapes.push_back({path, _brush, _pen});
+    _shapes.push_back({path, _brush, _pen, rect});
     changed();
 }
 
@@ -109,7 +109,7 @@ void Graphics::flushLine()
 {
     if (_line.isEmpty())
         return;
-    _shapes.push_back({_line, _brush, _pen});
+    _shapes.push_back({_line, _brush, _pen, std::nullopt});
     _line = QPainterPath();
 }
 
@@ -120,7 +120,10 @@ void Graphics::paint(QPainter* painter) const
     for (const Shape& s : _shapes) {
         painter->setBrush(s.brush);
         painter->setPen(s.pen);
-        painter->drawPath(s.path);
+        if (s.rect && s.pen.style() == Qt::NoPen)
+            painter->drawRect(*s.rect);
+        else
+            painter->drawPath(s.path);
     }
     if (!_line.isEmpty()) {
         painter->setBrush(_brush);

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QRectF>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -46,8 +47,12 @@ private:
         QPainterPath path;
         QBrush brush;
         QPen pen;
+        // Set for a plain rectangle: the raster engine fills one through its
+        // rectangle path at about half the cost of the general path's (the
+        // edges' coverage differs by a level or two at most).
+        std::optional<QRectF> rect;
     };
-    void add(const QPainterPath& path);
+    void add(const QPainterPath& path, std::optional<QRectF> rect = std::nullopt);
     void flushLine();
     void changed();
 

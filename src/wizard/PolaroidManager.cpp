@@ -7,6 +7,7 @@
 #include "platform/Tween.h"
 #include "wizard/FontManager.h"
 #include "wizard/ImageMobile.h"
+#include "wizard/MipImage.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardClock.h"
 #include "wizard/sound/SoundPlayer.h"
@@ -31,14 +32,18 @@ DisplayObject* rect(qreal x, qreal y, qreal w, qreal h, quint32 color)
 
 // An image of a picture whose pivot is its centre: a container at the
 // centre holding the image offset by half its size.
-DisplayObject* centred(const QImage& picture)
+DisplayObject* centred(DisplayObject* image, QSize size)
 {
     auto* holder = new DisplayObject();
-    auto shared = std::make_shared<const QImage>(picture);
-    auto* image = new ImageMobile(Texture{QStringLiteral("photo"), shared, shared->rect()});
-    image->setPos(-picture.width() / 2, -picture.height() / 2);
+    image->setPos(-size.width() / 2, -size.height() / 2);
     holder->addChild(image);
     return holder;
+}
+
+DisplayObject* centred(const QImage& picture)
+{
+    auto shared = std::make_shared<const QImage>(picture);
+    return centred(new ImageMobile(Texture{QStringLiteral("photo"), shared, shared->rect()}), picture.size());
 }
 
 QImage discPicture(int diameter, quint32 color)
@@ -185,7 +190,10 @@ void PolaroidManager::shrinkPhoto()
     _disc = disc.release(); // kept for the next photo
     delete _image.data();
     const QPointF centre(Scaler::centerX(), Scaler::centerY());
-    _photo = onTop(centred(_current));
+    // Shrinking and turning, it is drawn from copies made ahead at sizes
+    // near the one shown.
+    auto* picture = new MipImage(_current);
+    _photo = onTop(centred(picture, _current.size()));
     _photo->setPos(centre);
     _photoShadow->setPos(centre + QPointF(SHADOW_MARGING, SHADOW_MARGING));
     _photoShadow->setRotation(0);

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -20,7 +21,12 @@ struct Texture
     struct ScaledCopy
     {
         QImage image;
-        QSize wanted; // the size asked for last; made once it is asked twice
+        // The size asked for last and the app's time it was first asked: the
+        // copy is made once the same size is asked in a later frame, so a
+        // zoom (a new size every frame) makes none.
+        QSize wanted;
+        qint64 wantedSince = 0;
+        std::optional<bool> opaque; // of the picture, found out once
     };
 
     QString name;

@@ -21,40 +21,74 @@ enum class Kind { Sky, Tile, Cars, Mask, Gallery, Front };
 struct LayerSpec
 {
     Kind kind;
-    const char* prop;
-    const char* list;
+    QString prop;
+    QString list; // empty: the layer reads no picture list
     double scrollDelay;
     int pitchGroup; // 0: none
 };
 
-// Layers 1 to 25; layer 26, the selected-state clips, has no entry of its own.
-const std::array<LayerSpec, 25> LAYERS = {{
-    {Kind::Sky, "sc0_bgClouds_scenesProp", nullptr, 0.1, 0},
-    {Kind::Tile, "sc0_bgClouds_scenesProp", "sc0_bgClouds", 0.1, 0},
-    {Kind::Tile, "sc0_skyline_scenesProp", "sc0_skyline", 0.08, 0},
-    {Kind::Tile, "sc0_houses_scenesProp", "sc0_houses", 0.09, 0},
-    {Kind::Tile, "sc0_trees_scenesProp", "sc0_trees", 0.04, 4},
-    {Kind::Tile, "sc0_street_scenesProp", "sc0_street", 0.02, 3},
-    {Kind::Cars, "sc0_street_scenesProp", "sc0_street", 0.02, 3},
-    {Kind::Mask, "sc0_bgClouds_scenesProp", nullptr, 0.02, 0},
-    {Kind::Sky, "sc1_bgClouds_scenesProp", nullptr, 0.08, 0},
-    {Kind::Tile, "sc1_bgClouds_scenesProp", "sc1_bgClouds", 0.08, 0},
-    {Kind::Tile, "sc1_skyline_scenesProp", "sc1_skyline", 0.09, 0},
-    {Kind::Tile, "sc1_meadow_scenesProp", "sc1_meadow", 0.04, 0},
-    {Kind::Tile, "sc1_houses_scenesProp", "sc1_houses", 0.03, 4},
-    {Kind::Tile, "sc1_trees_scenesProp", "sc1_trees", 0.02, 3},
-    {Kind::Gallery, "sc1_anims_scenesProp", "sc1_anims", 0.02, 3},
-    {Kind::Mask, "sc1_bgClouds_scenesProp", nullptr, 0.02, 0},
-    {Kind::Sky, "sc2_bgClouds_scenesProp", nullptr, 0.1, 0},
-    {Kind::Tile, "sc2_bgClouds_scenesProp", "sc2_bgClouds", 0.1, 0},
-    {Kind::Tile, "sc2_skyline1_scenesProp", "sc2_skyline1", 0.08, 0},
-    {Kind::Tile, "sc2_skyline2_scenesProp", "sc2_skyline2", 0.06, 0},
-    {Kind::Tile, "sc2_skyline3_scenesProp", "sc2_skyline3", 0.04, 0},
-    {Kind::Tile, "sc2_houses_scenesProp", "sc2_houses", 0.02, 3},
-    {Kind::Gallery, "sc2_anims_scenesProp", "sc2_anims", 0.02, 3},
-    {Kind::Mask, "sc2_bgClouds_scenesProp", nullptr, 0.02, 0},
-    {Kind::Front, "frontItems_scenesProp", "frontItems", 0.02, 2},
+// The five picture layers a scene has between its sky and clouds and its mask.
+struct SceneLayer
+{
+    Kind kind;
+    const char* name; // of "sc<s>_<name>_scenesProp" and the list "sc<s>_<name>"
+    double scrollDelay;
+    int pitchGroup;
+};
+
+struct SceneSpec
+{
+    double skyScrollDelay; // the sky rectangle's and the clouds'
+    std::array<SceneLayer, 5> pictures;
+};
+
+// Each scene is eight layers: the sky rectangle, the clouds, five picture
+// layers and the mask of the scene's window.
+constexpr int LAYERS_PER_SCENE = 8;
+const std::array<SceneSpec, 3> SCENES = {{
+    {0.1, {{{Kind::Tile, "skyline", 0.08, 0},
+            {Kind::Tile, "houses", 0.09, 0},
+            {Kind::Tile, "trees", 0.04, 4},
+            {Kind::Tile, "street", 0.02, 3},
+            {Kind::Cars, "street", 0.02, 3}}}},
+    {0.08, {{{Kind::Tile, "skyline", 0.09, 0},
+             {Kind::Tile, "meadow", 0.04, 0},
+             {Kind::Tile, "houses", 0.03, 4},
+             {Kind::Tile, "trees", 0.02, 3},
+             {Kind::Gallery, "anims", 0.02, 3}}}},
+    {0.1, {{{Kind::Tile, "skyline1", 0.08, 0},
+            {Kind::Tile, "skyline2", 0.06, 0},
+            {Kind::Tile, "skyline3", 0.04, 0},
+            {Kind::Tile, "houses", 0.02, 3},
+            {Kind::Gallery, "anims", 0.02, 3}}}},
 }};
+constexpr double MASK_SCROLL_DELAY = 0.02;
+const LayerSpec FRONT_LAYER = {Kind::Front, "frontItems_scenesProp", "frontItems", 0.02, 2};
+
+QString sceneProp(int scene, const char* name)
+{
+    return QStringLiteral("sc%1_%2_scenesProp").arg(scene).arg(QLatin1String(name));
+}
+
+// Layers 1 to 25; layer 26, the selected-state clips, has no entry of its own.
+LayerSpec layerSpec(int n)
+{
+    if (n > 3 * LAYERS_PER_SCENE)
+        return FRONT_LAYER;
+    const int scene = (n - 1) / LAYERS_PER_SCENE;
+    const int index = (n - 1) % LAYERS_PER_SCENE;
+    const SceneSpec& spec = SCENES.at(std::size_t(scene));
+    const QString clouds = sceneProp(scene, "bgClouds");
+    if (index == 0)
+        return {Kind::Sky, clouds, {}, spec.skyScrollDelay, 0};
+    if (index == 1)
+        return {Kind::Tile, clouds, QStringLiteral("sc%1_bgClouds").arg(scene), spec.skyScrollDelay, 0};
+    if (index == LAYERS_PER_SCENE - 1)
+        return {Kind::Mask, clouds, {}, MASK_SCROLL_DELAY, 0};
+    const SceneLayer& picture = spec.pictures.at(std::size_t(index - 2));
+    return {picture.kind, sceneProp(scene, picture.name), QStringLiteral("sc%1_%2").arg(scene).arg(QLatin1String(picture.name)),
+            picture.scrollDelay, picture.pitchGroup};
+}
 
 constexpr quint32 SKY_COLOUR = 0xD9EAF6;
 constexpr int SELECTED_LAYER = 26;
@@ -73,7 +107,7 @@ constexpr std::array<std::array<double, 7>, 3> LEAVE_DELAYS = {{
 
 int sceneOfLayer(int n)
 {
-    return n <= 24 ? (n - 1) / 8 : -1;
+    return n <= 3 * LAYERS_PER_SCENE ? (n - 1) / LAYERS_PER_SCENE : -1;
 }
 
 } // namespace
@@ -112,11 +146,11 @@ DisplayObject* StageView_06_Housing::buildRect(qint32 height, quint32 colour)
 
 void StageView_06_Housing::buildLayer(int n)
 {
-    const LayerSpec& spec = LAYERS.at(std::size_t(n - 1));
+    const LayerSpec spec = layerSpec(n);
     const QJsonObject& config = _stageConfigJsonObj;
     SpriteMobile* target = layer(n);
     const QJsonObject prop = config.value(spec.prop).toObject();
-    const QJsonArray list = spec.list ? config.value(spec.list).toArray() : QJsonArray();
+    const QJsonArray list = spec.list.isEmpty() ? QJsonArray() : config.value(spec.list).toArray();
     const auto made = [&](auto layerObject) {
         layerObject->createInitDisplayObjects(*_currentStageInitDAO, _sceneNrDAO);
         registerInitTweens(layerObject->initLayout(LayerScrollBuilder::TOP_BOTTOM));
@@ -156,12 +190,12 @@ void StageView_06_Housing::init()
     selected->createInitDisplayObjects(*_currentStageInitDAO, _sceneNrDAO);
     _layerObjects[SELECTED_LAYER - 1] = std::move(selected);
     for (int s = 0; s < 3; ++s)
-        _scenes[std::size_t(s)]->setMask(layer(8 * (s + 1)));
+        _scenes[std::size_t(s)]->setMask(layer(LAYERS_PER_SCENE * (s + 1)));
     startInitAnimation();
     addPitchControlled(2, layer(26));
     addPitchControlled(2, layer(25));
     for (int n = 1; n < SELECTED_LAYER; ++n) {
-        const int group = LAYERS.at(std::size_t(n - 1)).pitchGroup;
+        const int group = layerSpec(n).pitchGroup;
         if (group == 3 || group == 4)
             addPitchControlled(group, layer(n));
     }
@@ -194,7 +228,7 @@ std::vector<StageView_Base::LayerMove> StageView_06_Housing::scrollMoves(quint32
 {
     std::vector<LayerMove> moves;
     for (int n = 1; n <= LAYER_COUNT; ++n) {
-        const double delay = n == SELECTED_LAYER ? 0 : LAYERS.at(std::size_t(n - 1)).scrollDelay;
+        const double delay = n == SELECTED_LAYER ? 0 : layerSpec(n).scrollDelay;
         moves.push_back({layer(n), delay + (sceneOfLayer(n) == int(leaving) ? 0.1 : 0)});
     }
     return moves;
@@ -229,7 +263,7 @@ void StageView_06_Housing::fadeOut(bool toPreviousStage)
     std::vector<LayerMove> moves;
     const auto& delays = LEAVE_DELAYS.at(centre);
     for (std::size_t i = 0; i < delays.size(); ++i)
-        moves.push_back({layer(int(centre * 8 + i + 1)), delays[i]});
+        moves.push_back({layer(int(centre * LAYERS_PER_SCENE + i + 1)), delays[i]});
     moves.push_back({layer(25), 0.1});
     moves.push_back({layer(26), 0});
     leave(toPreviousStage, 2.5, moves);

@@ -1,0 +1,48 @@
+#include "wizard/MipImage.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+// Below this a copy would be too small to be worth its own level.
+constexpr int MIN_LEVEL_PIXELS = 16;
+const qreal LEVEL_STEP = std::sqrt(0.5);
+} // namespace
+
+MipImage::MipImage(const QImage& picture, DisplayObject* parent) : DisplayObject(parent), _size(picture.size())
+{
+    auto full = std::make_shared<const QImage>(picture);
+    _levels.push_back(Texture{QStringLiteral("photo"), full, full->rect()});
+}
+
+QRectF MipImage::boundingRect() const
+{
+    return QRectF(QPointF(), _size);
+}
+
+const Texture& MipImage::levelFor(qreal deviceScale)
+{
+    std::size_t k = 0;
+    qreal factor = 1;
+    while (factor * LEVEL_STEP >= deviceScale - 1e-6 && std::min(_size.width(), _size.height()) * factor * LEVEL_STEP >= MIN_LEVEL_PIXELS) {
+        factor *= LEVEL_STEP;
+        ++k;
+    }
+    while (_levels.size() <= k) {
+        const qreal f = std::pow(LEVEL_STEP, qreal(_levels.size()));
+        const QSize size(std::max(1, int(std::lround(_size.width() * f))), std::max(1, int(std::lround(_size.height() * f))));
+        const QImage& full = *_levels.front().atlas;
+        auto image = std::make_shared<const QImage>(full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // Atlas pixels per unit of the item, as the texture counts them.
+        _levels.push_back(Texture{QStringLiteral("photo"), image, image->rect(), qreal(size.width()) / _size.width()});
+    }
+    return _levels[k];
+}
+
+void MipImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QTransform& t = painter->worldTransform();
+    const qreal deviceScale = std::sqrt(std::abs(t.determinant()));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    levelFor(deviceScale).draw(*painter, boundingRect());
+}
