@@ -182,7 +182,7 @@ bool timelapse(WizardFrameBench& bench, Host& host)
 bool walk(WizardFrameBench& bench)
 {
     bench.start(QStringLiteral("01_preIntro"));
-    Host host(*bench.root());
+    Host host(bench.root());
     FamilyWalk family(bench);
     if (!preIntro(bench) || !family.startEditor() || !family.addPartner() || !family.addChild(4) || !family.leave())
         return false;

@@ -62,10 +62,6 @@ public:
     static void tap(const QString& guiEventType, const QVariant& data = {});
 
     QuorbService& service() { return _service; }
-    // The scene graph and the wizard's root on it, once start() has run
-    // (for whole runs that also play the host view's part).
-    GpuRenderer& renderer() const { return *_renderer; }
-    WizardMainViewGpu* root() const { return _root; }
 
 private:
     QString _quality;
