@@ -7,8 +7,8 @@
 // leaves; the housing scenes also picked as owned ("owned-photo",
 // "owned-selected"). Every shot comes from a fresh wizard run opened on the
 // stage, driven by the controls' own reports on the stepped clock.
-#include "HeadlessToolApp.h"
 #include "WizardSceneRun.h"
+#include "WizardToolSupport.h"
 #include "platform/Clock.h"
 #include "platform/ListenerScope.h"
 #include "wizard/PolaroidManager.h"
@@ -19,8 +19,6 @@
 #include "wizard/stageViews/StageViewEvent.h"
 #include "wizard/stageViews/StageView_Base.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -164,14 +162,5 @@ bool renderQuality(const QString& quality, QSizeF size, const QString& out)
 
 int main(int argc, char** argv)
 {
-    HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: quorb-selection-render OUTDIR [PACKAGE_DIR]\n");
-        return 2;
-    }
-    WizardSceneRun::prepare(args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
-    QDir().mkpath(args[1]);
-    const bool ok = renderQuality("lo", QSizeF(844, 390), args[1]) && renderQuality("hi", QSizeF(1180, 820), args[1]);
-    return ok ? 0 : 1;
+    return wizardtool::renderBothPackages(argc, argv, "quorb-selection-render OUTDIR [PACKAGE_DIR]", renderQuality);
 }

@@ -2,9 +2,9 @@
 
 #include "HeadlessToolApp.h"
 #include "TreeCopy.h"
+#include "WizardSceneRun.h"
 #include "platform/Clock.h"
 #include "platform/ListenerScope.h"
-#include "wizard/FontManager.h"
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/stageManager/StageInitDAO.h"
@@ -64,11 +64,8 @@ inline int renderBothPackages(int argc, char** argv, const char* usage,
         std::fprintf(stderr, "usage: %s\n", usage);
         return 2;
     }
-    HeadlessToolApp::loadBrand();
-    FontManager::registerFonts();
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString package = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
-    installPackage(package);
+    WizardSceneRun::prepare(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     QDir().mkpath(out);
     const bool ok = render("lo", QSizeF(844, 390), out) && render("hi", QSizeF(1180, 820), out);
     return ok ? 0 : 1;
