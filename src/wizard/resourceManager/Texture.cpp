@@ -90,7 +90,7 @@ void Texture::draw(QPainter& painter, const QRectF& target) const
             const QSize size(int(std::ceil(device.width() - 1e-6)), int(std::ceil(device.height() - 1e-6)));
             if (!size.isEmpty()) {
                 const QSize deviceSize = painter.device() ? QSize(painter.device()->width(), painter.device()->height()) : size;
-            if (const QImage* image = scaledCopy(*scaled, *atlas, rect, size, deviceSize)) {
+                if (const QImage* image = scaledCopy(*scaled, *atlas, rect, size, deviceSize)) {
                     blit(painter, QPoint(int(std::lround(device.x())), int(std::lround(device.y()))), *image, image->rect());
                     return;
                 }
