@@ -19,10 +19,6 @@ ScaleRecord g_imageScale;
 ImageMobile::ImageMobile(Texture texture, DisplayObject* parent) : DisplayObject(parent), _texture(std::move(texture))
 {
     setObjectName(_texture.name);
-    // A scaled copy of its own, which goes when the image goes: the layers
-    // drop what has left the view, so only what is shown is kept twice.
-    if (_texture.scaled)
-        _texture.scaled = std::make_shared<Texture::ScaledCopy>();
     fitToPixels();
 }
 

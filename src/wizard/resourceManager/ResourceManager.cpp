@@ -7,6 +7,7 @@
 #include "wizard/SpriteMobile.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/resourceManager/ResourceManagerEvent.h"
+#include "wizard/resourceManager/ScaledCopies.h"
 #include "wizard/stageManager/StageInitDAO.h"
 
 #include <cmath>
@@ -145,7 +146,7 @@ void ResourceManager::loadAssets(const StageInitDAO* stageInitDAO)
             for (Texture& texture : atlas.textures) {
                 texture.scale = _contentScaleFactor;
                 if (texture.scale != 1)
-                    texture.scaled = std::make_shared<Texture::ScaledCopy>();
+                    texture.scaled = std::make_shared<ScaledCopies>();
             }
             _stageAtlases.insert(atlas.name, atlas);
             for (const QString& package : packages) {

@@ -5,9 +5,9 @@
 #include <QSizeF>
 #include <QString>
 #include <memory>
-#include <optional>
 
 class QPainter;
+class ScaledCopies;
 
 // One named picture inside a loaded atlas: the atlas's pixels (shared by all
 // its textures) and the rectangle of this picture. `scale` is how many atlas
@@ -15,25 +15,12 @@ class QPainter;
 // at 820 high with scale 768 / 820, so its pictures cover the scaled design.
 struct Texture
 {
-    // The picture smoothly scaled to the size it is drawn at, shared by every
-    // copy of the texture: drawing it again is a plain copy of pixels, not a
-    // filtered scaling of the atlas in every frame.
-    struct ScaledCopy
-    {
-        QImage image;
-        // The size asked for last and the app's time it was first asked: the
-        // copy is made once the same size is asked in a later frame, so a
-        // zoom (a new size every frame) makes none.
-        QSize wanted;
-        qint64 wantedSince = 0;
-        std::optional<bool> opaque; // of the picture, found out once
-    };
-
     QString name;
     std::shared_ptr<const QImage> atlas;
     QRect rect;
     double scale = 1;
-    std::shared_ptr<ScaledCopy> scaled = nullptr; // set for pictures shown scaled
+    // Set for pictures shown scaled, shared by every copy of the texture.
+    std::shared_ptr<ScaledCopies> scaled = nullptr;
 
     bool isNull() const { return !atlas; }
     QSize size() const { return rect.size(); }

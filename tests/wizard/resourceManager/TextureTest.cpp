@@ -1,3 +1,4 @@
+#include "wizard/resourceManager/ScaledCopies.h"
 #include "wizard/resourceManager/Texture.h"
 
 #include "platform/Clock.h"
@@ -13,19 +14,32 @@ Texture texture(QColor fill)
 {
     auto atlas = std::make_shared<QImage>(40, 20, QImage::Format_ARGB32_Premultiplied);
     atlas->fill(fill);
-    return Texture{QStringLiteral("t"), atlas, atlas->rect(), 2, std::make_shared<Texture::ScaledCopy>()};
+    return Texture{QStringLiteral("t"), atlas, atlas->rect(), 2, std::make_shared<ScaledCopies>()};
 }
 
-// Draws in `frames` frames of the app's clock.
-void drawFrames(const Texture& t, QImage& into, qreal zoom, int frames)
+// Draws in `frames` frames of the app's clock, at each of `zooms` in every frame.
+void drawFrames(const Texture& t, QImage& into, std::initializer_list<qreal> zooms, int frames)
 {
     for (int i = 0; i < frames; ++i) {
         Clock::instance().advance(16);
-        QPainter painter(&into);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.scale(zoom, zoom);
-        t.draw(painter, QRectF(QPointF(), t.displaySize()));
+        for (qreal zoom : zooms) {
+            QPainter painter(&into);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.scale(zoom, zoom);
+            t.draw(painter, QRectF(QPointF(), t.displaySize()));
+        }
     }
+}
+
+void drawFrames(const Texture& t, QImage& into, qreal zoom, int frames)
+{
+    drawFrames(t, into, {zoom}, frames);
+}
+
+qint64 copyKey(const Texture& t, QSize size)
+{
+    const QImage* copy = t.scaled->find(size);
+    return copy ? copy->cacheKey() : 0;
 }
 
 } // namespace
@@ -39,15 +53,16 @@ TEST(Texture, AScaledCopyIsMadeOnceASizeIsAskedInASecondFrameInTheFormatItNeeds)
         QPainter painter(&into); // the same size again within the frame, as the next tile asks
         opaque.draw(painter, QRectF(QPointF(), opaque.displaySize()));
     }
-    EXPECT_TRUE(opaque.scaled->image.isNull()) << "a size asked in one frame only may be a zoom passing through";
+    EXPECT_TRUE(opaque.scaled->count() == 0) << "a size asked in one frame only may be a zoom passing through";
     drawFrames(opaque, into, 1, 1);
-    EXPECT_EQ(opaque.scaled->image.size(), QSize(20, 10));
-    EXPECT_EQ(opaque.scaled->image.format(), QImage::Format_RGB32) << "no see-through pixel: drawn as a copy of rows";
+    ASSERT_TRUE(opaque.scaled->find(QSize(20, 10)));
+    EXPECT_EQ(opaque.scaled->find(QSize(20, 10))->format(), QImage::Format_RGB32) << "no see-through pixel: drawn as a copy of rows";
     EXPECT_EQ(into.pixel(5, 5), QColor(Qt::red).rgba());
 
     const Texture clear = texture(QColor(0, 0, 255, 128));
     drawFrames(clear, into, 1, 2);
-    EXPECT_EQ(clear.scaled->image.format(), QImage::Format_ARGB32_Premultiplied);
+    ASSERT_TRUE(clear.scaled->find(QSize(20, 10)));
+    EXPECT_EQ(clear.scaled->find(QSize(20, 10))->format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST(Texture, APictureZoomedFarPastItsTargetKeepsNoCopy)
@@ -57,8 +72,51 @@ TEST(Texture, APictureZoomedFarPastItsTargetKeepsNoCopy)
     into.fill(Qt::black);
     const Texture t = texture(Qt::green);
     drawFrames(t, into, 1, 2);
-    ASSERT_FALSE(t.scaled->image.isNull());
-    drawFrames(t, into, 20, 2);
-    EXPECT_TRUE(t.scaled->image.isNull()) << "the smaller copy is let go, no larger one is made";
+    ASSERT_EQ(t.scaled->count(), 1u);
+    drawFrames(t, into, 20, 20);
+    EXPECT_TRUE(t.scaled->count() == 0) << "the smaller copy, out of use, is let go, no larger one is made";
     EXPECT_EQ(into.pixel(99, 99), QColor(Qt::green).rgba()) << "drawn from the atlas instead";
+}
+
+TEST(Texture, EveryImageOfAPictureSharesItsCopiesAndTheCopiesInUseStay)
+{
+    QImage into(100, 100, QImage::Format_ARGB32_Premultiplied);
+    const Texture picture = texture(Qt::red);
+    drawFrames(picture, into, 1, 2);
+    const qint64 made = copyKey(picture, QSize(20, 10));
+    ASSERT_NE(made, 0);
+
+    // An image made again of the same picture (a layer back in the view).
+    const Texture again = picture;
+    drawFrames(again, into, 1, 1);
+    EXPECT_EQ(copyKey(again, QSize(20, 10)), made) << "found, not made again";
+
+    // Two images at two sizes in every frame: both copies are kept.
+    drawFrames(picture, into, {1, 2}, 3);
+    const qint64 large = copyKey(picture, QSize(40, 20));
+    ASSERT_NE(large, 0);
+    drawFrames(picture, into, {1, 2}, 5);
+    EXPECT_EQ(copyKey(picture, QSize(20, 10)), made);
+    EXPECT_EQ(copyKey(picture, QSize(40, 20)), large);
+}
+
+TEST(Texture, ACopyOutOfUseGoesWhenAnotherSizeIsMadeAndCopiesInUseAreNeverEvicted)
+{
+    QImage into(100, 100, QImage::Format_ARGB32_Premultiplied);
+    const Texture picture = texture(Qt::red);
+    drawFrames(picture, into, 1, 2);
+    drawFrames(picture, into, 2, 30); // the small size is out of use for 450 ms
+    EXPECT_EQ(picture.scaled->count(), 2u) << "nothing is let go before another size is made";
+    drawFrames(picture, into, 3, 2);
+    EXPECT_EQ(copyKey(picture, QSize(20, 10)), 0) << "out of use";
+    EXPECT_NE(copyKey(picture, QSize(40, 20)), 0) << "drawn 32 ms ago: still in use";
+    EXPECT_NE(copyKey(picture, QSize(60, 30)), 0);
+
+    // Four sizes in use at once: three copies, the fourth drawn from the atlas.
+    drawFrames(picture, into, {1, 2, 3, 4}, 4);
+    EXPECT_EQ(picture.scaled->count(), 3u);
+    const qint64 first = copyKey(picture, QSize(40, 20));
+    drawFrames(picture, into, {1, 2, 3, 4}, 4);
+    EXPECT_EQ(copyKey(picture, QSize(40, 20)), first) << "no copy in use is made again";
+    EXPECT_EQ(into.pixel(79, 39), QColor(Qt::red).rgba());
 }
