@@ -107,7 +107,9 @@ void paintTree(QPainter* painter, const QGraphicsItem* item, qreal parentOpacity
         return;
     const qreal opacity = parentOpacity * item->opacity();
     painter->save();
-    painter->setTransform(item->transform() * QTransform::fromTranslate(item->x(), item->y()) * painter->transform());
+    // Everything that places the item in its parent: position, scale and turn.
+    painter->setTransform((parent ? item->itemTransform(parent) : item->transform() * QTransform::fromTranslate(item->x(), item->y()))
+                          * painter->transform());
     painter->setOpacity(opacity);
     if (item->flags() & QGraphicsItem::ItemClipsChildrenToShape)
         painter->setClipPath(item->shape(), Qt::IntersectClip);
@@ -380,6 +382,14 @@ void DisplayObject::drawInto(QImage& image, QPointF offset) const
 {
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.translate(offset);
+    paintContent(&painter, this, 1.0);
+}
+
+void DisplayObject::drawAsShown(QImage& image, QPointF offset) const
+{
+    // The stage's own drawing starts from a painter's plain hints.
+    QPainter painter(&image);
     painter.translate(offset);
     paintContent(&painter, this, 1.0);
 }

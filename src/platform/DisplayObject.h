@@ -109,6 +109,11 @@ public:
     // Draws this object and its children into the picture, shifted by the
     // offset, without the object's own position, turn, scale and alpha.
     void drawInto(QImage& image, QPointF offset = {}) const;
+    // The same with the stage's own render hints (no antialiased edges or
+    // smoothing unless an object asks for them), so that the picture holds
+    // the same pixels as the stage shows: a stand-in for a group that stands
+    // still, drawn at whole device pixels.
+    void drawAsShown(QImage& image, QPointF offset = {}) const;
 
     // Sends an event to this object's listeners and, when it bubbles, to the
     // listeners of each parent up to the root.

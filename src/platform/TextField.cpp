@@ -136,7 +136,8 @@ std::unique_ptr<QTextLayout> TextField::layout() const
 void TextField::relayout()
 {
     prepareGeometryChange();
-    const auto lines = layout();
+    _lines = layout();
+    const QTextLayout* lines = _lines.get();
     qreal w = 0;
     qreal h = 0;
     for (int i = 0; i < lines->lineCount(); ++i) {
@@ -159,7 +160,7 @@ void TextField::relayout()
 void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     DisplayObject::paint(painter, option, widget);
-    const auto lines = layout();
+    const QTextLayout* lines = _lines.get();
     painter->save();
     // Intersect: a field inside a clipping container stays within its clip too.
     painter->setClipRect(boundingRect(), Qt::IntersectClip);
@@ -183,7 +184,7 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
 
 int TextField::indexAt(const QPointF& point) const
 {
-    const auto lines = layout();
+    const QTextLayout* lines = _lines.get();
     const QPointF local = point - QPointF(GUTTER, GUTTER);
     for (int i = 0; i < lines->lineCount(); ++i) {
         const QTextLine line = lines->lineAt(i);

@@ -4,6 +4,7 @@
 #include "shell/ApplicationError.h"
 #include "shell/Debug.h"
 #include "wizard/WizardClock.h"
+#include "wizard/resourceManager/ScaledCopies.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -124,6 +125,24 @@ QRectF AnimClipMobile::boundingRect() const
 
 void AnimClipMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (_frame != _paintedFrame)
+        releaseFramesLeft();
     const Texture& t = _textures.at(_frame);
     t.draw(*painter, QRectF(QPointF(), t.displaySize()));
+}
+
+// A frame's scaled copy is asked only while the frame shows: once the clip
+// has moved on, the copies of frames left behind go when they fall out of
+// use, rather than one for every frame of the clip staying for the visit.
+void AnimClipMobile::releaseFramesLeft()
+{
+    _paintedFrame = _frame;
+    if (_textures.at(_frame).scaled && !_shownFrames.contains(_frame))
+        _shownFrames.push_back(_frame);
+    _shownFrames.removeIf([this](int frame) {
+        ScaledCopies& copies = *_textures.at(frame).scaled;
+        if (frame != _frame)
+            copies.releaseUnused();
+        return copies.count() == 0 && frame != _frame;
+    });
 }

@@ -53,6 +53,7 @@ public:
 private:
     void onFrame();
     void advanceOneFrame();
+    void releaseFramesLeft();
 
     QList<Texture> _textures;
     double _fps;
@@ -60,6 +61,9 @@ private:
     bool _loop = true;
     bool _playing = true;
     int _frame = 0;
+    int _paintedFrame = -1;
+    // Frames drawn that may still hold a scaled copy.
+    QList<int> _shownFrames;
     double _elapsed = 0;
     qint64 _lastTick = 0;
     Clock* _clock = nullptr;

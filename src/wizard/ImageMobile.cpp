@@ -4,6 +4,7 @@
 #include "wizard/Scaler.h"
 #include "wizard/WizardClock.h"
 #include "wizard/WizardResolutionProvider.h"
+#include "wizard/resourceManager/ContentBoxes.h"
 
 #include <QPainter>
 
@@ -70,10 +71,29 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (_texture.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
+    const bool turned = painter->worldTransform().type() > QTransform::TxScale;
     const QSizeF tile = _texture.displaySize();
     for (int j = 0; j < _vTiles; ++j)
-        for (int i = 0; i < _hTiles; ++i)
-            _texture.draw(*painter, QRectF(QPointF(i * tile.width(), j * tile.height()), tile));
+        for (int i = 0; i < _hTiles; ++i) {
+            const QRectF target(QPointF(i * tile.width(), j * tile.height()), tile);
+            if (turned)
+                drawTurned(*painter, target);
+            else
+                _texture.draw(*painter, target);
+        }
+}
+
+// Box by box: the clear rest of the picture costs nothing.
+void ImageMobile::drawTurned(QPainter& painter, const QRectF& target)
+{
+    if (!_contentBoxes)
+        _contentBoxes = ContentBoxes::of(*_texture.atlas, _texture.rect);
+    const qreal unitX = target.width() / _texture.rect.width(), unitY = target.height() / _texture.rect.height();
+    for (const QRect& box : *_contentBoxes) {
+        const Texture part{_texture.name, _texture.atlas, box.translated(_texture.rect.topLeft()), _texture.scale};
+        part.draw(painter, QRectF(target.x() + box.x() * unitX, target.y() + box.y() * unitY, box.width() * unitX,
+                                  box.height() * unitY));
+    }
 }
 
 void ImageMobile::prepareMove(const QVariantMap& move, QVariantMap& spec)

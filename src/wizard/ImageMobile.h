@@ -5,6 +5,8 @@
 
 #include <QPointer>
 #include <QVariantMap>
+#include <optional>
+#include <vector>
 
 class Tween;
 
@@ -45,11 +47,14 @@ private:
     void prepareMove(const QVariantMap& move, QVariantMap& spec);
     void playMove(const QVariantMap& spec, QPointer<Tween>& running);
     void runPass(const QVariantMap& spec, QPointer<Tween>& running, bool backwards);
+    void drawTurned(QPainter& painter, const QRectF& target);
 
     Texture _texture;
     int _hTiles = 1;
     int _vTiles = 1;
     bool _smoothing = true;
+    // Found on the first turned drawing.
+    std::optional<std::vector<QRect>> _contentBoxes;
     QVariantMap _idleMoveSpec, _selectedMoveSpec;
     QPointer<Tween> _idleMove, _selectedMove;
 };

@@ -6,6 +6,8 @@
 #include "platform/PeriodicTimer.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsScene>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,37 @@ TEST(DisplayPictures, DrawIntoShiftsByTheOffsetIgnoresTheOwnTurnAndShowsHiddenPa
     EXPECT_EQ(image.pixelColor(7, 5), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(2, 5), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(16, 5), QColor(Qt::white));
+}
+
+TEST(DisplayPictures, AChildsTurnShowsAndDrawAsShownHoldsTheStagesPixels)
+{
+    QGraphicsScene scene(0, 0, 40, 40);
+    auto* parent = new DisplayObject();
+    scene.addItem(parent);
+    parent->setPos(3.5, 2);
+    DisplayObject* bar = parent->addChild(square(0, 0, 0x00FF00));
+    bar->graphics().clear();
+    bar->graphics().beginFill(0xFF0000);
+    bar->graphics().drawRect(0, 0, 20, 4);
+    bar->graphics().endFill();
+    bar->setPos(20, 5);
+    bar->setRotation(90); // down from (20, 5), to the left of x 20
+    QImage picture(40, 40, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    parent->drawInto(picture);
+    EXPECT_EQ(picture.pixelColor(18, 15), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(30, 6), QColor(Qt::white)) << "not where the unturned bar would lie";
+
+    bar->setRotation(27);
+    QImage stage(40, 40, QImage::Format_ARGB32_Premultiplied), asShown(40, 40, QImage::Format_ARGB32_Premultiplied);
+    stage.fill(Qt::white);
+    asShown.fill(Qt::white);
+    {
+        QPainter painter(&stage);
+        scene.render(&painter, QRectF(stage.rect()), scene.sceneRect());
+    }
+    parent->drawAsShown(asShown, parent->pos());
+    EXPECT_EQ(asShown, stage);
 }
 
 TEST(DisplayPictures, ASolidTintShowsInThePicture)

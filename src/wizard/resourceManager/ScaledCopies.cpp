@@ -53,6 +53,11 @@ const QImage* ScaledCopies::find(QSize size) const
     return nullptr;
 }
 
+void ScaledCopies::releaseUnused()
+{
+    letGoUnused(Clock::instance().now());
+}
+
 bool ScaledCopies::dueAt(QSize size, qint64 now)
 {
     // Sizes a zoom passed through are not asked again and drop out.

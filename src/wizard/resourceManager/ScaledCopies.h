@@ -33,6 +33,9 @@ public:
     const QImage* copyFor(const QImage& atlas, const QRect& rect, QSize size, QSize device);
 
     const QImage* find(QSize size) const;
+    // Lets go of the copies not drawn within IN_USE_MS now, for an image that
+    // has moved on to other pictures (a clip's frames) and will not ask again.
+    void releaseUnused();
     std::size_t count() const { return _copies.size(); }
 
 private:

@@ -17,6 +17,7 @@
 #include "wizard/sound/SoundPlayer.h"
 #include "wizard/stageComponents/NumberTable.h"
 #include "wizard/stageComponents/NumberTableEvent.h"
+#include "wizard/stageComponents/RestingPile.h"
 #include "wizard/stageComponents/TimelapseGUI.h"
 #include "wizard/stageComponents/TimelapseStageGUIEvent.h"
 #include "wizard/stageManager/StageManager.h"
@@ -137,6 +138,7 @@ void StageView_08_Timelapse::init()
     const QPointF centre(Scaler::getAbs_x(TABLE_X) + _numberTable->width() / 2,
                          Scaler::getScaledValue(TABLE_Y) + _numberTable->height() / 2);
     polaroids.showPolaroidCollection(_polaroidsContainer, centre);
+    _restingPile = std::make_unique<RestingPile>(*_polaroidsContainer, clock());
 
     addPitchControlled(1, _humanContainer);
     addPitchControlled(3, _envTree_2);
@@ -644,6 +646,7 @@ void StageView_08_Timelapse::dispose()
         _numberTable->dispose();
     _numberTable = nullptr;
     _humanMc = nullptr;
+    _restingPile.reset();
     for (SpriteMobile* container : {_humanContainer, _polaroidsContainer, _tableContainer, _landscapeContainer, _earthContainer})
         disposeChildren(*container);
     _enviromentPositions.clear();

@@ -14,6 +14,7 @@
 
 class AnimClipMobile;
 class NumberTable;
+class RestingPile;
 class TimelapseGUI;
 
 // The wizard's last stage: the landscape with the ageing figure and the
@@ -155,6 +156,7 @@ private:
     AnimClipMobile* _humanMc = nullptr;
     int _humanFirstFrame = 0;
     NumberTable* _numberTable = nullptr;
+    std::unique_ptr<RestingPile> _restingPile;
     TimelapseGUI* _timelapseGUI = nullptr;
     QPointer<PopupWindow> _fhPopup;
     QPointer<PopupAlert> _saveWarningPopup;
