@@ -26,17 +26,24 @@ void StageFilter::blurIn(DisplayObject* renderTarget)
     GpuRenderer* renderer = GpuRenderer::current();
     release();
     auto* container = new DisplayObject();
+    // The darkening lies over the blurred picture, not in it: a uniform
+    // fill reaching past the blur's spread blurs to itself, so the two give
+    // the same pixels, and the picture alone stays the same from frame to
+    // frame, which lets the effect take it from its cache while the
+    // darkening fades instead of drawing it anew before every blur.
+    auto* picture = new DisplayObject();
     const auto snapshot = std::make_shared<const QImage>(renderer ? renderer->snapshot() : QImage());
-    container->addChild(new ImageMobile(Texture{QStringLiteral("stageSnapshot"), snapshot, snapshot->rect()}));
+    picture->addChild(new ImageMobile(Texture{QStringLiteral("stageSnapshot"), snapshot, snapshot->rect()}));
+    auto* blur = new QGraphicsBlurEffect();
+    blur->setBlurRadius(0);
+    picture->setGraphicsEffect(blur);
+    container->addChild(picture);
     auto* quad = new DisplayObject();
     quad->graphics().beginFill(0x000000);
     quad->graphics().drawRect(-50, -50, Scaler::stageWidth() + 100, Scaler::stageHeight() + 100);
     quad->graphics().endFill();
     quad->setAlpha(0);
     container->addChild(quad);
-    auto* blur = new QGraphicsBlurEffect();
-    blur->setBlurRadius(0);
-    container->setGraphicsEffect(blur);
     _container = container;
     _quad = quad;
     _blur = blur;

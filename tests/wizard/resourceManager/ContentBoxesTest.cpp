@@ -1,6 +1,8 @@
 #include "wizard/ImageMobile.h"
 #include "wizard/resourceManager/ContentBoxes.h"
 
+#include "support/PictureDifference.h"
+
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -68,27 +70,6 @@ QImage turned(const QImage& atlas, qreal angle, qreal zoom, bool smooth, qreal s
     return target;
 }
 
-struct Difference
-{
-    int largest = 0;
-    double share = 0; // of the pixels that differ by more than one level
-};
-
-Difference difference(const QImage& a, const QImage& b)
-{
-    Difference d;
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int by = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-            d.largest = std::max(d.largest, by);
-            differing += by > 1;
-        }
-    d.share = double(differing) / (a.width() * a.height());
-    return d;
-}
-
 } // namespace
 
 TEST(ContentBoxes, BoxesHoldEveryVisiblePixelInsideAClearFrameAndNeverOverlap)
@@ -146,7 +127,7 @@ TEST(ContentBoxes, ATurnedImageDrawnBoxByBoxShowsThePixelsOfTheWholePicture)
         // The same points are sampled; the raster engine's quick path for the
         // inner rows of a large picture weighs the four pixels in sixteenths,
         // its path near a picture's edge (all of a small box) in 256ths.
-        const Difference d = difference(whole, boxed);
+        const PictureDifference d = pictureDifference(whole, boxed);
         EXPECT_LE(d.largest, 16) << "angle " << c.angle << " zoom " << c.zoom << " smooth " << c.smooth << " scale " << c.scale;
         EXPECT_LT(d.share, 0.01) << "angle " << c.angle << " zoom " << c.zoom << " smooth " << c.smooth << " scale " << c.scale;
     }

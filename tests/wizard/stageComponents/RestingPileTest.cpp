@@ -5,6 +5,8 @@
 #include "platform/Tween.h"
 #include "wizard/ImageMobile.h"
 
+#include "support/PictureDifference.h"
+
 #include <QGraphicsScene>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -51,18 +53,6 @@ struct Pile
         return image;
     }
 };
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
 
 } // namespace
 
