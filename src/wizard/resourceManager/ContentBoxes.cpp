@@ -17,14 +17,24 @@ std::vector<QRect> cellBounds(const QImage& image, const QRect& rect, int column
     for (int y = 0; y < rect.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(rect.y() + y)) + rect.x();
         Span* row = spans.data() + std::size_t(y / ContentBoxes::CELL) * columns;
-        for (int x = 0; x < rect.width(); ++x)
-            if (qAlpha(line[x]) != 0) {
-                Span& cell = row[x / ContentBoxes::CELL];
-                cell.left = std::min(cell.left, x);
-                cell.right = std::max(cell.right, x);
-                cell.top = std::min(cell.top, y);
-                cell.bottom = y;
-            }
+        // Per cell only the first and the last visible pixel of the line
+        // count: a body is passed over in two steps, not pixel by pixel.
+        for (int column = 0; column < columns; ++column) {
+            const int begin = column * ContentBoxes::CELL, end = std::min(begin + ContentBoxes::CELL, rect.width());
+            int first = begin;
+            while (first < end && qAlpha(line[first]) == 0)
+                ++first;
+            if (first == end)
+                continue;
+            int last = end - 1;
+            while (qAlpha(line[last]) == 0)
+                --last;
+            Span& cell = row[column];
+            cell.left = std::min(cell.left, first);
+            cell.right = std::max(cell.right, last);
+            cell.top = std::min(cell.top, y);
+            cell.bottom = y;
+        }
     }
     std::vector<QRect> cells(spans.size());
     for (std::size_t i = 0; i < spans.size(); ++i)
