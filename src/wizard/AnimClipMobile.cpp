@@ -125,5 +125,5 @@ QRectF AnimClipMobile::boundingRect() const
 void AnimClipMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const Texture& t = _textures.at(_frame);
-    t.draw(*painter, QRectF(QPointF(), t.displaySize()));
+    t.draw(*painter, QRectF(QPointF(), t.displaySize()), _paintedScale.changes(painter->worldTransform()));
 }

@@ -70,10 +70,11 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (_texture.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
+    const bool zooming = _paintedScale.changes(painter->worldTransform());
     const QSizeF tile = _texture.displaySize();
     for (int j = 0; j < _vTiles; ++j)
         for (int i = 0; i < _hTiles; ++i)
-            _texture.draw(*painter, QRectF(QPointF(i * tile.width(), j * tile.height()), tile));
+            _texture.draw(*painter, QRectF(QPointF(i * tile.width(), j * tile.height()), tile), zooming);
 }
 
 void ImageMobile::prepareMove(const QVariantMap& move, QVariantMap& spec)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayObject.h"
+#include "wizard/PaintedScale.h"
 #include "wizard/resourceManager/Texture.h"
 
 #include <QPointer>
@@ -50,6 +51,7 @@ private:
     int _hTiles = 1;
     int _vTiles = 1;
     bool _smoothing = true;
+    PaintedScale _paintedScale;
     QVariantMap _idleMoveSpec, _selectedMoveSpec;
     QPointer<Tween> _idleMove, _selectedMove;
 };
