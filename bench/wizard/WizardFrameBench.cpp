@@ -82,8 +82,9 @@ void WizardFrameBench::printReport(const QString& title, double p99TargetMs, dou
     const std::vector<Figures> all = figures();
     const Figures& staged = all.at(all.size() - 2);
     const double peak = peakResidentMb();
-    std::printf("  p99 frame (all stages): %.2f ms, target <= %.1f ms: %s\n", staged.p99, p99TargetMs,
-                staged.p99 <= p99TargetMs ? "met" : "MISSED");
+    std::printf("  p99 frame time (all stages, wall): %.2f ms, target <= %.1f ms: %s (processor time of all threads: "
+                "p99 %.2f ms)\n",
+                staged.wallP99, p99TargetMs, staged.wallP99 <= p99TargetMs ? "met" : "MISSED", staged.p99);
     std::printf("  peak resident memory: %.0f MB, target <= %.0f MB: %s\n", peak, peakTargetMb,
                 peak <= peakTargetMb ? "met" : "MISSED");
     std::fflush(stdout);

@@ -10,16 +10,18 @@
 // Frame cost of the wizard's scene, headless: a wizard run whose every frame
 // is one 16 ms step of the app's clock followed by a full raster render of
 // the scene into a picture of the stage's size (kept, so a frame allocates
-// nothing of its own). Each frame is timed in the processor time of all the
-// process's threads (the raster engine's pool included), which other work on
-// a shared machine does not inflate, and in wall time,
-// and counted under the stage whose scene ran at its start, those of the
-// pick's photo effect (badge and shrinking photo) apart as "<stage> photo";
-// frames between stages (loading, transition) are counted apart too and
-// stay out of the total. The report gives the
-// median, the 99th percentile and the longest frame per stage and over all
-// stages, and the process's peak resident memory, each beside its target.
-// A benchmark reports; it never fails on a missed target.
+// nothing of its own). Each frame is timed in wall time, the frame time the
+// user waits for and the one held against the target, and in the processor
+// time of all the process's threads (the raster engine's pool included),
+// the work a frame costs. Wall time counts only on a quiet machine; the
+// processor time, which other load hardly inflates, shows whether a change
+// made a frame cheaper. Frames are counted under the stage whose scene ran
+// at their start, those of the pick's photo effect (badge and shrinking
+// photo) apart as "<stage> photo"; frames between stages (loading,
+// transition) are counted apart too and stay out of the total. The report
+// gives the median, the 99th percentile and the longest frame per stage and
+// over all stages, and the process's peak resident memory, each beside its
+// target. A benchmark reports; it never fails on a missed target.
 class WizardFrameBench : public WizardSceneRun
 {
 public:

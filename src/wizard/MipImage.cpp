@@ -7,11 +7,24 @@ namespace {
 // Below this a copy would be too small to be worth its own level.
 constexpr int MIN_LEVEL_PIXELS = 16;
 const qreal LEVEL_STEP = std::sqrt(0.5);
+
+// The picture inside a ring of one transparent pixel: filtered across its
+// edge, a turned copy fades out over a pixel as an antialiased edge would,
+// without the raster engine's far slower antialiased fill.
+std::shared_ptr<const QImage> framedClear(const QImage& picture)
+{
+    auto framed = std::make_shared<QImage>(picture.width() + 2, picture.height() + 2, QImage::Format_ARGB32_Premultiplied);
+    framed->fill(Qt::transparent);
+    QPainter painter(framed.get());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(1, 1, picture);
+    return framed;
+}
 } // namespace
 
-MipImage::MipImage(const QImage& picture, DisplayObject* parent) : DisplayObject(parent), _size(picture.size())
+MipImage::MipImage(const QImage& picture, DisplayObject* parent) : DisplayObject(parent), _picture(picture), _size(picture.size())
 {
-    auto full = std::make_shared<const QImage>(picture);
+    const auto full = framedClear(picture);
     _levels.push_back(Texture{QStringLiteral("photo"), full, full->rect()});
 }
 
@@ -31,8 +44,7 @@ const Texture& MipImage::levelFor(qreal deviceScale)
     while (_levels.size() <= k) {
         const qreal f = std::pow(LEVEL_STEP, qreal(_levels.size()));
         const QSize size(std::max(1, int(std::lround(_size.width() * f))), std::max(1, int(std::lround(_size.height() * f))));
-        const QImage& full = *_levels.front().atlas;
-        auto image = std::make_shared<const QImage>(full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const auto image = framedClear(_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         // Atlas pixels per unit of the item, as the texture counts them.
         _levels.push_back(Texture{QStringLiteral("photo"), image, image->rect(), qreal(size.width()) / _size.width()});
     }
@@ -43,6 +55,11 @@ void MipImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 {
     const QTransform& t = painter->worldTransform();
     const qreal deviceScale = std::sqrt(std::abs(t.determinant()));
+    const Texture& level = levelFor(deviceScale);
+    const qreal ring = 1 / level.scale; // one pixel of the level, in item units
+    painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    levelFor(deviceScale).draw(*painter, boundingRect());
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    level.draw(*painter, boundingRect().adjusted(-ring, -ring, ring, ring));
+    painter->restore();
 }

@@ -11,7 +11,9 @@
 // filtered drawing never reads a picture more than 1.42 times as large as
 // what it draws: the smooth pre-scaled copy keeps the detail a direct
 // bilinear shrink would skip, and the rows read stay few. A copy is made
-// the first time its size is needed and kept with the picture.
+// the first time its size is needed and kept with the picture. Each copy
+// lies in a clear one-pixel frame, so its filtered edge is smooth at any
+// angle without an antialiased fill.
 class MipImage : public DisplayObject
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
 private:
     const Texture& levelFor(qreal deviceScale);
 
+    QImage _picture; // shared with the caller's, not copied
     QSizeF _size;
     std::vector<Texture> _levels; // _levels[k] at 2^(-k/2) of the size
 };

@@ -8,6 +8,7 @@
 #include "wizard/FontManager.h"
 #include "wizard/ImageMobile.h"
 #include "wizard/MipImage.h"
+#include "wizard/PhotoShadow.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardClock.h"
 #include "wizard/sound/SoundPlayer.h"
@@ -75,8 +76,7 @@ PolaroidManager::PolaroidManager() : SingletonGuard("PolaroidManager")
     const QImage disc = discPicture(Scaler::getScaledValue(ORANGE_CIRCLE_SZ), BADGE_COLOR);
     _disc = centred(disc);
     _discShadow = centred(tintedBlack(disc));
-    _photoShadow = new DisplayObject();
-    _photoShadow->addChild(rect(-w / 2, -h / 2, w, h, 0x000000));
+    _photoShadow = new PhotoShadow(QSizeF(w, h));
     _photoShadow->setVisible(false);
     onTop(_photoShadow);
 }
@@ -87,8 +87,9 @@ PolaroidManager::~PolaroidManager()
         while (_polaroidsContainer->numChildren() > 0)
             _polaroidsContainer->takeChild(_polaroidsContainer->getChildAt(0));
     // The badge holds the disc while a photo is being taken.
-    for (QPointer<DisplayObject>* o : {&_image, &_badge, &_photo, &_flash, &_disc, &_discShadow, &_photoShadow})
+    for (QPointer<DisplayObject>* o : {&_image, &_badge, &_photo, &_flash, &_disc, &_discShadow})
         delete o->data();
+    delete _photoShadow.data();
 }
 
 PolaroidManager& PolaroidManager::getInstance()
@@ -120,6 +121,11 @@ void PolaroidManager::offStage(DisplayObject* object)
 {
     if (object && object->scene())
         object->scene()->removeItem(object);
+}
+
+DisplayObject* PolaroidManager::photoShadow() const
+{
+    return _photoShadow;
 }
 
 QImage PolaroidManager::viewSnapshot() const
@@ -195,13 +201,14 @@ void PolaroidManager::shrinkPhoto()
     auto* picture = new MipImage(_current);
     _photo = onTop(centred(picture, _current.size()));
     _photo->setPos(centre);
+    _photoShadow->setCover(picture);
     _photoShadow->setPos(centre + QPointF(SHADOW_MARGING, SHADOW_MARGING));
     _photoShadow->setRotation(0);
     _photoShadow->setUniformScale(1);
     _photoShadow->setAlpha(SHADOW_INIT_ALPHA);
     _photoShadow->setVisible(true);
     Clock& clock = wizardClock();
-    for (DisplayObject* moving : {_photo.data(), _photoShadow.data()}) {
+    for (DisplayObject* moving : {_photo.data(), static_cast<DisplayObject*>(_photoShadow.data())}) {
         Tween::to(moving, PHOTO_ANIM_TIME, {{"uniformScale", 0.5}, {"rotation", -5.0}}, {.ease = "quadInOut", .clock = &clock});
         Tween::to(moving, 250, {{"alpha", 0.0}}, {.delay = 1000, .clock = &clock});
     }

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class DisplayObject;
+class PhotoShadow;
 
 // The photo of a pick: a white frame and flash over a snapshot of the view,
 // an orange badge with the monthly price settling in the lower right corner,
@@ -45,7 +46,7 @@ public:
     // render command and tests).
     DisplayObject* badge() const { return _badge; }
     DisplayObject* discShadow() const { return _discShadow; }
-    DisplayObject* photoShadow() const { return _photoShadow; }
+    DisplayObject* photoShadow() const;
 
     PolaroidManager();
     ~PolaroidManager() override;
@@ -62,7 +63,8 @@ private:
     QImage _current;
     // Made once per visit: the flash, the badge disc and its shadow, the
     // photo shadow (on the stage from the start, so below all the rest).
-    QPointer<DisplayObject> _flash, _disc, _discShadow, _photoShadow;
+    QPointer<DisplayObject> _flash, _disc, _discShadow;
+    QPointer<PhotoShadow> _photoShadow;
     // Held while a photo is taken.
     QPointer<DisplayObject> _image, _badge, _photo;
     QPointer<DisplayObject> _polaroidsContainer;

@@ -45,15 +45,52 @@ TEST(MipImage, ASizeBetweenCopiesIsDrawnFromTheLargerOne)
     const QImage picture = stripes(QSize(64, 32));
     MipImage image(picture);
     // 0.6 lies between the copies at 0.71 (45 x 23) and 0.5: it is the
-    // smooth 0.71 copy, shrunk the rest of the way.
+    // smooth 0.71 copy (in its clear frame), shrunk the rest of the way.
     const QImage shown = drawn(image, 0.6, QSize(39, 20));
+    QImage copy(47, 25, QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::transparent);
+    QPainter(&copy).drawImage(1, 1, picture.scaled(45, 23, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
     expected.fill(Qt::transparent);
     {
         QPainter painter(&expected);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.scale(0.6, 0.6);
-        painter.drawImage(QRectF(0, 0, 64, 32), picture.scaled(45, 23, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const qreal ring = 64.0 / 45;
+        painter.drawImage(QRectF(-ring, -ring, 64 + 2 * ring, 32 + 2 * ring), copy);
     }
     EXPECT_EQ(shown, expected);
+}
+
+TEST(MipImage, ATurnedPictureHasASoftEdgeUnderAnAntialiasingPainter)
+{
+    QImage white(200, 100, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    MipImage image(white);
+    QImage target(260, 160, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::black);
+    {
+        QPainter painter(&target);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(30, 30);
+        painter.rotate(5);
+        image.paint(&painter, nullptr, nullptr);
+    }
+    // Down a column the top edge passes from black to white: over about a
+    // pixel of greys, never in one step.
+    for (int x : {60, 120, 180}) {
+        int greys = 0, first = -1, last = -1;
+        for (int y = 0; y < 80; ++y) {
+            const int v = qRed(target.pixel(x, y));
+            if (v > 8 && v < 247)
+                ++greys;
+            if (v > 8 && first < 0)
+                first = y;
+            if (v < 247)
+                last = y;
+        }
+        EXPECT_GE(greys, 1) << "column " << x;
+        EXPECT_LE(last - first, 2) << "column " << x << ": an edge of about a pixel";
+        EXPECT_EQ(qRed(target.pixel(x, last + 3)), 255) << "column " << x << ": the picture itself is whole";
+    }
 }

@@ -2,7 +2,8 @@
 // them, for "lo" (844 x 390) and "hi" (1180 x 820), into OUTDIR as
 // <q>-<stage>-<scene>-<shot>.png: "scroll" halfway through the scroll that
 // brings the scene in, "rest" the scene at rest in the centre, "photo" the
-// pick's photo with its price badge, "selected" the picked scene (its
+// pick's photo with its price badge, "shrinking" that photo halfway through
+// its shrink onto the pile, "selected" the picked scene (its
 // selected state and the character's selected animation) before the stage
 // leaves; the housing scenes also picked as owned ("owned-photo",
 // "owned-selected"). Every shot comes from a fresh wizard run opened on the
@@ -119,7 +120,15 @@ private:
             std::fprintf(stderr, "the photo of %s got no price badge\n", qPrintable(name));
             return false;
         }
-        const bool ok = save(run.snapshot(), name + "photo");
+        bool ok = save(run.snapshot(), name + "photo");
+        const DisplayObject* shadow = PolaroidManager::getInstance().photoShadow();
+        if (run.runUntil([shadow] { return shadow->isVisible(); }, 2000)) {
+            run.runUntil([] { return false; }, PolaroidManager::PHOTO_ANIM_TIME / 2);
+            ok = save(run.snapshot(), name + "shrinking") && ok;
+        } else {
+            std::fprintf(stderr, "the photo of %s did not shrink\n", qPrintable(name));
+            ok = false;
+        }
         if (!run.runUntil([&] { return scene.isSelected(); }, 6000)) {
             std::fprintf(stderr, "%s was not picked\n", qPrintable(name));
             return false;
