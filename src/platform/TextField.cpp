@@ -137,11 +137,10 @@ void TextField::relayout()
 {
     prepareGeometryChange();
     _lines = layout();
-    const QTextLayout* lines = _lines.get();
     qreal w = 0;
     qreal h = 0;
-    for (int i = 0; i < lines->lineCount(); ++i) {
-        const QTextLine line = lines->lineAt(i);
+    for (int i = 0; i < _lines->lineCount(); ++i) {
+        const QTextLine line = _lines->lineAt(i);
         w = std::max(w, line.naturalTextWidth());
         h = line.y() + line.height();
     }
@@ -160,7 +159,6 @@ void TextField::relayout()
 void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     DisplayObject::paint(painter, option, widget);
-    const QTextLayout* lines = _lines.get();
     painter->save();
     // Intersect: a field inside a clipping container stays within its clip too.
     painter->setClipRect(boundingRect(), Qt::IntersectClip);
@@ -176,19 +174,18 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         range.format.setBackground(QColor(0x33, 0x99, 0xFF, 0x66));
         selection << range;
     }
-    lines->draw(painter, origin, selection);
+    _lines->draw(painter, origin, selection);
     if (_type == Type::Input && hasFocus())
-        lines->drawCursor(painter, origin, _caret, 1);
+        _lines->drawCursor(painter, origin, _caret, 1);
     painter->restore();
 }
 
 int TextField::indexAt(const QPointF& point) const
 {
-    const QTextLayout* lines = _lines.get();
     const QPointF local = point - QPointF(GUTTER, GUTTER);
-    for (int i = 0; i < lines->lineCount(); ++i) {
-        const QTextLine line = lines->lineAt(i);
-        if (local.y() < line.y() + line.height() || i == lines->lineCount() - 1)
+    for (int i = 0; i < _lines->lineCount(); ++i) {
+        const QTextLine line = _lines->lineAt(i);
+        if (local.y() < line.y() + line.height() || i == _lines->lineCount() - 1)
             return line.xToCursor(local.x());
     }
     return 0;

@@ -103,7 +103,8 @@ private:
     bool _password = false;
     QSizeF _box{100, 100};
     QSizeF _textSize;
-    // Laid out on every change, drawn from in every frame.
+    // The text laid out in its box, made again on every change of text,
+    // format or box, so that painting a frame shapes no text.
     std::unique_ptr<QTextLayout> _lines;
     int _anchor = 0;
     int _caret = 0;

@@ -128,7 +128,7 @@ void AnimClipMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     if (_frame != _paintedFrame)
         releaseFramesLeft();
     const Texture& t = _textures.at(_frame);
-    t.draw(*painter, QRectF(QPointF(), t.displaySize()));
+    t.draw(*painter, QRectF(QPointF(), t.displaySize()), _paintedScale.changes(painter->worldTransform()));
 }
 
 // A frame's scaled copy is asked only while the frame shows: once the clip

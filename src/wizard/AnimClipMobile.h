@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
+#include "wizard/PaintedScale.h"
 #include "wizard/resourceManager/Texture.h"
 
 #include <QStringList>
@@ -69,4 +70,5 @@ private:
     Clock* _clock = nullptr;
     Clock::CallId _listener = 0;
     std::map<int, std::function<void()>> _actions;
+    PaintedScale _paintedScale;
 };

@@ -71,6 +71,7 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (_texture.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
+    const bool zooming = _paintedScale.changes(painter->worldTransform());
     const bool turned = painter->worldTransform().type() > QTransform::TxScale;
     const QSizeF tile = _texture.displaySize();
     for (int j = 0; j < _vTiles; ++j)
@@ -79,7 +80,7 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
             if (turned)
                 drawTurned(*painter, target);
             else
-                _texture.draw(*painter, target);
+                _texture.draw(*painter, target, zooming);
         }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayObject.h"
+#include "wizard/PaintedScale.h"
 #include "wizard/resourceManager/Texture.h"
 
 #include <QPointer>
@@ -53,6 +54,7 @@ private:
     int _hTiles = 1;
     int _vTiles = 1;
     bool _smoothing = true;
+    PaintedScale _paintedScale;
     // Found on the first turned drawing.
     std::optional<std::vector<QRect>> _contentBoxes;
     QVariantMap _idleMoveSpec, _selectedMoveSpec;

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -191,4 +193,50 @@ TEST(TextField, StaysInsideTheClipOfItsContainer)
     const QImage picture = root->renderToImage(1.0, Qt::white);
     EXPECT_GT(inkIn(picture, 50, 100), 0);
     EXPECT_EQ(inkIn(picture, 100, 200), 0);
+}
+
+// The laid-out text is kept between frames: every change that moves the
+// text must show in the next picture, exactly as a field set up that way
+// from the start draws it.
+TEST(TextField, APictureAfterAChangeShowsTheChangedField)
+{
+    struct Case
+    {
+        const char* change;
+        std::function<void(TextField&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"text", [](TextField& f) { f.setText(QStringLiteral("Ausgaben 1.234 €")); }},
+        {"format", [](TextField& f) { f.setTextFormat(format(26)); }},
+        {"alignment", [](TextField& f) {
+             TextFormat centred = format(16);
+             centred.align = Qt::AlignHCenter;
+             f.setTextFormat(centred);
+         }},
+        {"width", [](TextField& f) { f.setWidth(70); }},
+        {"word wrap", [](TextField& f) {
+             f.setWidth(90);
+             f.setWordWrap(true);
+         }},
+        {"password", [](TextField& f) { f.setDisplayAsPassword(true); }},
+        {"auto size", [](TextField& f) { f.setAutoSize(TextField::AutoSize::Left); }},
+    };
+    auto setUp = [](TextField& f) {
+        f.setTextFormat(format(16));
+        f.setWidth(180);
+        f.setHeight(80);
+        f.setText(QStringLiteral("Einnahmen im Jahr"));
+    };
+    for (const Case& c : cases) {
+        TextField changed;
+        setUp(changed);
+        const QImage before = changed.renderToImage(1, Qt::white);
+        c.apply(changed);
+        TextField fresh;
+        setUp(fresh);
+        c.apply(fresh);
+        const QImage after = changed.renderToImage(1, Qt::white);
+        EXPECT_NE(after, before) << c.change << ": the change shows";
+        EXPECT_EQ(after, fresh.renderToImage(1, Qt::white)) << c.change;
+    }
 }

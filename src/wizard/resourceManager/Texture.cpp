@@ -30,12 +30,12 @@ void blit(QPainter& painter, QPoint at, const QImage& image, const QRect& source
 
 } // namespace
 
-void Texture::draw(QPainter& painter, const QRectF& target) const
+void Texture::draw(QPainter& painter, const QRectF& target, bool zooming) const
 {
     const QTransform transform = painter.worldTransform();
     if (transform.type() <= QTransform::TxScale) {
         const QRectF device = transform.mapRect(target);
-        if (scaled) {
+        if (scaled && !zooming) {
             // Rounded up: tiles laid edge to edge overlap by a pixel at most
             // and never leave a gap.
             const QSize size(int(std::ceil(device.width() - 1e-6)), int(std::ceil(device.height() - 1e-6)));

@@ -29,7 +29,7 @@ struct Texture
 
     // Draws the picture into `target` (item units). Where the painter only
     // moves and scales, the picture is put at whole device pixels from its
-    // scaled copy; a size that changes from frame to frame (a zoom) is
-    // scaled from the atlas directly.
-    void draw(QPainter& painter, const QRectF& target) const;
+    // scaled copy; a size that changes from frame to frame (a zoom, told by
+    // `zooming`) is scaled from the atlas directly.
+    void draw(QPainter& painter, const QRectF& target, bool zooming = false) const;
 };
