@@ -140,9 +140,10 @@ void AnimClipMobile::releaseFramesLeft()
     if (_textures.at(_frame).scaled && !_shownFrames.contains(_frame))
         _shownFrames.push_back(_frame);
     _shownFrames.removeIf([this](int frame) {
+        if (frame == _frame)
+            return false;
         ScaledCopies& copies = *_textures.at(frame).scaled;
-        if (frame != _frame)
-            copies.releaseUnused();
-        return copies.count() == 0 && frame != _frame;
+        copies.releaseUnused();
+        return copies.count() == 0;
     });
 }

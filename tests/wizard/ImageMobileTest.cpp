@@ -3,8 +3,8 @@
 #include "wizard/resourceManager/ScaledCopies.h"
 
 #include "platform/Clock.h"
+#include "support/PaintedItem.h"
 
-#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,12 +26,7 @@ Texture texture()
 QImage frame(DisplayObject& image, qreal zoom)
 {
     Clock::instance().advance(16);
-    QImage into(100, 60, QImage::Format_ARGB32_Premultiplied);
-    into.fill(Qt::black);
-    QPainter painter(&into);
-    painter.scale(zoom, zoom);
-    image.paint(&painter, nullptr, nullptr);
-    return into;
+    return paintedItem(image, QSize(100, 60), Qt::black, QTransform::fromScale(zoom, zoom));
 }
 
 } // namespace

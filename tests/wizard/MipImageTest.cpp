@@ -1,5 +1,7 @@
 #include "wizard/MipImage.h"
 
+#include "support/PaintedItem.h"
+
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -18,12 +20,7 @@ QImage stripes(QSize size)
 
 QImage drawn(MipImage& image, qreal scale, QSize size)
 {
-    QImage target(size, QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::transparent);
-    QPainter painter(&target);
-    painter.scale(scale, scale);
-    image.paint(&painter, nullptr, nullptr);
-    return target;
+    return paintedItem(image, size, Qt::transparent, QTransform::fromScale(scale, scale));
 }
 
 } // namespace
@@ -67,15 +64,8 @@ TEST(MipImage, ATurnedPictureHasASoftEdgeUnderAnAntialiasingPainter)
     QImage white(200, 100, QImage::Format_ARGB32_Premultiplied);
     white.fill(Qt::white);
     MipImage image(white);
-    QImage target(260, 160, QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::black);
-    {
-        QPainter painter(&target);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.translate(30, 30);
-        painter.rotate(5);
-        image.paint(&painter, nullptr, nullptr);
-    }
+    const QImage target = paintedItem(image, QSize(260, 160), Qt::black, QTransform().translate(30, 30).rotate(5),
+                                      QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     // Down a column the top edge passes from black to white: over about a
     // pixel of greys, never in one step.
     for (int x : {60, 120, 180}) {

@@ -2,6 +2,7 @@
 
 #include "wizard/MipImage.h"
 
+#include "support/PaintedItem.h"
 #include "support/PictureDifference.h"
 
 #include <QGraphicsScene>
@@ -66,12 +67,7 @@ TEST_F(PhotoOverShadow, FillsOnlyBesideAnOpaquePhotoAndWhollyOnceItFades)
 {
     shadow->setCover(cover);
     const auto shadowOnly = [this] {
-        QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setTransform(shadow->sceneTransform());
-        shadow->paint(&painter, nullptr, nullptr);
-        return image;
+        return paintedItem(*shadow, QSize(300, 200), Qt::transparent, shadow->sceneTransform());
     };
     const QPoint underPhoto(150, 100), besidePhoto(225, 150);
     QImage image = shadowOnly();

@@ -7,7 +7,6 @@
 #include <QGraphicsScene>
 #include <memory>
 #include <utility>
-#include <vector>
 
 RestingPile::RestingPile(DisplayObject& container, Clock& clock) : _container(&container), _clock(clock)
 {
@@ -28,36 +27,27 @@ void RestingPile::onFrame()
     }
     // The photos not yet drawn, bottom first; those before the first still
     // moving are at rest.
-    int photos = 0, resting = 0;
-    bool moving = false;
+    std::vector<DisplayObject*> restingPhotos, movingPhotos;
     for (int i = 0; i < _container->numChildren(); ++i) {
         DisplayObject* child = _container->getChildAt(i);
         if (child == _picture || !child->isVisible())
             continue;
-        ++photos;
-        moving = moving || Tween::isTweening(_clock, child);
-        if (!moving)
-            ++resting;
+        const bool moving = !movingPhotos.empty() || Tween::isTweening(_clock, child);
+        (moving ? movingPhotos : restingPhotos).push_back(child);
     }
-    if (resting > 0)
-        draw(resting);
-    if (resting == photos)
+    if (!restingPhotos.empty())
+        draw(restingPhotos, movingPhotos);
+    if (movingPhotos.empty())
         _clock.removeFrameListener(std::exchange(_frameListener, 0));
 }
 
-// The old picture and the `resting` photos above it into a new picture; the
+// The old picture and the photos at rest above it into a new picture; the
 // photos still moving are left out.
-void RestingPile::draw(int resting)
+void RestingPile::draw(const std::vector<DisplayObject*>& restingPhotos, const std::vector<DisplayObject*>& movingPhotos)
 {
     const QTransform device = _container->sceneTransform();
     if (device.type() > QTransform::TxTranslate || !_container->scene())
         return; // a turned or scaled pile would not meet the device's pixels
-    std::vector<DisplayObject*> restingPhotos, movingPhotos;
-    for (int i = 0; i < _container->numChildren(); ++i) {
-        DisplayObject* child = _container->getChildAt(i);
-        if (child != _picture && child->isVisible())
-            (int(restingPhotos.size()) < resting ? restingPhotos : movingPhotos).push_back(child);
-    }
     for (DisplayObject* photo : movingPhotos)
         photo->setVisible(false);
     const QRect pixels = device.mapRect(_container->contentBounds()).toAlignedRect();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <vector>
 
 class DisplayObject;
 class ImageMobile;
@@ -32,7 +33,7 @@ public:
 
 private:
     void onFrame();
-    void draw(int resting);
+    void draw(const std::vector<DisplayObject*>& restingPhotos, const std::vector<DisplayObject*>& movingPhotos);
 
     QPointer<DisplayObject> _container;
     Clock& _clock;
