@@ -79,6 +79,20 @@ void AnimClipMobile::setCurrentFrame(int frame)
     update();
 }
 
+void AnimClipMobile::keepOnlyCurrentFrame()
+{
+    const Texture& shown = _textures.at(_frame);
+    Texture still{shown.name, std::make_shared<const QImage>(shown.toImage()), QRect(QPoint(), shown.size()), shown.scale,
+                  shown.scaled};
+    _textures = {still};
+    _frame = 0;
+    _paintedFrame = -1;
+    _shownFrames.clear();
+    _actions.clear();
+    _elapsed = 0;
+    update();
+}
+
 void AnimClipMobile::onFrame()
 {
     const qint64 now = _clock->now();

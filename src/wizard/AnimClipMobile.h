@@ -44,7 +44,11 @@ public:
     void setFps(double fps) { _fps = fps; }
     int numFrames() const { return int(_textures.size()); }
     int currentFrame() const { return _frame; }
+    const QString& currentFrameName() const { return _textures.at(_frame).name; }
     void setCurrentFrame(int frame);
+    // From now on the clip shows its current frame only, from a copy of that
+    // picture: it no longer holds the atlases its other frames lie in.
+    void keepOnlyCurrentFrame();
     qint64 totalTime() const { return qint64(numFrames() * 1000 / _fps); }
     void addFrameScript(int frame, std::function<void()> action) { _actions[frame] = std::move(action); }
 

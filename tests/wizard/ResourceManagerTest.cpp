@@ -107,6 +107,28 @@ TEST_F(Resources, AtlasesAreFreedByPrefixAndByPackage)
     EXPECT_TRUE(resources().loadedPackages().isEmpty());
 }
 
+// Only atlases that hold nothing but the named pictures go; a picture still
+// shown keeps its pixels, and a package goes with its last atlas.
+TEST_F(Resources, AtlasesOfPicturesDoneWithAreReleasedWhole)
+{
+    const QStringList atlases = resources().getTextureAtlasNames();
+    resources().releaseAtlasesOf({"idle_dog"}); // its atlas holds other pictures too
+    EXPECT_EQ(resources().getTextureAtlasNames(), atlases);
+
+    const Texture shown = resources().getTextures("selected_human_2").first();
+    resources().releaseAtlasesOf({"selected_human_2"});
+    EXPECT_TRUE(resources().getTextures("selected_human_2").isEmpty());
+    EXPECT_EQ(resources().getTextureAtlasNames().size(), atlases.size() - 1);
+    EXPECT_FALSE(resources().getTextures("selected_human_1").isEmpty());
+    EXPECT_FALSE(shown.toImage().isNull());
+    EXPECT_TRUE(resources().loadedPackages().contains("human/stage/03_pet/f40"));
+
+    resources().releaseAtlasesOf({"selected_human_1", "selected_human_3"});
+    EXPECT_TRUE(resources().getTextureAtlasNames("selected_human").isEmpty());
+    EXPECT_EQ(resources().loadedPackages(), QStringList{"stageAssetsPkg/03_pet"});
+    EXPECT_FALSE(resources().getTextures("idle_dog").isEmpty());
+}
+
 TEST_F(Resources, ConfigurationsAreReadAnewAndStayInTheirFolder)
 {
     const QJsonObject first = resources().loadStageConfig("03_pet");

@@ -18,6 +18,8 @@
 #include "wizard/stageManager/StageManager.h"
 #include "wizard/stageViews/StageView_Base.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A demo user whose picks all have a price above 0.
@@ -64,6 +66,10 @@ void WizardSceneRun::start(const QString& firstStageId)
 void WizardSceneRun::step()
 {
     Clock::instance().advance(FRAME_MS);
+    // The app's event loop deletes what the frame let go of (a clip that
+    // ended, a stage's last display objects) before the next frame; without
+    // it, every stage's pictures would stay held to the end of the run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool WizardSceneRun::runUntil(const std::function<bool()>& done, qint64 maxMs, const std::function<void()>& eachFrame)

@@ -21,21 +21,49 @@ QSize LazyBitmap::headerSize(const QByteArray& bytes)
     return reader.canRead() ? reader.size() : QSize();
 }
 
-const QImage& LazyBitmap::image()
+QImage LazyBitmap::image()
 {
-    if (_decoded)
+    if (!_image.isNull() || _failed)
         return _image;
-    _decoded = true;
-    const QImage decoded = QImage::fromData(_bytes);
-    if (decoded.isNull())
-        Debug::warning(this, QStringLiteral("A brand picture of %1x%2 pixels does not decode")
-                                 .arg(_size.width())
-                                 .arg(_size.height()));
-    else
-        _image = rescaled(decoded);
+    if (const auto shown = _shown.lock())
+        return sharing(shown);
+    const QImage decoded = decode();
+    if (decoded.isNull()) {
+        _failed = true;
+        _bytes = QByteArray();
+        return decoded;
+    }
+    if (decoded.sizeInBytes() > KEEP_DECODED_BYTES) {
+        const auto pixels = std::make_shared<const QImage>(decoded);
+        _shown = pixels;
+        return sharing(pixels);
+    }
+    _image = decoded;
     // The pixels are all that is needed from now on.
     _bytes = QByteArray();
     return _image;
+}
+
+QImage LazyBitmap::decode() const
+{
+    const QImage decoded = QImage::fromData(_bytes);
+    if (decoded.isNull()) {
+        Debug::warning(this, QStringLiteral("A brand picture of %1x%2 pixels does not decode")
+                                 .arg(_size.width())
+                                 .arg(_size.height()));
+        return decoded;
+    }
+    return rescaled(decoded);
+}
+
+QImage LazyBitmap::sharing(const std::shared_ptr<const QImage>& pixels)
+{
+    // The image reads the held pixels in place; the last copy of it to go
+    // lets go of them.
+    auto* holder = new std::shared_ptr<const QImage>(pixels);
+    return QImage(
+        pixels->constBits(), pixels->width(), pixels->height(), pixels->bytesPerLine(), pixels->format(),
+        [](void* held) { delete static_cast<std::shared_ptr<const QImage>*>(held); }, holder);
 }
 
 QImage LazyBitmap::rescaled(const QImage& image) const

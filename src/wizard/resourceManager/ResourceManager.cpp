@@ -10,6 +10,7 @@
 #include "wizard/resourceManager/ScaledCopies.h"
 #include "wizard/stageManager/StageInitDAO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QDir>
 #include <QElapsedTimer>
@@ -206,6 +207,27 @@ void ResourceManager::removeTextureAtlasFromRam(const ResourceDAO& r)
     }
     // A package none of whose atlases is left is no longer held.
     _packageAtlases.removeIf([](const auto& entry) { return entry.value().isEmpty(); });
+}
+
+void ResourceManager::releaseAtlasesOf(const QStringList& prefixes)
+{
+    const auto matches = [&prefixes](const QString& name) {
+        return std::any_of(prefixes.begin(), prefixes.end(), [&name](const QString& p) { return name.startsWith(p); });
+    };
+    QStringList released;
+    for (auto it = _stageAtlases.cbegin(); it != _stageAtlases.cend(); ++it) {
+        const auto& textures = it.value().textures;
+        if (!textures.isEmpty() && std::all_of(textures.keyBegin(), textures.keyEnd(), matches))
+            released << it.key();
+    }
+    for (const QString& name : released) {
+        _stageAtlases.remove(name);
+        for (QStringList& names : _packageAtlases)
+            names.removeAll(name);
+    }
+    _packageAtlases.removeIf([](const auto& entry) { return entry.value().isEmpty(); });
+    if (!released.isEmpty())
+        Debug::info(this, QStringLiteral("released atlases ") + released.join(QStringLiteral(", ")));
 }
 
 void ResourceManager::removePackageFromRam(const ResourceDAO& r)

@@ -69,6 +69,10 @@ public:
     void removeTextureAtlasFromRam(const ResourceDAO& r);
     // Frees every atlas that the package of `r.assetFileOrDirname` brought.
     void removePackageFromRam(const ResourceDAO& r);
+    // Drops the stage atlases all of whose pictures start with one of
+    // `prefixes`: for pictures the stage will not ask for again. A picture
+    // still shown keeps its pixels until it goes.
+    void releaseAtlasesOf(const QStringList& prefixes);
     QStringList loadedPackages() const { return _packageAtlases.keys(); }
     void purgeDynamicSounds() { _dynamicSounds.clear(); }
     static void dispose();

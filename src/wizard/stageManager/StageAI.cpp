@@ -196,6 +196,8 @@ void StageAI::onHumanFadeOutComplete()
 {
     if (stageId() != StageTransitionDAO::ST08_TIMELAPSE)
         return;
+    if (_stageManager)
+        _stageManager->releaseCharacterPool();
     if (auto* timelapse = dynamic_cast<IStageView_08_Timelapse*>(view()))
         timelapse->onHumanInitAnimComplete();
     showGui();

@@ -285,6 +285,16 @@ void StageManager::freeStageAssets()
     _dynamicSoundsLoaded = false;
 }
 
+void StageManager::releaseCharacterPool()
+{
+    const auto record = getCurrentStageInitDAO();
+    if (!record)
+        return;
+    ResourceManager& resources = ResourceManager::getInstance();
+    for (const QString& path : poolPackagesOf(record->characterIdStr))
+        resources.removePackageFromRam(ResourceDAO(path, lastSegment(path), ResourceDAO::ASSET_TYPE_ATLAS));
+}
+
 void StageManager::onSceneChanged()
 {
     if (!_currentStage)

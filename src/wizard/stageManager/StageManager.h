@@ -68,6 +68,9 @@ public:
     void onBtnSettingsTouched();
     void pdfCreationCanBeStarted();
     void onStartTimeTravel();
+    // The character's figure has left for good (the last stage's own figure
+    // took over): its pool is not shown again in this visit.
+    void releaseCharacterPool();
 
     static void registerObserveableTween(const ObservedTweenDAO& entry);
     static void setObserveableTweenGroupCallback(const QString& tweenGroupId, std::function<void()> callbackFn);

@@ -48,6 +48,7 @@ constexpr qint64 HUMAN_FADE_MS = 150;
 constexpr double LEAVE_SECONDS = 2.5;
 
 // Orbit pictures bottom to top with their seconds per turn.
+const QString AGEING_FRAMES = QStringLiteral("selected_human_1");
 const std::array<std::pair<const char*, double>, 8> ORBIT = {{{"space", 14},
                                                               {"stars", 12.75},
                                                               {"atmosphere", 11.5},
@@ -108,7 +109,7 @@ void StageView_08_Timelapse::listenToGui()
 // The figure's frames are set by the journey, never played.
 void StageView_08_Timelapse::buildHuman()
 {
-    auto clip = std::make_unique<AnimClipMobile>(ResourceManager::getInstance().getTextures(QStringLiteral("selected_human_1")),
+    auto clip = std::make_unique<AnimClipMobile>(ResourceManager::getInstance().getTextures(AGEING_FRAMES),
                                                  HUMAN_FPS);
     clip->setLoop(false);
     clip->addToClock();
@@ -389,6 +390,9 @@ void StageView_08_Timelapse::onCountProgress()
 void StageView_08_Timelapse::earthAnim3()
 {
     _tableListeners.clear();
+    // The figure stays on its last frame from here on.
+    _humanMc->keepOnlyCurrentFrame();
+    ResourceManager::getInstance().releaseAtlasesOf({AGEING_FRAMES});
     Tween::killTweensOf(clock(), _earthContainer);
     move(_earthContainer, 1, QStringLiteral("easeIn"),
          {{"uniformScale", ORBIT_FAR_SCALE},
@@ -413,6 +417,11 @@ void StageView_08_Timelapse::removeOrbit()
 void StageView_08_Timelapse::enviromentAnim3()
 {
     removeOrbit();
+    // The journey runs once a visit.
+    QStringList orbit;
+    for (const auto& entry : ORBIT)
+        orbit << QString::fromLatin1(entry.first);
+    ResourceManager::getInstance().releaseAtlasesOf(orbit);
     for (const EnvPosition& position : _enviromentPositions) {
         position.displayObject->setVisible(true);
         move(position.displayObject, 0.75, QStringLiteral("easeIn"),

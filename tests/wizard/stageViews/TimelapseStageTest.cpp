@@ -10,6 +10,7 @@
 #include "wizard/gui/PopupAlert.h"
 #include "wizard/gui/PopupWindow.h"
 #include "wizard/gui/kit/KitButton.h"
+#include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/stageComponents/Digiclock.h"
 #include "wizard/stageComponents/NumberTable.h"
@@ -298,6 +299,7 @@ TEST_F(TimelapseStage, TheCountUpMovesALittleFirstAndEndsOnThePensionStartFigure
         EXPECT_EQ(amount(row), NumberTable::formatAmount(start + (end - start) / 100 * progress)) << row;
     }
     const int first = 22, last = scene->humanMc()->numFrames() - 1;
+    const QString lastFrameName = ResourceManager::getInstance().getTextures(QStringLiteral("selected_human_1")).last().name;
     EXPECT_EQ(scene->humanMc()->currentFrame(), first + int(std::floor((last - first) / 100.0 * progress)));
 
     // At the end: the pension start's figures and year, the figure aged fully.
@@ -305,7 +307,10 @@ TEST_F(TimelapseStage, TheCountUpMovesALittleFirstAndEndsOnThePensionStartFigure
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(amount(row), NumberTable::formatAmount(rows[row].second)) << row;
     EXPECT_EQ(scene->numberTable()->digiclock().currentYear(), 2050);
-    EXPECT_EQ(scene->humanMc()->currentFrame(), last);
+    // It stays on that frame alone, holding none of the ageing clip's atlases.
+    EXPECT_EQ(scene->humanMc()->numFrames(), 1);
+    EXPECT_EQ(scene->humanMc()->currentFrameName(), lastFrameName);
+    EXPECT_TRUE(ResourceManager::getInstance().getTextures(QStringLiteral("selected_human_1")).isEmpty());
 
     // The landscape lands exactly where the entrance put it.
     ASSERT_TRUE(runUntil([&] { return scene->futureHintPopup() != nullptr; }, 5000));
