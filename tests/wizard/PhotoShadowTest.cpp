@@ -80,3 +80,35 @@ TEST_F(PhotoOverShadow, FillsOnlyBesideAnOpaquePhotoAndWhollyOnceItFades)
     delete photo;
     EXPECT_EQ(qAlpha(shadowOnly().pixel(underPhoto)), 255) << "the photo gone";
 }
+
+// As the app shows it, see-through: laid on through its own layer, it looks
+// as a plain translucent fill of the whole shadow under the photo would,
+// beside a photo lying square in it or turned against it, opaque or fading.
+TEST_F(PhotoOverShadow, ASeeThroughShadowLooksAsAPlainTranslucentFillUnderThePhoto)
+{
+    shadow->setAlpha(0.25);
+    shadow->setCover(cover);
+    for (const qreal turn : {-4.0, -9.0})
+        for (const qreal alpha : {1.0, 0.6}) {
+            photo->setRotation(turn);
+            photo->setAlpha(alpha);
+            const QImage shown = rendered();
+            QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::red);
+            {
+                QPainter painter(&expected);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setTransform(shadow->sceneTransform());
+                painter.setOpacity(0.25);
+                painter.fillRect(shadow->boundingRect(), Qt::black);
+            }
+            shadow->setVisible(false);
+            {
+                QPainter painter(&expected);
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                scene.render(&painter, QRectF(expected.rect()), QRectF(expected.rect()));
+            }
+            shadow->setVisible(true);
+            EXPECT_LE(largestDifference(shown, expected), 2) << "turn " << turn << ", photo alpha " << alpha;
+        }
+}

@@ -4,12 +4,11 @@
 #include "platform/Event.h"
 #include "platform/GpuRenderer.h"
 #include "platform/Tween.h"
-#include "wizard/ImageMobile.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardClock.h"
 #include "wizard/WizardSettings.h"
+#include "wizard/stageManager/BlurredSnapshot.h"
 
-#include <QGraphicsBlurEffect>
 
 StageFilter::~StageFilter()
 {
@@ -29,15 +28,9 @@ void StageFilter::blurIn(DisplayObject* renderTarget)
     // The darkening lies over the blurred picture, not in it: a uniform
     // fill reaching past the blur's spread blurs to itself, so the two give
     // the same pixels, and the picture alone stays the same from frame to
-    // frame, which lets the effect take it from its cache while the
-    // darkening fades instead of drawing it anew before every blur.
-    auto* picture = new DisplayObject();
-    const auto snapshot = std::make_shared<const QImage>(renderer ? renderer->snapshot() : QImage());
-    picture->addChild(new ImageMobile(Texture{QStringLiteral("stageSnapshot"), snapshot, snapshot->rect()}));
-    auto* blur = new QGraphicsBlurEffect();
-    blur->setBlurRadius(0);
-    picture->setGraphicsEffect(blur);
-    container->addChild(picture);
+    // frame, so its blurred levels are made once.
+    auto* blur = new BlurredSnapshot(renderer ? renderer->snapshot() : QImage(), BLUR);
+    container->addChild(blur);
     auto* quad = new DisplayObject();
     quad->graphics().beginFill(0x000000);
     quad->graphics().drawRect(-50, -50, Scaler::stageWidth() + 100, Scaler::stageHeight() + 100);

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+class BlurredSnapshot;
 class DisplayObject;
-class QGraphicsBlurEffect;
 
 // The wizard's modal blur: lays a blurred, darkened snapshot of the GPU
 // scene over the render target and then freezes the scene graph (for the
@@ -38,6 +38,6 @@ private:
 
     QPointer<DisplayObject> _container;
     QPointer<DisplayObject> _quad;
-    QPointer<QGraphicsBlurEffect> _blur;
+    QPointer<BlurredSnapshot> _blur;
     bool _blurringOut = false;
 };

@@ -76,10 +76,10 @@ TEST(StageFilter, TheDarkeningOverTheBlurredSnapshotShowsWhatBlurringTheDarkened
             continue;
         const qreal radius = filter.blurRadius(), darkness = filter.darkQuad()->alpha();
         ASSERT_GT(radius, 0);
-        // Eight-bit rounding of the darkening, before or after the blur, apart.
-        const PictureDifference d = pictureDifference(renderer.snapshot(), darkenedThenBlurred(before, radius, darkness), 2);
-        EXPECT_LE(d.largest, 4) << "radius " << radius << " darkness " << darkness;
-        EXPECT_LT(d.share, 0.02) << "radius " << radius << " darkness " << darkness;
+        // The blur is made at half size: near the sharp edges it is a little
+        // apart from a full-size one.
+        const PictureDifference d = pictureDifference(renderer.snapshot(), darkenedThenBlurred(before, radius, darkness), 16);
+        EXPECT_LT(d.share, 0.03) << "radius " << radius << " darkness " << darkness;
     }
     filter.dispose();
     Clock::instance().reset();
