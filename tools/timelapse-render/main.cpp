@@ -143,12 +143,17 @@ bool render(const QString& quality, QSizeF size, const QString& out)
     FontManager::getInstance().init();
     WizardText::init();
     WizardDataProvider::getInstance().setEndBitmapData(endPicture(size));
-    if (!loadAtlases())
-        return false;
-    GUIFactoryExtd::init();
-    const bool ok = run(quality, size, out, true) && run(quality, size, out, false);
+    // Each run loads the stage's atlases as a stage start does: the scene
+    // lets go of the pictures it is done with along the way.
+    const auto freshRun = [&](bool success) {
+        const bool loaded = loadAtlases();
+        GUIFactoryExtd::init();
+        const bool ok = loaded && run(quality, size, out, success);
+        ResourceManager::dispose();
+        return ok;
+    };
+    const bool ok = freshRun(true) && freshRun(false);
     PolaroidManager::dispose();
-    ResourceManager::dispose();
     WizardText::dispose();
     return ok;
 }
