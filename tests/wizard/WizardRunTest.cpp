@@ -19,6 +19,7 @@
 #include "wizard/stageManager/StageAI.h"
 #include "wizard/stageManager/StageFilter.h"
 #include "wizard/stageManager/StageManager.h"
+#include "wizard/stageViews/StageView_08_Timelapse.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -83,6 +84,7 @@ TEST_P(WizardRun, RunsAllSevenStagesToTheDashboardFreeingEachStagesPackages)
     open();
     QList<int> seen;
     bool onlyOwnPackages = true;
+    bool poolLetGo = false;
     ASSERT_TRUE(runUntilPicking([&] {
         if (stageShown() && !seen.contains(stageIndex())) {
             seen << stageIndex();
@@ -94,10 +96,22 @@ TEST_P(WizardRun, RunsAllSevenStagesToTheDashboardFreeingEachStagesPackages)
             held.sort();
             onlyOwnPackages &= held == expected;
         }
+        // Once the timelapse's own figure has taken over, the character's pool goes.
+        if (stageIndex() == 6 && !poolLetGo && StageManager::getInstance().currentStage()) {
+            const auto* timelapse =
+                dynamic_cast<const StageView_08_Timelapse*>(StageManager::getInstance().currentStage()->stageView());
+            const QString c = StageManager::getInstance().getCurrentStageInitDAO()->characterIdStr;
+            const QStringList held = ResourceManager::getInstance().loadedPackages();
+            poolLetGo = timelapse && !timelapse->viewState().isEmpty()
+                        && std::none_of(held.begin(), held.end(), [&](const QString& p) {
+                               return StageManager::poolPackagesOf(c).contains(p);
+                           });
+        }
         return onDashboard();
     }, 120000)); // the timelapse alone takes about half a minute
     EXPECT_EQ(seen, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(onlyOwnPackages);
+    EXPECT_TRUE(poolLetGo);
     // Each selection stage picked its first scene.
     QuorbService& service = logged->service();
     EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_PET, false), ExpenseIDs::PET_SMALL);
