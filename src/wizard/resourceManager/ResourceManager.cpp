@@ -200,7 +200,12 @@ void ResourceManager::removeTextureAtlasFromRam(const ResourceDAO& r)
 {
     if (r.assetId.isEmpty())
         return;
-    for (const QString& name : getTextureAtlasNames(r.assetId)) {
+    forgetStageAtlases(getTextureAtlasNames(r.assetId));
+}
+
+void ResourceManager::forgetStageAtlases(const QStringList& atlasNames)
+{
+    for (const QString& name : atlasNames) {
         _stageAtlases.remove(name);
         for (QStringList& names : _packageAtlases)
             names.removeAll(name);
@@ -220,12 +225,7 @@ void ResourceManager::releaseAtlasesOf(const QStringList& prefixes)
         if (!textures.isEmpty() && std::all_of(textures.keyBegin(), textures.keyEnd(), matches))
             released << it.key();
     }
-    for (const QString& name : released) {
-        _stageAtlases.remove(name);
-        for (QStringList& names : _packageAtlases)
-            names.removeAll(name);
-    }
-    _packageAtlases.removeIf([](const auto& entry) { return entry.value().isEmpty(); });
+    forgetStageAtlases(released);
     if (!released.isEmpty())
         Debug::info(this, QStringLiteral("released atlases ") + released.join(QStringLiteral(", ")));
 }

@@ -104,6 +104,8 @@ private:
     void loadSet(AssetLoader& loader, const StageInitDAO* record, const QString& doneType,
                  std::function<void(const AssetLoader::Result&)> keep);
     void fail(const QString& message);
+    // Drops the named stage atlases and any package left without one.
+    void forgetStageAtlases(const QStringList& atlasNames);
     Texture findIn(const QMap<QString, TextureAtlas>& set, const QString& name) const;
     static std::optional<SoundData> soundIn(const QMap<QString, SoundData>& set, const QString& name);
 

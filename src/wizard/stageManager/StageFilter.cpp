@@ -9,7 +9,6 @@
 #include "wizard/WizardSettings.h"
 #include "wizard/stageManager/BlurredSnapshot.h"
 
-
 StageFilter::~StageFilter()
 {
     release();

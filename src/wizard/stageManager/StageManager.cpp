@@ -31,9 +31,17 @@
 namespace {
 std::unique_ptr<StageManager> g_instance;
 
-QString lastSegment(const QString& path)
+// A package of atlases, named by its folder's last segment.
+ResourceDAO atlasPackage(const QString& path)
 {
-    return path.section('/', -1);
+    return ResourceDAO(path, path.section('/', -1), ResourceDAO::ASSET_TYPE_ATLAS);
+}
+
+void removePackages(const QStringList& paths)
+{
+    ResourceManager& resources = ResourceManager::getInstance();
+    for (const QString& path : paths)
+        resources.removePackageFromRam(atlasPackage(path));
 }
 } // namespace
 
@@ -160,7 +168,7 @@ void StageManager::collectAndLoad(bool withWizardWide)
     resources.enqueueDynamicSound(record.stageIdStr);
     _dynamicSoundsLoaded = _assetsForStageLoaded = _guiAssetsLoaded = false;
     for (const QString& path : queue)
-        resources.enqueue(ResourceDAO(path, lastSegment(path), ResourceDAO::ASSET_TYPE_ATLAS));
+        resources.enqueue(atlasPackage(path));
     if (!_staticSoundsLoaded)
         resources.loadStaticSounds(&record);
     resources.loadDynamicSounds(&record);
@@ -277,10 +285,8 @@ void StageManager::onShowNextView()
 // and the wizard-wide sounds stay for the run.
 void StageManager::freeStageAssets()
 {
-    ResourceManager& resources = ResourceManager::getInstance();
-    for (const QString& path : std::exchange(_stagePackages, {}))
-        resources.removePackageFromRam(ResourceDAO(path, lastSegment(path), ResourceDAO::ASSET_TYPE_ATLAS));
-    resources.purgeDynamicSounds();
+    removePackages(std::exchange(_stagePackages, {}));
+    ResourceManager::getInstance().purgeDynamicSounds();
     _assetsForStageLoaded = false;
     _dynamicSoundsLoaded = false;
 }
@@ -288,11 +294,8 @@ void StageManager::freeStageAssets()
 void StageManager::releaseCharacterPool()
 {
     const auto record = getCurrentStageInitDAO();
-    if (!record)
-        return;
-    ResourceManager& resources = ResourceManager::getInstance();
-    for (const QString& path : poolPackagesOf(record->characterIdStr))
-        resources.removePackageFromRam(ResourceDAO(path, lastSegment(path), ResourceDAO::ASSET_TYPE_ATLAS));
+    if (record)
+        removePackages(poolPackagesOf(record->characterIdStr));
 }
 
 void StageManager::onSceneChanged()
