@@ -2,6 +2,7 @@
 #include "QuorbSubsystems.h"
 #include "platform/Clock.h"
 #include "platform/GuardedApplication.h"
+#include "platform/HeapPolicy.h"
 #include "platform/StageView.h"
 #include "shell/QuorbApplication.h"
 #include "shell/Screenshot.h"
@@ -135,6 +136,7 @@ void idleThenQuit(int seconds)
 
 int main(int argc, char** argv)
 {
+    HeapPolicy::returnLargeBlocksOnFree();
     // They need no display: render offscreen unless a platform was chosen.
     if (runsHeadless(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

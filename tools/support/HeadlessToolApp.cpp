@@ -3,12 +3,15 @@
 #include "ScratchDataHome.h"
 
 #include "platform/GuardedApplication.h"
+#include "platform/HeapPolicy.h"
 #include "shell/DimensionsUtil.h"
 #include "shell/whitelabel/ResourceConfig.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
 HeadlessToolApp::HeadlessToolApp(int& argc, char** argv, Storage storage, const QString& applicationName)
 {
+    // As the app does, so that benchmarks measure its memory.
+    HeapPolicy::returnLargeBlocksOnFree();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (storage == Storage::Scratch)
