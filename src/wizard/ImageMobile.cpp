@@ -1,12 +1,15 @@
 #include "wizard/ImageMobile.h"
 
 #include "platform/Tween.h"
+#include "wizard/RingClip.h"
 #include "wizard/Scaler.h"
 #include "wizard/WizardClock.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/resourceManager/ContentBoxes.h"
 
+#include <QLineF>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 struct ScaleRecord
@@ -66,35 +69,109 @@ QRectF ImageMobile::boundingRect() const
     return QRectF(0, 0, tile.width() * _hTiles, tile.height() * _vTiles);
 }
 
+void ImageMobile::addCover(ImageMobile& above)
+{
+    _covers.emplace_back(&above);
+}
+
+void ImageMobile::prepareTurnedDrawing()
+{
+    if (_texture.isNull())
+        return;
+    contentBoxes();
+    roundExtent();
+}
+
 void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     if (_texture.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
     const bool zooming = _paintedScale.changes(painter->worldTransform());
-    const bool turned = painter->worldTransform().type() > QTransform::TxScale;
+    if (painter->worldTransform().type() <= QTransform::TxScale) {
+        for (const QRectF& target : tiles())
+            _texture.draw(*painter, target, zooming);
+        return;
+    }
+    painter->save();
+    clipToRing(*painter);
+    for (const QRectF& target : tiles())
+        drawTurned(*painter, target);
+    painter->restore();
+}
+
+std::vector<QRectF> ImageMobile::tiles() const
+{
     const QSizeF tile = _texture.displaySize();
+    std::vector<QRectF> targets;
     for (int j = 0; j < _vTiles; ++j)
-        for (int i = 0; i < _hTiles; ++i) {
-            const QRectF target(QPointF(i * tile.width(), j * tile.height()), tile);
-            if (turned)
-                drawTurned(*painter, target);
-            else
-                _texture.draw(*painter, target, zooming);
-        }
+        for (int i = 0; i < _hTiles; ++i)
+            targets.emplace_back(QPointF(i * tile.width(), j * tile.height()), tile);
+    return targets;
 }
 
 // Box by box: the clear rest of the picture costs nothing.
 void ImageMobile::drawTurned(QPainter& painter, const QRectF& target)
 {
-    if (!_contentBoxes)
-        _contentBoxes = ContentBoxes::of(*_texture.atlas, _texture.rect);
     const qreal unitX = target.width() / _texture.rect.width(), unitY = target.height() / _texture.rect.height();
-    for (const QRect& box : *_contentBoxes) {
+    for (const QRect& box : contentBoxes()) {
         const Texture part{_texture.name, _texture.atlas, box.translated(_texture.rect.topLeft()), _texture.scale};
         part.draw(painter, QRectF(target.x() + box.x() * unitX, target.y() + box.y() * unitY, box.width() * unitX,
                                   box.height() * unitY));
     }
+}
+
+// A turned picture is filtered over every device pixel its rectangle covers.
+// A round one keeps to the ring between its reach and what the covers above
+// hide, so its clear corners and its hidden middle cost nothing.
+void ImageMobile::clipToRing(QPainter& painter)
+{
+    if (_hTiles != 1 || _vTiles != 1)
+        return;
+    const QRectF bounds = boundingRect();
+    const qreal outer = roundExtent().reach / _texture.scale;
+    const qreal inner = hiddenRadius();
+    if (inner <= 0 && outer >= std::hypot(bounds.width(), bounds.height()) / 2)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipPath(RingClip::path(bounds.center(), outer, inner), Qt::IntersectClip);
+}
+
+// The largest disc about this image's centre, in its units, that a cover
+// shown solid hides: the cover's core, less how far its centre lies off.
+qreal ImageMobile::hiddenRadius()
+{
+    const QTransform mine = sceneTransform();
+    const qreal myScale = std::sqrt(std::abs(mine.determinant()));
+    if (myScale <= 0 || mine.type() == QTransform::TxProject)
+        return 0;
+    const QPointF centre = mine.map(boundingRect().center());
+    qreal hidden = 0;
+    for (const QPointer<ImageMobile>& cover : _covers) {
+        if (!cover || cover->_texture.isNull() || !cover->isVisible() || cover->effectiveOpacity() < 1)
+            continue;
+        const QTransform theirs = cover->sceneTransform();
+        if (theirs.type() == QTransform::TxProject)
+            continue;
+        const qreal core = cover->roundExtent().core / cover->_texture.scale * std::sqrt(std::abs(theirs.determinant()));
+        const qreal offCentre = QLineF(theirs.map(cover->boundingRect().center()), centre).length();
+        hidden = std::max(hidden, (core - offCentre) / myScale);
+    }
+    return hidden;
+}
+
+const std::vector<QRect>& ImageMobile::contentBoxes()
+{
+    if (!_contentBoxes)
+        _contentBoxes = ContentBoxes::of(*_texture.atlas, _texture.rect);
+    return *_contentBoxes;
+}
+
+const RoundExtent& ImageMobile::roundExtent()
+{
+    if (!_roundExtent)
+        _roundExtent = RoundExtent::of(*_texture.atlas, _texture.rect);
+    return *_roundExtent;
 }
 
 void ImageMobile::prepareMove(const QVariantMap& move, QVariantMap& spec)

@@ -2,6 +2,7 @@
 
 #include "platform/DisplayObject.h"
 #include "wizard/PaintedScale.h"
+#include "wizard/resourceManager/RoundExtent.h"
 #include "wizard/resourceManager/Texture.h"
 
 #include <QPointer>
@@ -32,6 +33,14 @@ public:
     // Scaled pictures are smoothed unless this is switched off (pixel art,
     // the wizard's end picture).
     void setSmoothing(bool smoothing);
+    // An image drawn above this one that turns about the same centre (the
+    // journey's discs, bottom to top). While it shows solid, this one's
+    // turned drawing leaves out what its solid core hides.
+    void addCover(ImageMobile& above);
+    // Works out ahead what a turned drawing reads (where the picture holds
+    // anything, how far it reaches and how far it is solid), which the first
+    // turned frame would otherwise spend.
+    void prepareTurnedDrawing();
 
     // Move entries: x2, y2 (stage pixels), time (s), loop, pingPong.
     void setIdleMove(const QVariantMap& move) { prepareMove(move, _idleMoveSpec); }
@@ -48,7 +57,12 @@ private:
     void prepareMove(const QVariantMap& move, QVariantMap& spec);
     void playMove(const QVariantMap& spec, QPointer<Tween>& running);
     void runPass(const QVariantMap& spec, QPointer<Tween>& running, bool backwards);
+    std::vector<QRectF> tiles() const;
     void drawTurned(QPainter& painter, const QRectF& target);
+    void clipToRing(QPainter& painter);
+    qreal hiddenRadius();
+    const RoundExtent& roundExtent();
+    const std::vector<QRect>& contentBoxes();
 
     Texture _texture;
     int _hTiles = 1;
@@ -57,6 +71,8 @@ private:
     PaintedScale _paintedScale;
     // Found on the first turned drawing.
     std::optional<std::vector<QRect>> _contentBoxes;
+    std::optional<RoundExtent> _roundExtent;
+    std::vector<QPointer<ImageMobile>> _covers;
     QVariantMap _idleMoveSpec, _selectedMoveSpec;
     QPointer<Tween> _idleMove, _selectedMove;
 };

@@ -4,7 +4,11 @@
 
 #include "platform/Clock.h"
 #include "support/PaintedItem.h"
+#include "support/PictureDifference.h"
+#include "wizard/SpriteMobile.h"
 
+#include <QPainter>
+#include <QRadialGradient>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,6 +32,63 @@ QImage frame(DisplayObject& image, qreal zoom)
     Clock::instance().advance(16);
     return paintedItem(image, QSize(100, 60), Qt::black, QTransform::fromScale(zoom, zoom));
 }
+
+// A disc of `radius` whose last fifth fades out, in a square of `side`,
+// striped so that a turn shows.
+Texture disc(int side, qreal radius, QColor color)
+{
+    auto atlas = std::make_shared<QImage>(side, side, QImage::Format_ARGB32_Premultiplied);
+    atlas->fill(Qt::transparent);
+    QPainter p(atlas.get());
+    QRadialGradient fade(QPointF(side, side) / 2, radius);
+    fade.setColorAt(0.8, color);
+    fade.setColorAt(1, Qt::transparent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fade);
+    p.drawEllipse(QPointF(side, side) / 2, radius, radius);
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    for (int x = 0; x < side; x += 12)
+        p.fillRect(x, 0, 5, side, color.darker(160));
+    return Texture{QStringLiteral("disc"), atlas, atlas->rect()};
+}
+
+// The journey's orbit in small: a large disc under a small solid one, each
+// on a pivot at the middle of a 200 x 200 stage, turned apart.
+struct Orbit
+{
+    SpriteMobile root;
+    SpriteMobile* lowerPivot;
+    SpriteMobile* upperPivot;
+    ImageMobile* lower;
+    ImageMobile* upper;
+
+    explicit Orbit(bool covered)
+    {
+        lowerPivot = root.addChild(std::make_unique<SpriteMobile>());
+        upperPivot = root.addChild(std::make_unique<SpriteMobile>());
+        lower = lowerPivot->addChild(std::make_unique<ImageMobile>(disc(180, 88, QColor(230, 210, 90))));
+        upper = upperPivot->addChild(std::make_unique<ImageMobile>(disc(110, 54, QColor(120, 200, 240))));
+        for (ImageMobile* image : {lower, upper})
+            image->setPos(-image->width() / 2, -image->height() / 2);
+        for (SpriteMobile* pivot : {lowerPivot, upperPivot})
+            pivot->setPos(100, 100);
+        if (covered)
+            lower->addCover(*upper);
+    }
+
+    QImage turned(qreal lowerAngle, qreal upperAngle)
+    {
+        lowerPivot->setRotation(lowerAngle);
+        upperPivot->setRotation(upperAngle);
+        return root.renderToImage(1, Qt::black);
+    }
+
+    // The lower disc's own drawing at its place on the stage.
+    QImage lowerAlone()
+    {
+        return paintedItem(*lower, QSize(200, 200), Qt::black, lower->sceneTransform());
+    }
+};
 
 } // namespace
 
@@ -58,5 +119,39 @@ TEST(ImageMobile, AZoomMakesNoScaledCopyAndThePictureAtRestGetsOne)
         EXPECT_EQ(t.scaled->count(), 1u) << kind.name << ": at rest";
         const QImage fromCopy = frame(*image, rest);
         EXPECT_EQ(fromCopy.pixel(20, 10), t.scaled->find(QSize(50, 25))->pixel(20, 10)) << kind.name;
+    }
+}
+
+// The lower disc leaves out the middle the solid one hides, and the stage
+// shows the same either way; a see-through, hidden or moved cover hides
+// nothing and the lower disc draws all of itself.
+TEST(ImageMobile, ATurnedDiscLeavesOutOnlyWhatASolidCoverAboveItHides)
+{
+    Orbit covered(true), plain(false);
+    for (const auto& [lowerAngle, upperAngle] : {std::pair{30.0, 75.0}, {-61.0, 144.0}, {187.5, 3.0}}) {
+        const QImage withCover = covered.turned(lowerAngle, upperAngle);
+        const QImage without = plain.turned(lowerAngle, upperAngle);
+        // Clipped, the rows start elsewhere, and the raster engine weighs
+        // the filtered pixels of a row's first few in finer steps.
+        const PictureDifference d = pictureDifference(withCover, without);
+        EXPECT_LE(d.largest, 16) << lowerAngle;
+        EXPECT_LT(d.share, 0.01) << lowerAngle;
+        EXPECT_EQ(covered.lowerAlone().pixel(100, 100), QColor(Qt::black).rgb()) << lowerAngle;
+        EXPECT_NE(covered.lowerAlone().pixel(100, 52), QColor(Qt::black).rgb()) << "outside the solid core";
+    }
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(Orbit&)> change;
+    } cases[] = {{"see-through", [](Orbit& o) { o.upper->setAlpha(0.99); }},
+                 {"parent see-through", [](Orbit& o) { o.upperPivot->setAlpha(0.5); }},
+                 {"hidden", [](Orbit& o) { o.upperPivot->setVisible(false); }},
+                 {"moved off", [](Orbit& o) { o.upperPivot->setPos(100, 150); }}};
+    for (const Case& c : cases) {
+        Orbit orbit(true);
+        orbit.turned(30, 75);
+        c.change(orbit);
+        EXPECT_NE(orbit.lowerAlone().pixel(100, 100), QColor(Qt::black).rgb()) << c.name;
     }
 }

@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,6 +84,7 @@ StageView_08_Timelapse::StageView_08_Timelapse(const StageInitDAO& stageInitDAO,
     _timelapseGUI = _guiContainerSpr->addChild(std::make_unique<TimelapseGUI>());
     listenToGui();
     buildHuman();
+    buildOrbit();
     addChild(_layerDEBUG);
 }
 
@@ -337,24 +339,34 @@ void StageView_08_Timelapse::earthAnim1()
     for (const EnvPosition& position : _enviromentPositions)
         if (position.displayObject != _envGreen)
             position.displayObject->setVisible(false);
-    buildOrbit();
+    _earthContainer->setVisible(true);
     _earthContainer->setPos(Scaler::getAbs_x(ORBIT_FAR_X), Scaler::getAbs_y(ORBIT_FAR_Y));
     _earthContainer->setUniformScale(ORBIT_FAR_SCALE);
     move(_landscapeContainer, 0.2, QStringLiteral("easeOut"), {{"alpha", 0.0}});
     after(0.2, &StageView_08_Timelapse::earthAnim2);
 }
 
-// Each picture turns about its centre.
+// Each picture turns about its centre, the common centre of all; each
+// leaves out what the solid pictures above it hide. Built with the stage,
+// hidden until the journey, so that working out the pictures' shapes does
+// not hold up the journey's first frame.
 void StageView_08_Timelapse::buildOrbit()
 {
     ResourceManager& resources = ResourceManager::getInstance();
+    std::vector<ImageMobile*> images;
     for (const auto& [name, period] : ORBIT) {
         auto pivot = std::make_unique<SpriteMobile>();
         auto image = resources.getImage(QString::fromLatin1(name));
         image->setPos(-image->width() / 2, -image->height() / 2);
-        pivot->addChild(std::move(image));
+        images.push_back(pivot->addChild(std::move(image)));
         _vecRotatedObjects.push_back({_earthContainer->addChild(std::move(pivot)), period});
     }
+    for (std::size_t below = 0; below < images.size(); ++below) {
+        images[below]->prepareTurnedDrawing();
+        for (std::size_t above = below + 1; above < images.size(); ++above)
+            images[below]->addCover(*images[above]);
+    }
+    _earthContainer->setVisible(false);
 }
 
 // The orbit's centre comes to the middle of the bottom edge while the table
