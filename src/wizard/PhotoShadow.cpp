@@ -1,5 +1,7 @@
 #include "wizard/PhotoShadow.h"
 
+#include "wizard/QuadCoverage.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,6 +38,11 @@ QRectF PhotoShadow::boundingRect() const
 void PhotoShadow::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const std::optional<QPolygonF> covered = coveredPart(painter->worldTransform());
+    const QPaintEngine* engine = painter->paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster && painter->opacity() < 1) {
+        paintThroughLayer(*painter, covered);
+        return;
+    }
     QPainterPath visible;
     visible.addRect(boundingRect());
     if (covered) {
@@ -43,11 +50,6 @@ void PhotoShadow::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         hole.addPolygon(*covered);
         hole.closeSubpath();
         visible = visible.subtracted(hole);
-    }
-    const QPaintEngine* engine = painter->paintEngine();
-    if (engine && engine->type() == QPaintEngine::Raster && painter->opacity() < 1) {
-        paintThroughLayer(*painter, visible, covered);
-        return;
     }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -106,29 +108,22 @@ QRegion PhotoShadow::visibleRegion(const QTransform& deviceTransform, const std:
     return region & bounds;
 }
 
-void PhotoShadow::paintThroughLayer(QPainter& painter, const QPainterPath& visible, const std::optional<QPolygonF>& covered)
+// The layer's rectangles that are laid on take the whole shadow; what of it
+// falls under the cover there stays hidden beneath it.
+void PhotoShadow::paintThroughLayer(QPainter& painter, const std::optional<QPolygonF>& covered)
 {
     const QTransform toDevice = painter.worldTransform();
     const QRect device(QPoint(), QSize(painter.device()->width(), painter.device()->height()));
     const QRect box =
-        toDevice.map(visible).boundingRect().toAlignedRect().adjusted(-EDGE_PIXELS, -EDGE_PIXELS, EDGE_PIXELS, EDGE_PIXELS)
+        toDevice.mapRect(boundingRect()).toAlignedRect().adjusted(-EDGE_PIXELS, -EDGE_PIXELS, EDGE_PIXELS, EDGE_PIXELS)
         & device;
     if (box.isEmpty())
         return;
     const QRegion region = visibleRegion(toDevice, covered, box).translated(-box.topLeft());
     if (_layer.width() < box.width() || _layer.height() < box.height())
         _layer = QImage(box.size().expandedTo(_layer.size()), QImage::Format_ARGB32_Premultiplied);
-    QPainter layer(&_layer);
-    layer.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& part : region)
-        layer.fillRect(part, Qt::transparent);
-    layer.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    layer.setRenderHint(QPainter::Antialiasing);
-    layer.setPen(Qt::NoPen);
-    layer.setBrush(Qt::black);
-    layer.setTransform(toDevice * QTransform::fromTranslate(-box.left(), -box.top()));
-    layer.drawPath(visible);
-    layer.end();
+    const QTransform toLayer = toDevice * QTransform::fromTranslate(-box.left(), -box.top());
+    QuadCoverage::fill(_layer, toLayer.map(QPolygonF(boundingRect())), region);
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

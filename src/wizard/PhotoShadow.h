@@ -16,9 +16,10 @@
 //
 // On the raster engine the shadow is see-through, and a see-through fill is
 // blended span by span through the engine's thread pool, waiting on it many
-// times a frame. Instead the shape is filled opaque into a layer of this
-// item's own, then laid onto the device in whole rectangles at the item's
-// opacity, which is one plain blend of rows each.
+// times a frame. Instead the shape is written opaque (its edge antialiased)
+// into a layer of this item's own, only in the rectangles that show, then
+// laid onto the device in those rectangles at the item's opacity, which is
+// one plain blend of rows each.
 class PhotoShadow : public DisplayObject
 {
     Q_OBJECT
@@ -44,7 +45,7 @@ private:
     // lying square in the shadow, else the whole box), within `bounds`.
     QRegion visibleRegion(const QTransform& deviceTransform, const std::optional<QPolygonF>& covered,
                           const QRect& bounds) const;
-    void paintThroughLayer(QPainter& painter, const QPainterPath& visible, const std::optional<QPolygonF>& covered);
+    void paintThroughLayer(QPainter& painter, const std::optional<QPolygonF>& covered);
 
     QSizeF _size;
     QPointer<DisplayObject> _cover;
