@@ -6,13 +6,13 @@
 
 namespace {
 
-std::size_t mappedBlocks()
+[[maybe_unused]] std::size_t mappedBlocks()
 {
     return mallinfo2().hblks;
 }
 
 // Volatile, so that the compiler keeps the allocation it could otherwise drop.
-void* allocate(std::size_t bytes)
+[[maybe_unused]] void* allocate(std::size_t bytes)
 {
     void* volatile block = std::malloc(bytes);
     return block;
