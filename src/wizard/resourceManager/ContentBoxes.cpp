@@ -1,5 +1,7 @@
 #include "wizard/resourceManager/ContentBoxes.h"
 
+#include "wizard/resourceManager/VisibleSpan.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -17,21 +19,15 @@ std::vector<QRect> cellBounds(const QImage& image, const QRect& rect, int column
     for (int y = 0; y < rect.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(rect.y() + y)) + rect.x();
         Span* row = spans.data() + std::size_t(y / ContentBoxes::CELL) * columns;
-        // Per cell only the first and the last visible pixel of the line
-        // count: a body is passed over in two steps, not pixel by pixel.
+        // Per cell only the first and the last visible pixel of the line count.
         for (int column = 0; column < columns; ++column) {
             const int begin = column * ContentBoxes::CELL, end = std::min(begin + ContentBoxes::CELL, rect.width());
-            int first = begin;
-            while (first < end && qAlpha(line[first]) == 0)
-                ++first;
-            if (first == end)
+            const auto visible = VisibleSpan::of(line, begin, end);
+            if (!visible)
                 continue;
-            int last = end - 1;
-            while (qAlpha(line[last]) == 0)
-                --last;
             Span& cell = row[column];
-            cell.left = std::min(cell.left, first);
-            cell.right = std::max(cell.right, last);
+            cell.left = std::min(cell.left, visible->first);
+            cell.right = std::max(cell.right, visible->last);
             cell.top = std::min(cell.top, y);
             cell.bottom = y;
         }

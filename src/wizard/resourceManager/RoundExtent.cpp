@@ -1,5 +1,7 @@
 #include "wizard/resourceManager/RoundExtent.h"
 
+#include "wizard/resourceManager/VisibleSpan.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -23,15 +25,10 @@ qint64 twiceOffset(int pixel, int size)
 // The farthest visible pixel of a line is its first or its last one.
 void farthestOfLine(const QRgb* line, int width, qint64 dy2, Distances& d)
 {
-    int first = 0;
-    while (first < width && qAlpha(line[first]) == 0)
-        ++first;
-    if (first == width)
+    const auto visible = VisibleSpan::of(line, 0, width);
+    if (!visible)
         return;
-    int last = width - 1;
-    while (qAlpha(line[last]) == 0)
-        --last;
-    const qint64 dx = std::max(-twiceOffset(first, width), twiceOffset(last, width));
+    const qint64 dx = std::max(-twiceOffset(visible->first, width), twiceOffset(visible->last, width));
     d.farthestVisible = std::max(d.farthestVisible, dx * dx + dy2);
 }
 
