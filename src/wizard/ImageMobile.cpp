@@ -88,26 +88,22 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
     const bool zooming = _paintedScale.changes(painter->worldTransform());
-    if (painter->worldTransform().type() <= QTransform::TxScale) {
-        for (const QRectF& target : tiles())
-            _texture.draw(*painter, target, zooming);
-        return;
+    const bool turned = painter->worldTransform().type() > QTransform::TxScale;
+    if (turned) {
+        painter->save();
+        clipToRing(*painter);
     }
-    painter->save();
-    clipToRing(*painter);
-    for (const QRectF& target : tiles())
-        drawTurned(*painter, target);
-    painter->restore();
-}
-
-std::vector<QRectF> ImageMobile::tiles() const
-{
     const QSizeF tile = _texture.displaySize();
-    std::vector<QRectF> targets;
     for (int j = 0; j < _vTiles; ++j)
-        for (int i = 0; i < _hTiles; ++i)
-            targets.emplace_back(QPointF(i * tile.width(), j * tile.height()), tile);
-    return targets;
+        for (int i = 0; i < _hTiles; ++i) {
+            const QRectF target(QPointF(i * tile.width(), j * tile.height()), tile);
+            if (turned)
+                drawTurned(*painter, target);
+            else
+                _texture.draw(*painter, target, zooming);
+        }
+    if (turned)
+        painter->restore();
 }
 
 // Box by box: the clear rest of the picture costs nothing.

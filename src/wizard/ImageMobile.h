@@ -57,7 +57,6 @@ private:
     void prepareMove(const QVariantMap& move, QVariantMap& spec);
     void playMove(const QVariantMap& spec, QPointer<Tween>& running);
     void runPass(const QVariantMap& spec, QPointer<Tween>& running, bool backwards);
-    std::vector<QRectF> tiles() const;
     void drawTurned(QPainter& painter, const QRectF& target);
     void clipToRing(QPainter& painter);
     qreal hiddenRadius();
