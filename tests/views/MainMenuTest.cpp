@@ -3,9 +3,12 @@
 #include "shell/ShellHarness.h"
 #include "shell/components/OpenDialogs.h"
 #include "shell/components/PointerDriver.h"
+#include "support/WindowPointer.h"
 
 #include "content/AssetSyncEvent.h"
 #include "content/VideoModel.h"
+#include "platform/StageView.h"
+#include "platform/TextField.h"
 #include "shell/APIDataModel.h"
 #include "shell/NavigationEvent.h"
 #include "shell/NetworkManager.h"
@@ -18,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -278,16 +282,59 @@ TEST_F(MainMenu, MenuWithoutItemsKeepsTheRowsItHas)
     EXPECT_EQ(menu().column(MainMenuView::ROOT).front()->clickID, MainMenuItem::NO_TARGET);
 }
 
+// The wheel through the window: the packaged menu fits and stays where it
+// is, "Start" whole; a menu three times as long moves a step per notch,
+// stops once its last row shows and goes back no further than its top.
 TEST_F(MainMenu, WheelMovesTheListInsideItsLimits)
 {
-    open();
-    ScrollableList& list = *menu().list();
-    QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
-    wheel.setScenePos(list.mapToScene(QPointF(10, 300)));
-    wheel.setDelta(120);
-    wheel.setOrientation(Qt::Vertical);
-    QApplication::sendEvent(&shell.stage(), &wheel);
-    EXPECT_DOUBLE_EQ(list.content()->y(), 0) << "not above the top";
+    StageView window(&shell.stage());
+    window.resize(1180, 820);
+    window.show();
+    WindowPointer mouse(window);
+    QJsonObject longMenu = packagedMenu();
+    QJsonArray items = longMenu.value("items").toArray();
+    for (const QJsonValue& item : longMenu.value("items").toArray())
+        items.append(item);
+    for (const QJsonValue& item : longMenu.value("items").toArray())
+        items.append(item);
+    longMenu.insert("items", items);
+    const struct
+    {
+        QJsonObject menu;
+        bool fits;
+    } cases[] = {{packagedMenu(), true}, {longMenu, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fits ? "the packaged menu" : "a long menu");
+        shell.get<APIDataModel>().setMenu(c.menu);
+        shell.send(ApplicationEvent(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE, true));
+        open();
+        ScrollableList& list = *menu().list();
+        const QRect shown = mouse.windowRect(list) & mouse.viewportRect();
+        const QPoint over = shown.center();
+        const QRect listWindow = window.mapFromScene(list.sceneBoundingRect()).boundingRect();
+        EXPECT_TRUE(listWindow.contains(mouse.windowRect(*menu().column(MainMenuView::ROOT).front()->textField())));
+
+        mouse.wheel(over, 1);
+        EXPECT_DOUBLE_EQ(list.content()->y(), 0) << "not above the top";
+        mouse.wheel(over, -1);
+        if (c.fits) {
+            EXPECT_DOUBLE_EQ(list.content()->y(), 0) << "a list that fits keeps still";
+            EXPECT_TRUE(
+                listWindow.contains(mouse.windowRect(*menu().column(MainMenuView::ROOT).front()->textField())))
+                << "Start stays whole";
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(list.content()->y(), -ScrollableList::WHEEL_STEP);
+        for (int i = 0; i < 60; ++i)
+            mouse.wheel(over, -1);
+        const MainMenuItem& last = *menu().column(MainMenuView::ROOT).back();
+        EXPECT_LE(mouse.windowRect(*last.textField()).bottom(), listWindow.bottom()) << "the last row shows";
+        EXPECT_GE(mouse.windowRect(*last.textField()).bottom(), listWindow.bottom() - ScrollableList::WHEEL_STEP)
+            << "and the wheel stopped there";
+        for (int i = 0; i < 60; ++i)
+            mouse.wheel(over, 1);
+        EXPECT_DOUBLE_EQ(list.content()->y(), 0) << "back at the top";
+    }
 }
 
 // A window lower than the menu: the wheel brings the last row into view.
