@@ -135,27 +135,29 @@ std::unique_ptr<QTextLayout> layoutLines(const QString& text, const TextFormat& 
     return layout;
 }
 
-qreal longestLineWidth(const QString& text, const TextFormat& format)
+qreal longestLineWidth(const QTextLayout& layout)
 {
-    const std::unique_ptr<QTextLayout> natural = layoutLines(text, format, false, Qt::AlignLeft, UNBOUNDED_LINE);
     qreal widest = 0;
-    for (int i = 0; i < natural->lineCount(); ++i)
-        widest = std::max(widest, natural->lineAt(i).naturalTextWidth());
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
     return std::max<qreal>(1, std::ceil(widest));
 }
 } // namespace
 
-// A box that follows its text is as wide as its longest line: the lines
-// align within that width, so a two-line centred title stays centred.
+// A box that follows its text is as wide as its longest line; the lines of
+// a text of several lines align within that width, so a two-line centred
+// title stays centred. A single line keeps its left edge where it was.
 std::unique_ptr<QTextLayout> TextField::layout() const
 {
     const QString text = shownText();
     const bool followsText = _autoSize != AutoSize::None && !_wordWrap;
     if (!followsText)
         return layoutLines(text, _format, _wordWrap, _format.align, std::max<qreal>(1, _box.width() - 2 * GUTTER));
+    std::unique_ptr<QTextLayout> natural = layoutLines(text, _format, false, Qt::AlignLeft, UNBOUNDED_LINE);
     const bool leftAligned = (_format.align & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) == 0;
-    return layoutLines(text, _format, false, _format.align,
-                       leftAligned ? UNBOUNDED_LINE : longestLineWidth(text, _format));
+    if (leftAligned || natural->lineCount() < 2)
+        return natural;
+    return layoutLines(text, _format, false, _format.align, longestLineWidth(*natural));
 }
 
 void TextField::relayout()

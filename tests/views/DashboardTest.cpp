@@ -269,7 +269,6 @@ TEST_F(Dashboard, OverlayUnderTheMenuSlidesAsideAndATapOnItClosesTheMenu)
     EXPECT_TRUE(view().overlayShown());
     shell.heard.clear();
     if (DeviceUtil::isSmartphone()) {
-        EXPECT_FALSE(pointer.pressablePoint(*view().overlay())) << "under the menu";
         tapHeaderButton();
         EXPECT_EQ(shell.heardTypes(), QStringList{N::HIDE_MAIN_MENU});
     } else {

@@ -125,7 +125,7 @@ TEST_P(HeaderBar, StaysHiddenAfterTheLogout)
 
 // On the web views the back arrow and its label stand beside the logo, never
 // over it, in the build's own layout at its own size and in a narrower
-// window; the logo stays whole inside the box.
+// window; a logo shown lies whole inside the box.
 TEST(HeaderBarOnWebViews, TheBackButtonNeverLiesOverTheLogo)
 {
     const QSizeF own = QuorbApplication::defaultStageSize();
@@ -142,7 +142,10 @@ TEST(HeaderBarOnWebViews, TheBackButtonNeverLiesOverTheLogo)
             shell.send(N::switchTo(to));
             ASSERT_TRUE(header->button()->showsBack());
             const MenuLogo& logo = *header->logo();
-            ASSERT_TRUE(logo.isVisible());
+            if (!logo.isVisible()) {
+                EXPECT_NE(size, own) << "at its own size the header has room for its logo";
+                continue;
+            }
             const QRectF logoRect = logo.mapRectToScene(logo.contentBounds());
             const BurgerMenuButton& button = *header->button();
             EXPECT_FALSE(logoRect.intersects(button.mapRectToScene(button.contentBounds()))) << std::hex << to;

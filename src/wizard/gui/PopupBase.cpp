@@ -64,15 +64,23 @@ double PopupBase::textGrowth()
                                   QSizeF(Scaler::stageWidth(), Scaler::stageHeight()));
 }
 
-std::unique_ptr<KitButton> PopupBase::captionButton(const QString& caption)
+std::unique_ptr<KitButton> PopupBase::captionButton(const QString& caption) const
 {
     auto button = std::make_unique<KitButton>();
     FontManager::ButtonFonts fonts;
     FontManager::getInstance().setFontsForNormalBtn(fonts);
-    button->setLabelFormats(LegibleText::grown(fonts.up, textGrowth()), LegibleText::grown(fonts.disabled, textGrowth()));
+    const double growth = textGrowth();
+    button->setLabelFormats(LegibleText::grown(fonts.up, growth), LegibleText::grown(fonts.disabled, growth));
     button->setPressedLabelAlpha(0.6);
     button->setPadding(0, 0);
     button->setLabel(caption);
+    // A grown caption still fits the panel, half a margin from either side.
+    const qreal room = _width - _margin;
+    const qreal natural = button->naturalSize().width();
+    if (natural > room && room > 0) {
+        const double fit = growth * room / natural;
+        button->setLabelFormats(LegibleText::grown(fonts.up, fit), LegibleText::grown(fonts.disabled, fit));
+    }
     return button;
 }
 
