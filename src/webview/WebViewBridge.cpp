@@ -26,7 +26,7 @@ QString failurePage(const QString& text)
 {
     return QStringLiteral("<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\">"
                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-                          "<style>body { font-family: sans-serif; margin: 24px; color: #333; font-size: 16px;"
+                          "<style>body { font-family: sans-serif; margin: 16px; color: #333; font-size: 15px;"
                           " line-height: 1.5; }</style></head><body><p>") +
            text.toHtmlEscaped() + QStringLiteral("</p></body></html>");
 }
