@@ -16,7 +16,6 @@ void HSlider::createUI()
 {
     CuePointSlider::createUI();
     _trackArea = addChildAt(std::make_unique<DisplayObject>().release(), 0);
-    HitArea::mark(*_trackArea);
     // Track and filled part let presses through to the strip beneath; cue
     // dots and the grabber lie above it and keep their own.
     _background->setMouseEnabled(false);
@@ -31,12 +30,7 @@ void HSlider::placeTrackArea()
     if (!_trackArea)
         return;
     const double unitPx = std::abs(sceneTransform().m22());
-    const QRectF area = HitArea::atLeastMinimum(QRectF(0, 0, _size + 2 * grabberRadius, 2 * grabberRadius), unitPx);
-    Graphics& shape = _trackArea->graphics();
-    shape.clear();
-    shape.beginFill(0x000000, 0);
-    shape.drawRect(area.x(), area.y(), area.width(), area.height());
-    shape.endFill();
+    HitArea::cover(*_trackArea, QRectF(0, 0, _size + 2 * grabberRadius, 2 * grabberRadius), unitPx);
 }
 
 void HSlider::onTrackPress(const PointerEvent& event)

@@ -1,7 +1,5 @@
 #include "shell/components/HitArea.h"
 
-#include "shell/ShapeUtil.h"
-
 #include "platform/DisplayObject.h"
 
 #include <algorithm>
@@ -16,11 +14,20 @@ QRectF HitArea::atLeastMinimum(const QRectF& rect, qreal pixelsPerUnit)
 
 std::unique_ptr<DisplayObject> HitArea::covering(const QRectF& rect, qreal pixelsPerUnit)
 {
-    const QRectF area = atLeastMinimum(rect, pixelsPerUnit);
-    auto shape = ShapeUtil::drawRect(area.width(), area.height(), 0x000000, 0);
-    shape->setPos(area.topLeft());
-    mark(*shape);
+    auto shape = std::make_unique<DisplayObject>();
+    cover(*shape, rect, pixelsPerUnit);
     return shape;
+}
+
+void HitArea::cover(DisplayObject& shape, const QRectF& rect, qreal pixelsPerUnit)
+{
+    const QRectF area = atLeastMinimum(rect, pixelsPerUnit);
+    Graphics& drawing = shape.graphics();
+    drawing.clear();
+    drawing.beginFill(0x000000, 0);
+    drawing.drawRect(area.x(), area.y(), area.width(), area.height());
+    drawing.endFill();
+    mark(shape);
 }
 
 void HitArea::mark(DisplayObject& shape)

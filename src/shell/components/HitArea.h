@@ -19,6 +19,8 @@ public:
     static QRectF atLeastMinimum(const QRectF& rect, qreal pixelsPerUnit);
     // A transparent shape over that rectangle, for the control to add.
     static std::unique_ptr<DisplayObject> covering(const QRectF& rect, qreal pixelsPerUnit);
+    // Makes the shape that transparent rectangle, in the shape's own units.
+    static void cover(DisplayObject& shape, const QRectF& rect, qreal pixelsPerUnit);
 
     // Marks a shape that takes presses but shows nothing, so that what
     // measures the shown content (a list's wheel) can leave it out.

@@ -3,7 +3,6 @@
 #include "platform/TextField.h"
 #include "shell/DimensionsUtil.h"
 #include "shell/NavigationEvent.h"
-#include "shell/ShapeUtil.h"
 #include "shell/TextFieldUtil.h"
 #include "shell/components/HitArea.h"
 #include "shell/components/TextStyleFormat.h"
@@ -21,8 +20,7 @@ MainMenuItem::MainMenuItem(int clickID, const QString& wikiLink, int videoLink)
     _text->setMouseEnabled(false);
     // The menu slides and scrolls as a whole: the text is laid out once.
     _text->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    _clickArea = addChild(ShapeUtil::drawRect(ITEM_WIDTH, ITEM_HEIGHT, 0x000000, 0));
-    HitArea::mark(*_clickArea);
+    _clickArea = addChild(std::make_unique<DisplayObject>());
     placeClickArea(QRectF(0, 0, ITEM_WIDTH, ITEM_HEIGHT));
     setState(DEFAULT_STATE);
 }
@@ -31,12 +29,7 @@ MainMenuItem::MainMenuItem(int clickID, const QString& wikiLink, int videoLink)
 // thin to hit with a mouse.
 void MainMenuItem::placeClickArea(const QRectF& dpArea)
 {
-    const QRectF area = HitArea::atLeastMinimum(dpArea, DimensionsUtil::instance().getFactor());
-    Graphics& shape = _clickArea->graphics();
-    shape.clear();
-    shape.beginFill(0x000000, 0);
-    shape.drawRect(area.x(), area.y(), area.width(), area.height());
-    shape.endFill();
+    HitArea::cover(*_clickArea, dpArea, DimensionsUtil::instance().getFactor());
 }
 
 void MainMenuItem::setText(const QString& title)
