@@ -113,51 +113,24 @@ QString TextField::shownText() const
     return shown.replace(QLatin1Char('\n'), QChar::LineSeparator).replace(QLatin1Char('\r'), QChar::LineSeparator);
 }
 
-namespace {
-// Wide enough for any line of a box that follows its text.
-constexpr qreal UNBOUNDED_LINE = 1e6;
-
-std::unique_ptr<QTextLayout> layoutLines(const QString& text, const TextFormat& format, bool wordWrap,
-                                         Qt::Alignment align, qreal lineWidth)
+std::unique_ptr<QTextLayout> TextField::layout() const
 {
-    auto layout = std::make_unique<QTextLayout>(text, format.font);
-    QTextOption option(align);
-    option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    auto layout = std::make_unique<QTextLayout>(shownText(), _format.font);
+    // A box that follows its one-line text has no room to align in.
+    const bool followsText = _autoSize != AutoSize::None && !_wordWrap;
+    QTextOption option(followsText ? Qt::AlignLeft : _format.align);
+    option.setWrapMode(_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout->setTextOption(option);
+    const qreal lineWidth = followsText ? 1e6 : std::max<qreal>(1, _box.width() - 2 * GUTTER);
     layout->beginLayout();
     qreal y = 0;
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(lineWidth);
         line.setPosition(QPointF(0, y));
-        y += line.height() + format.leading;
+        y += line.height() + _format.leading;
     }
     layout->endLayout();
     return layout;
-}
-
-qreal longestLineWidth(const QTextLayout& layout)
-{
-    qreal widest = 0;
-    for (int i = 0; i < layout.lineCount(); ++i)
-        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
-    return std::max<qreal>(1, std::ceil(widest));
-}
-} // namespace
-
-// A box that follows its text is as wide as its longest line; the lines of
-// a text of several lines align within that width, so a two-line centred
-// title stays centred. A single line keeps its left edge where it was.
-std::unique_ptr<QTextLayout> TextField::layout() const
-{
-    const QString text = shownText();
-    const bool followsText = _autoSize != AutoSize::None && !_wordWrap;
-    if (!followsText)
-        return layoutLines(text, _format, _wordWrap, _format.align, std::max<qreal>(1, _box.width() - 2 * GUTTER));
-    std::unique_ptr<QTextLayout> natural = layoutLines(text, _format, false, Qt::AlignLeft, UNBOUNDED_LINE);
-    const bool leftAligned = (_format.align & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) == 0;
-    if (leftAligned || natural->lineCount() < 2)
-        return natural;
-    return layoutLines(text, _format, false, _format.align, longestLineWidth(*natural));
 }
 
 void TextField::relayout()

@@ -69,47 +69,6 @@ TEST(TextField, LabelSizesItselfToItsTextKeepingItsLeftEdge)
     EXPECT_EQ(label.pos(), QPointF(30, 40));
 }
 
-// The ink of one line of a field drawn black on white: its first and last
-// column.
-std::pair<int, int> inkColumns(const QImage& picture, int top, int bottom)
-{
-    int first = picture.width(), last = -1;
-    for (int y = std::max(0, top); y < std::min(bottom, picture.height()); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qGray(picture.pixel(x, y)) < 128) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-    return {first, last};
-}
-
-// A field that follows its text of two lines is as wide as the longer one;
-// the shorter aligns inside that width as its format says.
-TEST(TextField, LinesOfAFieldThatFollowsItsTextAlignAsTheFormatSays)
-{
-    for (Qt::Alignment align : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}) {
-        TextField label;
-        TextFormat f = format(20);
-        f.align = align;
-        label.setTextFormat(f);
-        label.setMultiline(true);
-        label.setAutoSize(TextField::AutoSize::Left);
-        label.setText("Versorgungslücke\nermitteln");
-        const QImage picture = label.renderToImage(1.0, Qt::white);
-        const int half = int(label.height() / 2);
-        const auto [longLeft, longRight] = inkColumns(picture, 0, half);
-        const auto [shortLeft, shortRight] = inkColumns(picture, half, picture.height());
-        ASSERT_LT(shortRight - shortLeft, longRight - longLeft - 20) << align << ": the second line is the shorter";
-        if (align == Qt::AlignLeft)
-            EXPECT_NEAR(shortLeft, longLeft, 2);
-        else if (align == Qt::AlignRight)
-            EXPECT_NEAR(shortRight, longRight, 2);
-        else
-            EXPECT_NEAR(shortLeft + shortRight, longLeft + longRight, 4) << "centred";
-        EXPECT_NEAR(label.width(), label.textWidth() + 2 * TextField::GUTTER, 1e-9);
-    }
-}
-
 TEST(TextField, ParagraphWrapsAtItsWidthAndGrowsDownwards)
 {
     TextField paragraph;
