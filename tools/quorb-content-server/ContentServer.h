@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostileAnswers.h"
+
 #include <QAbstractHttpServer>
 #include <QHash>
 #include <QString>
@@ -14,7 +16,8 @@ class QTcpSocket;
 // list's "subDirectory" and "filename" place them. Files are streamed from
 // disk, never read whole. Faults on file answers let tests play a broken
 // transfer: cut the connection or stall after some bytes, answer an error
-// status, or change one byte.
+// status, or change one byte; HostileAnswers adds the answers of a hostile
+// server.
 class ContentServer : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -42,6 +45,7 @@ public:
     bool addAssetPackage(Quality quality, const QString& folder, QString* error = nullptr);
     bool addVideoPackage(Quality quality, const QString& folder, QString* error = nullptr);
     void setFaults(const Faults& faults) { _faults = faults; }
+    HostileAnswers& hostile() { return _hostile; }
 
     // Listens on 127.0.0.1; port 0 takes a free one. Answers the port, 0 on failure.
     quint16 listenOnLoopback(quint16 port = 0);
@@ -70,4 +74,5 @@ private:
     QHash<Quality, Package> _videos;
     QHash<QString, QString> _files; // id -> path
     Faults _faults;
+    HostileAnswers _hostile;
 };
