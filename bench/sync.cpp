@@ -25,7 +25,9 @@
 #include "content/GatherRemoteAssetsJSONCommand.h"
 #include "content/LoadLocalAssetDataCommand.h"
 #include "content/ShowSyncDialogCommand.h"
+#include "content/StoredFileCheck.h"
 #include "content/SyncCommandConfig.h"
+#include "platform/CommandMap.h"
 #include "platform/EventBus.h"
 #include "QuorbSubsystems.h"
 #include "platform/ListenerScope.h"
@@ -33,6 +35,7 @@
 #include "shell/ApplicationModel.h"
 #include "shell/InjectorConfig.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>

@@ -6,14 +6,16 @@
 
 QStringList StoredFileCheck::mismatches(const QList<StoredFile>& files)
 {
+    Md5Digest md5;
+    QByteArray buffer(READ_BYTES, Qt::Uninitialized);
     QStringList ids;
     for (const StoredFile& file : files)
-        if (!matches(file))
+        if (!matches(file, md5, buffer))
             ids << file.id;
     return ids;
 }
 
-bool StoredFileCheck::matches(const StoredFile& stored)
+bool StoredFileCheck::matches(const StoredFile& stored, Md5Digest& md5, QByteArray& buffer)
 {
     QFile file(stored.path);
     if (stored.path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -22,8 +24,7 @@ bool StoredFileCheck::matches(const StoredFile& stored)
         return false;
     if (stored.md5.isEmpty())
         return true;
-    Md5Digest md5;
-    QByteArray buffer(READ_BYTES, Qt::Uninitialized);
+    md5.reset();
     qint64 read = 0;
     while ((read = file.read(buffer.data(), buffer.size())) > 0)
         md5.addData(QByteArrayView(buffer.constData(), read));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class Md5Digest;
 
 // A file the sync record names as stored, with what its list entry says.
 struct StoredFile
@@ -15,8 +18,8 @@ struct StoredFile
 
 // Reads stored files back and compares each with its list entry: there, of
 // the listed size and of the listed MD5 digest. It runs on the thread that
-// calls it (the sync calls it beside the UI thread) and reads in pieces, so
-// a large file costs little memory.
+// calls it (the sync calls it beside the UI thread), with one digest and one
+// buffer for all files, read in pieces, so a large file costs little memory.
 class StoredFileCheck
 {
 public:
@@ -24,5 +27,7 @@ public:
 
     // The ids of the files that do not match, in the given order.
     static QStringList mismatches(const QList<StoredFile>& files);
-    static bool matches(const StoredFile& file);
+
+private:
+    static bool matches(const StoredFile& file, Md5Digest& md5, QByteArray& buffer);
 };
