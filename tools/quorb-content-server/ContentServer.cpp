@@ -91,6 +91,10 @@ bool ContentServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         return false;
     const QString requested = request.url().path(QUrl::FullyEncoded);
     const QString path = HostileAnswers::servedPath(requested);
+    if (_glossary.serves(path)) {
+        _glossary.answer(path, socket);
+        return true;
+    }
     const QString assetPrefix = QStringLiteral("/v1/file/stage3de/") + _os + QLatin1Char('/');
     const QString videoPrefix = QStringLiteral("/v1/file/videos//");
     const QString filePrefix = QStringLiteral("/v1/file/");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostileAnswers.h"
+#include "GlossaryPages.h"
 
 #include <QAbstractHttpServer>
 #include <QHash>
@@ -46,6 +47,8 @@ public:
     bool addVideoPackage(Quality quality, const QString& folder, QString* error = nullptr);
     void setFaults(const Faults& faults) { _faults = faults; }
     HostileAnswers& hostile() { return _hostile; }
+    // Serves the demo glossary's pages of the folder (GlossaryPages).
+    bool addGlossary(const QString& folder, QString* error = nullptr) { return _glossary.setFolder(folder, error); }
 
     // Listens on 127.0.0.1; port 0 takes a free one. Answers the port, 0 on failure.
     quint16 listenOnLoopback(quint16 port = 0);
@@ -75,4 +78,5 @@ private:
     QHash<QString, QString> _files; // id -> path
     Faults _faults;
     HostileAnswers _hostile;
+    GlossaryPages _glossary;
 };

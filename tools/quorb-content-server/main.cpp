@@ -20,6 +20,19 @@ std::optional<qint64> number(const QCommandLineParser& parser, const QCommandLin
     return parser.value(option).toLongLong();
 }
 
+const QCommandLineOption GLOSSARY_OPTION(QStringLiteral("glossary"),
+                                         QStringLiteral("Demo glossary pages at /glossary/ (a folder of files)."),
+                                         QStringLiteral("dir"));
+
+bool addGlossary(const QCommandLineParser& parser, ContentServer& server)
+{
+    QString error;
+    if (!parser.isSet(GLOSSARY_OPTION) || server.addGlossary(parser.value(GLOSSARY_OPTION), &error))
+        return true;
+    std::fprintf(stderr, "quorb-content-server: %s\n", qPrintable(error));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,6 +71,7 @@ int main(int argc, char** argv)
         parser.addOption(folder.option);
     parser.addOptions({os, port, cut, stall, status, corrupt, onlyId});
     HostileAnswers::addOptions(parser);
+    parser.addOption(GLOSSARY_OPTION);
     parser.process(app);
 
     ContentServer server(parser.value(os));
@@ -75,6 +89,8 @@ int main(int argc, char** argv)
             }
         }
     }
+    if (!addGlossary(parser, server))
+        return 2;
     ContentServer::Faults faults;
     faults.cutAfter = number(parser, cut);
     faults.stallAfter = number(parser, stall);
