@@ -94,6 +94,20 @@ protected:
         for (int i = 0; i < 5 && panel().help(); ++i)
             tap(*panel().help());
     }
+    // From the family list: the add-new row, the girl, then her age stepped up.
+    void addDaughterAged(int age)
+    {
+        CalcListBaseItemRenderer* addNew = rowLabelled(CalculatorModel::text("@strings/calcCategoryFamilyAddNew"));
+        ASSERT_NE(addNew, nullptr);
+        tap(*addNew);
+        CalcListBaseItemRenderer* girl = rowLabelled(CalculatorModel::text("@strings/calcChildGenderFemale"));
+        ASSERT_NE(girl, nullptr);
+        tap(*girl);
+        auto* editor = dynamic_cast<CalcListEditChildItemRenderer*>(panel().currentListItems().front());
+        ASSERT_NE(editor, nullptr);
+        for (int i = 0; i < age; ++i)
+            tap(*editor->ageStepper()->plusButton());
+    }
     void openCalculatorAsTheDemoUser()
     {
         registerDemoUser(FIRST_PASSWORD);
@@ -103,19 +117,12 @@ protected:
         runFor(500);
         openCalculator();
         ASSERT_TRUE(panel().isVisible());
-        finishTour();
     }
 };
 
 TEST_F(CalculatorUiTest, EditsShowQuorbCalcsFiguresAndComeBackAfterTheNextLogin)
 {
-    registerDemoUser(FIRST_PASSWORD);
-    ASSERT_TRUE(waitForTheNextSecond());
-    login(FIRST_PASSWORD);
-    ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
-    runFor(500);
-    openCalculator();
-    ASSERT_TRUE(panel().isVisible());
+    ASSERT_NO_FATAL_FAILURE(openCalculatorAsTheDemoUser());
     ASSERT_NE(panel().help(), nullptr) << "the first opening shows the tour";
     finishTour();
     ASSERT_EQ(panel().help(), nullptr);
@@ -134,16 +141,7 @@ TEST_F(CalculatorUiTest, EditsShowQuorbCalcsFiguresAndComeBackAfterTheNextLogin)
     ASSERT_NE(row(E::ID_FAMILY), nullptr);
     tap(*row(E::ID_FAMILY));
     const size_t members = service().getFamily(false).vecFamilyMembers.size();
-    CalcListBaseItemRenderer* addNew = rowLabelled(CalculatorModel::text("@strings/calcCategoryFamilyAddNew"));
-    ASSERT_NE(addNew, nullptr);
-    tap(*addNew);
-    CalcListBaseItemRenderer* girl = rowLabelled(CalculatorModel::text("@strings/calcChildGenderFemale"));
-    ASSERT_NE(girl, nullptr);
-    tap(*girl);
-    auto* editor = dynamic_cast<CalcListEditChildItemRenderer*>(panel().currentListItems().front());
-    ASSERT_NE(editor, nullptr);
-    tap(*editor->ageStepper()->plusButton());
-    tap(*editor->ageStepper()->plusButton());
+    ASSERT_NO_FATAL_FAILURE(addDaughterAged(2));
     ASSERT_EQ(service().getFamily(false).vecFamilyMembers.size(), members + 1);
     EXPECT_EQ(service().getFamily(false).vecFamilyMembers.back().age, 2);
     expectFigures(false, "the child");
@@ -190,7 +188,8 @@ TEST_F(CalculatorUiTest, EditsShowQuorbCalcsFiguresAndComeBackAfterTheNextLogin)
 // and the button loses the press), ends the repeat where it is.
 TEST_F(CalculatorUiTest, AHeldStepperStopsWhenTheFingerLeavesItsButton)
 {
-    openCalculatorAsTheDemoUser();
+    ASSERT_NO_FATAL_FAILURE(openCalculatorAsTheDemoUser());
+    finishTour();
     const struct
     {
         const char* road;
@@ -234,7 +233,8 @@ TEST_F(CalculatorUiTest, AHeldStepperStopsWhenTheFingerLeavesItsButton)
 // age reach the pension start's family, nobody else.
 TEST_F(CalculatorUiTest, AMemberAddedAfterTheModeSwitchIsTheOneThatIsEdited)
 {
-    openCalculatorAsTheDemoUser();
+    ASSERT_NO_FATAL_FAILURE(openCalculatorAsTheDemoUser());
+    finishTour();
     tap(*panel().tabBar()->tab(1));
     ASSERT_NE(row(E::ID_FAMILY), nullptr);
     tap(*row(E::ID_FAMILY));
@@ -246,17 +246,9 @@ TEST_F(CalculatorUiTest, AMemberAddedAfterTheModeSwitchIsTheOneThatIsEdited)
     tap(*panel().subNavigation()->futureBtn());
     ASSERT_TRUE(OffCanvasLayerViewMediator::isFuture());
     finishTour();
-    CalcListBaseItemRenderer* addNew = rowLabelled(addNewLabel);
-    ASSERT_NE(addNew, nullptr) << "the family list of the pension start is shown";
+    ASSERT_NE(rowLabelled(addNewLabel), nullptr) << "the family list of the pension start is shown";
     const auto before = service().getFamily(true).vecFamilyMembers;
-    tap(*addNew);
-    CalcListBaseItemRenderer* girl = rowLabelled(CalculatorModel::text("@strings/calcChildGenderFemale"));
-    ASSERT_NE(girl, nullptr);
-    tap(*girl);
-    auto* editor = dynamic_cast<CalcListEditChildItemRenderer*>(panel().currentListItems().front());
-    ASSERT_NE(editor, nullptr);
-    for (int i = 0; i < 3; ++i)
-        tap(*editor->ageStepper()->plusButton());
+    ASSERT_NO_FATAL_FAILURE(addDaughterAged(3));
     const auto& after = service().getFamily(true).vecFamilyMembers;
     ASSERT_EQ(after.size(), before.size() + 1);
     EXPECT_EQ(after.back().age, 3);
