@@ -136,11 +136,11 @@ void RuleTables::resolve()
         t._trendPowers.push_back(std::pow(Constants::einkommenstrend, years));
 }
 
-<<<<<<< HEAD
 double RuleTables::averageEarningsOfBalanceYear() const
 {
     return Constants::nvgdForYear(Constants::bilanzstichtag().year);
-=======
+}
+
 double RuleTables::priceGrowth(Category category, int firstYear, int lastYear) const
 {
     PriceGrowth& last = _priceGrowth[size_t(category)];
@@ -152,7 +152,6 @@ double RuleTables::priceGrowth(Category category, int firstYear, int lastYear) c
         product *= factors.at(year);
     last = {firstYear, lastYear, product, true};
     return product;
->>>>>>> main
 }
 
 double RuleTables::trendPower(int years) const
