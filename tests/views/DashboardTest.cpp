@@ -10,6 +10,7 @@
 #include "content/AssetsResourcesDataModel.h"
 #include "content/VideosResourcesDataModel.h"
 #include "shell/APIDataModel.h"
+#include "platform/TextField.h"
 #include "shell/AlertWindow.h"
 #include "shell/DashboardModel.h"
 #include "shell/NavigationEvent.h"

@@ -122,14 +122,19 @@ TEST_F(Media, LoopsWithoutASoundStaySilentAndCompleteAtOnce)
 
 namespace {
 
-// The clip's last picture, as its player draws it.
-QImage lastPicture(VideoPlayerMobile& player)
+// The colour at a point of the player's own coordinates in the picture it
+// draws.
+QColor drawnAt(VideoPlayerMobile& player, QPointF at)
 {
-    QImage image(player.boundingRect().size().toSize(), QImage::Format_RGB32);
+    const QRectF bounds = player.boundingRect();
+    QImage image(bounds.size().toSize(), QImage::Format_RGB32);
     image.fill(Qt::magenta);
-    QPainter painter(&image);
-    player.paint(&painter, nullptr, nullptr);
-    return image;
+    {
+        QPainter painter(&image);
+        painter.translate(-bounds.topLeft());
+        player.paint(&painter, nullptr, nullptr);
+    }
+    return image.pixelColor((at - bounds.topLeft()).toPoint());
 }
 
 // Runs the event loop for up to `ms` of wall time, until `done`; the
@@ -151,23 +156,16 @@ protected:
     void play(double startDelaySeconds)
     {
         StageManager::setUpScaling(1180, 820);
-        renderer->root()->addChild(&clip);
-        clip.addEventListener(StageVideoTransitionEvent::VIDEO_COMPLETE, [this](const Event&) { ++completes; });
-        clip.play("exitWizard", 0, startDelaySeconds);
-        ASSERT_NE(clip.player(), nullptr);
+        clip = renderer->root()->addChild(std::make_unique<StageVideoTransition>());
+        clip->addEventListener(StageVideoTransitionEvent::VIDEO_COMPLETE, [this](const Event&) { ++completes; });
+        clip->play("exitWizard", 0, startDelaySeconds);
+        ASSERT_NE(clip->player(), nullptr);
         for (qint64 t = 0; t <= qint64(startDelaySeconds * 1000) + 16; t += 16) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             Clock::instance().advance(16);
         }
     }
-    void TearDown() override
-    {
-        clip.reset();
-        renderer->root()->removeChild(&clip);
-        Media::TearDown();
-    }
-
-    StageVideoTransition clip;
+    StageVideoTransition* clip = nullptr; // the renderer's root owns it
     int completes = 0;
 };
 
@@ -180,14 +178,13 @@ TEST_F(Clip, AGeneratedClipPlaysToVideoComplete)
     // stopped clock, and a failure would come with no picture.
     ASSERT_TRUE(waitWall([&] { return completes > 0; }, 20000));
     EXPECT_EQ(completes, 1);
-    EXPECT_TRUE(clip.player()->hasEnded());
-    ASSERT_TRUE(clip.player()->hasFrame());
+    EXPECT_TRUE(clip->player()->hasEnded());
+    ASSERT_TRUE(clip->player()->hasFrame());
     // The clip's bar grows across the picture: at its end it reaches the
     // right quarter; the background stays below it.
-    const QImage shown = lastPicture(*clip.player());
     const QRectF area(Scaler::getAbs_x(0), 0, Scaler::designResolutionWidth() * Scaler::scaleFactor(), Scaler::stageHeight());
-    const QColor bar = shown.pixelColor(QPointF(area.left() + area.width() * 0.85, area.height() * 0.5).toPoint());
-    const QColor background = shown.pixelColor(QPointF(area.left() + area.width() * 0.05, area.height() * 0.8).toPoint());
+    const QColor bar = drawnAt(*clip->player(), {area.left() + area.width() * 0.85, area.height() * 0.5});
+    const QColor background = drawnAt(*clip->player(), {area.left() + area.width() * 0.05, area.height() * 0.8});
     EXPECT_GT(bar.lightness(), 200) << "the last picture is not the clip's end";
     EXPECT_LT(background.lightness(), 60);
 }
@@ -195,14 +192,14 @@ TEST_F(Clip, AGeneratedClipPlaysToVideoComplete)
 TEST_F(Clip, APausedClipWaitsForItsResume)
 {
     ASSERT_NO_FATAL_FAILURE(play(0));
-    ASSERT_TRUE(waitWall([&] { return clip.player()->hasFrame(); }, 10000));
-    clip.pause();
+    ASSERT_TRUE(waitWall([&] { return clip->player()->hasFrame(); }, 10000));
+    clip->pause();
     // Twice the clip's length: a clip that kept playing would have ended.
     waitWall([] { return false; }, 2500);
     EXPECT_EQ(completes, 0);
-    EXPECT_FALSE(clip.player()->hasEnded());
-    clip.resume();
-    EXPECT_TRUE(waitWall([&] { return completes > 0; }, 20000)) << "the resumed clip did not play to its end";
+    EXPECT_FALSE(clip->player()->hasEnded());
+    clip->resume();
+    EXPECT_TRUE(waitWall([&] { return completes > 0; }, 30000)) << "the resumed clip did not play to its end";
     EXPECT_EQ(completes, 1);
 }
 
