@@ -41,6 +41,13 @@ void fill(QPainter& p, const QPainterPath& path, const QColor& color)
     p.drawPath(path);
 }
 
+void polygon(QPainter& p, const QPolygonF& corners, const QColor& color)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(corners);
+}
+
 void disc(QPainter& p, QPointF centre, double radius, const QColor& color) { ellipse(p, centre, radius, radius, color); }
 
 void ellipse(QPainter& p, QPointF centre, double rx, double ry, const QColor& color)

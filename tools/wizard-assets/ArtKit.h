@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrandPalette.h"
+
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
@@ -15,22 +17,9 @@ class QPainter;
 namespace ArtKit {
 
 namespace Palette {
-// The brand's colours (colors.json) and the scenery's tints of them.
-inline const QColor white{0xff, 0xff, 0xff};
-inline const QColor darkBlue{0x14, 0x3c, 0x8c};
-inline const QColor barBlue{0x00, 0x50, 0x86};
-inline const QColor lightBlue{0x00, 0x9b, 0xa5};
-inline const QColor teal{0x14, 0xb4, 0x96};
-inline const QColor darkTeal{0x01, 0x5f, 0x69};
-inline const QColor yellow{0xf6, 0xc4, 0x16};
-inline const QColor orange{0xf3, 0xaf, 0x39};
-inline const QColor red{0xeb, 0x4b, 0x0a};
-inline const QColor green{0x64, 0xb4, 0x2d};
-inline const QColor darkGreen{0x00, 0x87, 0x5a};
+// The brand's colours (those of its dashboard art) and the scenery's own.
+using namespace BrandPalette;
 inline const QColor berry{0xe6, 0x00, 0x55};
-inline const QColor darkGrey{0x3c, 0x37, 0x33};
-inline const QColor grey{0x76, 0x76, 0x76};
-inline const QColor lightGrey{0xe6, 0xe6, 0xe6};
 inline const QColor sky{0xd9, 0xea, 0xf6};
 inline const QColor meadow{0xac, 0xbc, 0x76};
 inline const QColor beige{0xeb, 0xe7, 0xe6};
@@ -67,6 +56,7 @@ double scatter(int i, int seed);
 double swing(double phase);
 
 void fill(QPainter& p, const QPainterPath& path, const QColor& color);
+void polygon(QPainter& p, const QPolygonF& corners, const QColor& color);
 void disc(QPainter& p, QPointF centre, double radius, const QColor& color);
 void ellipse(QPainter& p, QPointF centre, double rx, double ry, const QColor& color);
 void box(QPainter& p, const QRectF& rect, const QColor& color, double radius = 0);

@@ -12,6 +12,19 @@ namespace {
 
 QPointF centreOf(const Frame& f) { return {f.w() / 2, f.h() / 2}; }
 
+// A disc over the whole square that fades out at its rim.
+void fadingDisc(QPainter& p, const Frame& f, const QColor& middle, double at, const QColor& inner)
+{
+    const double r = f.w() / 2;
+    QRadialGradient gradient(centreOf(f), r);
+    gradient.setColorAt(0, inner);
+    gradient.setColorAt(at, middle);
+    gradient.setColorAt(1, withAlpha(middle, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.drawEllipse(centreOf(f), r, r);
+}
+
 // The body's box at the top middle of the square.
 QRectF bodyBox(const Frame& f, double body) { return {f.w() / 2 - body / 2, 0, body, body}; }
 
@@ -19,16 +32,7 @@ QRectF bodyBox(const Frame& f, double body) { return {f.w() / 2 - body / 2, 0, b
 
 Painter space()
 {
-    return [](QPainter& p, const Frame& f) {
-        const double r = f.w() / 2;
-        QRadialGradient deep(centreOf(f), r);
-        deep.setColorAt(0, mix(Palette::night, Palette::darkBlue, 0.6));
-        deep.setColorAt(0.8, Palette::night);
-        deep.setColorAt(1, withAlpha(Palette::night, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(deep);
-        p.drawEllipse(centreOf(f), r, r);
-    };
+    return [](QPainter& p, const Frame& f) { fadingDisc(p, f, Palette::night, 0.8, mix(Palette::night, Palette::darkBlue, 0.6)); };
 }
 
 Painter stars(int count)
@@ -51,14 +55,7 @@ Painter stars(int count)
 Painter atmosphere()
 {
     return [](QPainter& p, const Frame& f) {
-        const double r = f.w() / 2;
-        QRadialGradient air(centreOf(f), r);
-        air.setColorAt(0, mix(Palette::lightBlue, Palette::white, 0.5));
-        air.setColorAt(0.75, withAlpha(mix(Palette::lightBlue, Palette::sky, 0.5), 190));
-        air.setColorAt(1, withAlpha(Palette::sky, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(air);
-        p.drawEllipse(centreOf(f), r, r);
+        fadingDisc(p, f, withAlpha(mix(Palette::lightBlue, Palette::sky, 0.5), 190), 0.75, mix(Palette::lightBlue, Palette::white, 0.5));
     };
 }
 

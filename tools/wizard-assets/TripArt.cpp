@@ -112,18 +112,8 @@ void tent(QPainter& p, const Frame& f, bool selected)
 {
     const double ground = f.h() - 16;
     groundShadow(p, QPointF(f.w() * 0.4, ground), 120, 10);
-    QPainterPath body;
-    body.moveTo(30, ground);
-    body.lineTo(120, ground - 130);
-    body.lineTo(210, ground);
-    body.closeSubpath();
-    fill(p, body, Palette::teal);
-    QPainterPath door;
-    door.moveTo(96, ground);
-    door.lineTo(120, ground - 80);
-    door.lineTo(144, ground);
-    door.closeSubpath();
-    fill(p, door, Palette::darkTeal);
+    polygon(p, QPolygonF({QPointF(30, ground), QPointF(120, ground - 130), QPointF(210, ground)}), Palette::teal);
+    polygon(p, QPolygonF({QPointF(96, ground), QPointF(120, ground - 80), QPointF(144, ground)}), Palette::darkTeal);
     segment(p, QPointF(120, ground - 130), QPointF(120, ground - 160), 4, Palette::darkGrey);
     const double flutter = swing(f.loop());
     QPainterPath flag;
@@ -183,13 +173,8 @@ void ship(QPainter& p, const Frame& f, bool selected)
     const double bob = 3 * swing(f.loop());
     p.save();
     p.translate(0, bob);
-    QPainterPath hull;
-    hull.moveTo(10, sea - 40);
-    hull.lineTo(290, sea - 40);
-    hull.lineTo(260, sea + 10);
-    hull.lineTo(40, sea + 10);
-    hull.closeSubpath();
-    fill(p, hull, Palette::darkBlue);
+    polygon(p, QPolygonF({QPointF(10, sea - 40), QPointF(290, sea - 40), QPointF(260, sea + 10), QPointF(40, sea + 10)}),
+            Palette::darkBlue);
     box(p, QRectF(10, sea - 46, 280, 10), Palette::red);
     box(p, QRectF(50, sea - 90, 210, 44), Palette::white, 4);
     box(p, QRectF(80, sea - 124, 150, 34), Palette::white, 4);
@@ -280,25 +265,10 @@ Painter drifter(Kind kind)
             break;
         }
         case Kind::Seaside: {
-            QPainterPath hull;
-            hull.moveTo(c + QPointF(-60, 40));
-            hull.lineTo(c + QPointF(60, 40));
-            hull.lineTo(c + QPointF(44, 62));
-            hull.lineTo(c + QPointF(-44, 62));
-            hull.closeSubpath();
-            fill(p, hull, Palette::white);
-            QPainterPath sail;
-            sail.moveTo(c + QPointF(0, -70));
-            sail.lineTo(c + QPointF(50, 32));
-            sail.lineTo(c + QPointF(0, 32));
-            sail.closeSubpath();
-            fill(p, sail, Palette::white);
-            QPainterPath jib;
-            jib.moveTo(c + QPointF(-6, -50));
-            jib.lineTo(c + QPointF(-6, 32));
-            jib.lineTo(c + QPointF(-50, 32));
-            jib.closeSubpath();
-            fill(p, jib, Palette::orange);
+            polygon(p, QPolygonF({c + QPointF(-60, 40), c + QPointF(60, 40), c + QPointF(44, 62), c + QPointF(-44, 62)}),
+                    Palette::white);
+            polygon(p, QPolygonF({c + QPointF(0, -70), c + QPointF(50, 32), c + QPointF(0, 32)}), Palette::white);
+            polygon(p, QPolygonF({c + QPointF(-6, -50), c + QPointF(-6, 32), c + QPointF(-50, 32)}), Palette::orange);
             segment(p, c + QPointF(0, -72), c + QPointF(0, 40), 3, Palette::darkGrey);
             break;
         }
