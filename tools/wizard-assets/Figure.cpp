@@ -1,5 +1,7 @@
 #include "Figure.h"
 
+#include "ArtKit.h"
+
 #include <QPainter>
 
 #include <algorithm>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ArtKit.h"
-
 #include <QColor>
 #include <QPointF>
+#include <QSizeF>
 
 class QPainter;
 

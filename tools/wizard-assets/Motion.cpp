@@ -1,5 +1,7 @@
 #include "Motion.h"
 
+#include "ArtKit.h"
+
 #include <cmath>
 
 using ArtKit::swing;
@@ -50,7 +52,6 @@ Pose pose(Kind kind, double t)
     const double e = envelope(t);
     Pose pose;
     switch (kind) {
-    case Kind::Stand: pose.bob = 0.003 * swing(t); break;
     case Kind::Wave:
         pose = withHands({0.012, 0.37}, {0.06 + 0.035 * swing(3 * t) * e, -0.21}, e);
         pose.joy = e > 0.5;
@@ -58,10 +59,6 @@ Pose pose(Kind kind, double t)
     case Kind::Watch:
         pose = withHands({-0.02, 0.13}, {-0.07, 0.18}, e);
         pose.look = -0.7 * e;
-        break;
-    case Kind::Stretch:
-        pose = withHands({0.05, -0.36}, {0.05, -0.36}, e);
-        pose.bob = 0.012 * e;
         break;
     case Kind::HandsOnHips: pose = withHands({0.07, 0.26}, {0.07, 0.26}, e); pose.look = 0.5 * swing(t); break;
     case Kind::WalkRight: pose = walk(t, 1, 0.06); break;

@@ -8,10 +8,8 @@
 namespace Motion {
 
 enum class Kind {
-    Stand,
     Wave,
     Watch,
-    Stretch,
     HandsOnHips,
     WalkRight,
     WalkLeft,
