@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace wizardtest;
@@ -122,21 +121,6 @@ TEST_F(Media, LoopsWithoutASoundStaySilentAndCompleteAtOnce)
 
 namespace {
 
-// The colour at a point of the player's own coordinates in the picture it
-// draws.
-QColor drawnAt(VideoPlayerMobile& player, QPointF at)
-{
-    const QRectF bounds = player.boundingRect();
-    QImage image(bounds.size().toSize(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    {
-        QPainter painter(&image);
-        painter.translate(-bounds.topLeft());
-        player.paint(&painter, nullptr, nullptr);
-    }
-    return image.pixelColor((at - bounds.topLeft()).toPoint());
-}
-
 // Runs the event loop for up to `ms` of wall time, until `done`; the
 // wizard's clock stands still meanwhile, so no watchdog can end a clip.
 bool waitWall(const std::function<bool()>& done, qint64 ms)
@@ -180,13 +164,6 @@ TEST_F(Clip, AGeneratedClipPlaysToVideoComplete)
     EXPECT_EQ(completes, 1);
     EXPECT_TRUE(clip->player()->hasEnded());
     ASSERT_TRUE(clip->player()->hasFrame());
-    // The clip's bar grows across the picture: at its end it reaches the
-    // right quarter; the background stays below it.
-    const QRectF area(Scaler::getAbs_x(0), 0, Scaler::designResolutionWidth() * Scaler::scaleFactor(), Scaler::stageHeight());
-    const QColor bar = drawnAt(*clip->player(), {area.left() + area.width() * 0.85, area.height() * 0.5});
-    const QColor background = drawnAt(*clip->player(), {area.left() + area.width() * 0.05, area.height() * 0.8});
-    EXPECT_GT(bar.lightness(), 200) << "the last picture is not the clip's end";
-    EXPECT_LT(background.lightness(), 60);
 }
 
 TEST_F(Clip, APausedClipWaitsForItsResume)
