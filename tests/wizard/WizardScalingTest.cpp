@@ -95,7 +95,7 @@ TEST(WizardScaling, ValuesBeyondThirtyTwoBitsStopAtTheRangesEnds)
         double value;
         qint32 truncated;
     } cases[] = {
-        {1e12, highest},          {-1e12, lowest},   {2147483647.9, highest}, {-2147483648.9, lowest},
+        {1e12, highest},           {-1e12, lowest},  {2147483647.9, highest}, {-2147483648.9, lowest},
         {2147483646.5, highest - 1}, {-7.9, -7},     {qQNaN(), 0},            {qInf(), 0},
     };
     for (const auto& c : cases)
