@@ -222,7 +222,7 @@ double Pensions::entgeltpunkte() const
     const double income = data.rvPflichtigesEinkommen() * data.beschaeftigungsgrad() / PERCENT;
     const double income90 = std::min(ceiling90, income);
     const double incomeCapped = std::min(ceiling, income);
-    const double average = RuleTables::current().averageEarningsOfBalanceYear;
+    const double average = RuleTables::current().averageEarningsOfBalanceYear();
     const int startAge = estimateStartOfPayment(income / average);
     const int paidYears = estimatePaidYears(endAge, startAge);
 
@@ -443,8 +443,15 @@ double Pensions::vo2002vo2004() const
     const DumbDate start = getNextMonth(data.dateOfDcInfo());
     const DumbDate nextMonth = getNextMonth(Today::today());
     const DumbDate end = data.regelRentenbeginnDumbDate();
-    const double sum = sumup(start, nextMonth, data.dcAmount()) + sumup(nextMonth, end, _onwardWandlung);
-    return nachverzinse(sum / MONTHS);
+    const DcSumInputs inputs{start.year,           start.month,      nextMonth.year, nextMonth.month,
+                             end.year,             end.month,        data.birthday().year,
+                             int(data.ruleset()),  data.dcAmount(),  _onwardWandlung,
+                             RuleTables::generation()};
+    if (!_dcSum.valid || !(_dcSum.inputs == inputs)) {
+        const double sum = sumup(start, nextMonth, data.dcAmount()) + sumup(nextMonth, end, _onwardWandlung);
+        _dcSum = {inputs, nachverzinse(sum / MONTHS), true};
+    }
+    return _dcSum.value;
 }
 
 double Pensions::onwardKapitalWandlungAsPension() const
@@ -617,7 +624,7 @@ double Pensions::kvBeitrag() const
     const double rate = Constants::getKvSatz(Constants::KV_SATZ_RENTE);
     // The pension insurance pays half the contribution on the statutory pension.
     const double statutory = std::min(_svPension * MONTHS, ceiling) * rate / 2;
-    const double average = RuleTables::current().averageEarningsOfBalanceYear;
+    const double average = RuleTables::current().averageEarningsOfBalanceYear();
     const double allowance = std::ceil(average / KV_ALLOWANCE_ROUNDING) * KV_ALLOWANCE_ROUNDING / KV_ALLOWANCE_DIVISOR;
     const double others = MONTHS * (gesamtBrutto() - _svPension);
     const double base = std::max(std::min(ceiling - _svPension * MONTHS, others), 0.0);
