@@ -1,16 +1,17 @@
 #include "wizard/WizardMainView.h"
 
 #include "calculator/pdf/PDFCreationEvent.h"
+#include "platform/ErrorReporter.h"
 #include "platform/GpuRenderer.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "shell/NavigationEvent.h"
 #include "shell/TimeTravelEvent.h"
+#include "wizard/FontManager.h"
 #include "wizard/WizardMainViewEvent.h"
 #include "wizard/WizardMainViewGpu.h"
 #include "wizard/WizardMainViewGpuEvent.h"
 
-#include <QGuiApplication>
 
 WizardMainView::WizardMainView()
 {
@@ -21,13 +22,12 @@ WizardMainView::WizardMainView()
             _gpuRenderer->setVisible(false);
         scheduleDispose();
     });
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive)
-                onActivate();
-            else if (_active)
-                onDeactivate();
-        });
+    connect(&_presence, &WindowPresence::inViewChanged, this, [this](bool inView) {
+        if (inView)
+            onActivate();
+        else if (_active)
+            onDeactivate();
+    });
 }
 
 WizardMainView::~WizardMainView()
@@ -49,6 +49,12 @@ void WizardMainView::reInitStage()
         return;
     if (_dirty)
         dispose();
+    // Without its packaged faces the wizard does not start: the error's
+    // message reaches the user as an uncaught one, and the visit ends.
+    if (!ErrorReporter::guard(&FontManager::registerFonts)) {
+        leave(WizardMainViewEvent::WIZARD_LOAD_FAILED);
+        return;
+    }
     StageView* appView = nullptr;
     QSizeF size(1, 1);
     if (::Stage* native = stage()) {
@@ -56,6 +62,7 @@ void WizardMainView::reInitStage()
         if (!native->views().isEmpty())
             appView = qobject_cast<StageView*>(native->views().first());
     }
+    _presence.watch(appView ? appView->window() : nullptr);
     _gpuRenderer = std::make_unique<GpuRenderer>(size, [] { return std::make_unique<WizardMainViewGpu>(); }, appView);
     _rendererListeners.listen(*_gpuRenderer, GpuRenderer::ROOT_CREATED, [this](const Event&) { onRootCreated(); });
     _gpuRenderer->start();
@@ -126,7 +133,9 @@ void WizardMainView::onActivate()
 {
     _active = true;
     if (_gpuRenderer) {
-        _gpuRenderer->start();
+        // Under the modal blur the scene stays frozen until the blur-out.
+        if (!root() || !root()->stageFrozen())
+            _gpuRenderer->start();
         if (root())
             root()->onStageActivated();
     }

@@ -4,10 +4,11 @@
 // the header's button on each screen.
 #include "support/AppWindowFixture.h"
 
+#include "shell/NetworkOverride.h"
+
 #include "platform/EventBus.h"
 #include "platform/ListenerScope.h"
 #include "shell/APIDataModel.h"
-#include "shell/NetworkManager.h"
 #include "views/ChangePasswordView.h"
 #include "views/DashboardView.h"
 #include "views/components/dashboard/ScrollableStage.h"
@@ -44,10 +45,6 @@ protected:
         tap(*header()->button());
         ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
         runFor(300);
-    }
-    static bool online()
-    {
-        return NetworkManager::getInstance().hasWifi() || NetworkManager::getInstance().hasMobile();
     }
 
     ListenerScope listeners;
@@ -110,18 +107,24 @@ TEST_F(DashboardRoadUiTest, DemoUserWalksTheDashboardTheMenuAndTheHeader)
     runFor(300);
     EXPECT_EQ(shown(), qint32(N::TARGET_DASHBOARD));
 
-    // A glossary page from its column: the web view, or without a network
-    // the dashboard and a hint.
-    chooseFromMenu("Altersrente", "Rentenlexikon");
-    runFor(300);
-    if (online()) {
-        ASSERT_EQ(shown(), qint32(N::TARGET_WEBVIEW_WIKI));
-        EXPECT_TRUE(header()->button()->showsBack());
-        headerHome();
-    } else {
+    // A glossary page from its column: without a network the dashboard and
+    // a hint, with one the web view.
+    {
+        const NetworkOverride offline(false);
+        chooseFromMenu("Altersrente", "Rentenlexikon");
+        runFor(300);
         EXPECT_EQ(shown(), qint32(N::TARGET_DASHBOARD));
         EXPECT_FALSE(alerts().isEmpty());
         closeAllDialogs();
+    }
+    {
+        const NetworkOverride online(true);
+        chooseFromMenu("Altersrente", "Rentenlexikon");
+        runFor(300);
+        ASSERT_EQ(shown(), qint32(N::TARGET_WEBVIEW_WIKI));
+        EXPECT_TRUE(alerts().isEmpty());
+        EXPECT_TRUE(header()->button()->showsBack());
+        headerHome();
     }
 
     // A video while the video package is missing asks for its download.

@@ -1,6 +1,7 @@
 // The dashboard and its mediator on the app's context: the package tiles
 // driven by the sync notices, the tiles' navigation, the blurred overlay
 // under the menu and the panels, and the carousel across builds.
+#include "shell/NetworkOverride.h"
 #include "shell/ShellHarness.h"
 #include "shell/components/OpenDialogs.h"
 #include "shell/components/PointerDriver.h"
@@ -9,9 +10,12 @@
 #include "content/AssetsResourcesDataModel.h"
 #include "content/VideosResourcesDataModel.h"
 #include "shell/APIDataModel.h"
+#include "platform/TextField.h"
+#include "shell/AlertWindow.h"
 #include "shell/DashboardModel.h"
 #include "shell/NavigationEvent.h"
 #include "shell/VideoClipEvent.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
 #include "views/DashboardView.h"
 #include "views/components/dashboard/LargeDashboardItem.h"
 #include "views/components/dashboard/ScrollableStage.h"
@@ -255,6 +259,40 @@ TEST_F(Dashboard, RepeatedVisitsLeaveNoCarouselRunning)
     EXPECT_EQ(view().carousel()->currentID(), 1);
     EXPECT_EQ(view().carousel()->isOnStage(), true);
     EXPECT_EQ(view().numChildren(), 5) << "one build's content, nothing kept from earlier builds";
+}
+
+TEST_F(Dashboard, GlossaryTileOpensTheStartPageOnlineAndOnlyHintsOffline)
+{
+    const QString start = QStringLiteral("https://glossary.example/start.html");
+    const QString earlier = QStringLiteral("https://glossary.example/altersrente.html");
+    shell.get<APIDataModel>().setPaths(QJsonObject{{"base", start}});
+    login(true, true);
+    // Offline first: the dashboard must still be there for the second tap.
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        const NetworkOverride network(online);
+        shell.get<APIDataModel>().setCurrentWikiPath(earlier);
+        shell.heard.clear();
+        tapTile(DashboardView::Glossary);
+        const NavigationEvent* switched = lastNavigation();
+        const QList<AlertWindow*> alerts = openDialogs<AlertWindow>();
+        if (online) {
+            ASSERT_NE(switched, nullptr);
+            EXPECT_EQ(switched->type(), N::SWITCH_VIEW);
+            EXPECT_EQ(switched->to(), N::TARGET_WEBVIEW_WIKI);
+            EXPECT_EQ(shell.get<APIDataModel>().currentWikiPath(), start);
+            EXPECT_TRUE(alerts.isEmpty());
+        } else {
+            EXPECT_EQ(switched, nullptr) << "the switch is dropped";
+            EXPECT_EQ(shell.get<APIDataModel>().currentWikiPath(), earlier);
+            EXPECT_EQ(shell.get<ViewController>().currentView(), qint32(N::TARGET_DASHBOARD));
+            ASSERT_EQ(alerts.size(), 1);
+            const WhiteLabelContext& texts = WhiteLabelContext::instance();
+            EXPECT_EQ(alerts.front()->titleField()->text(), texts.getString("@strings/dialogHintTitle"));
+            EXPECT_EQ(alerts.front()->messageField()->text(), texts.getString("@strings/networkDialogHintText"));
+        }
+        closeAllDialogs();
+    }
 }
 
 } // namespace

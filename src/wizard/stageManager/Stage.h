@@ -46,11 +46,15 @@ public:
     // character plays, it names a positive frame rate and at least one idle
     // animation; throws when it does not.
     static void checkConfig(const QString& stageId, const QJsonObject& config);
+    // The stage's configuration from the package, read and checked as a
+    // scene is built from it (this check and the layers' own); throws the
+    // refusal.
+    static QJsonObject loadCheckedConfig(const QString& stageId);
 
     // Builds a scene from (stage record, configuration, GUI container).
     using SceneFactory = std::function<std::unique_ptr<IStageView>(const StageInitDAO&, const QJsonObject&, SpriteMobile*)>;
-    // The scene of every stage that has no scene class of its own yet: the
-    // stand-in unless another factory is set (an empty one restores it).
+    // When set, it builds every stage's scene in place of the stage's own
+    // scene class; an empty one restores those.
     static void setSceneFactory(SceneFactory factory);
 
 private:
