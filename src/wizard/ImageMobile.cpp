@@ -8,6 +8,7 @@
 #include "wizard/resourceManager/ContentBoxes.h"
 
 #include <QLineF>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QPainter>
 #include <cmath>
 
@@ -76,10 +77,22 @@ void ImageMobile::addCover(ImageMobile& above)
 
 void ImageMobile::prepareTurnedDrawing()
 {
-    if (_texture.isNull())
+    if (_texture.isNull() || _preparedReading.isValid())
         return;
-    contentBoxes();
-    roundExtent();
+    // The worker reads only the atlas's pixels, which nothing changes.
+    _preparedReading = QtConcurrent::run([atlas = _texture.atlas, rect = _texture.rect] {
+        return TurnedReading{ContentBoxes::of(*atlas, rect), RoundExtent::of(*atlas, rect)};
+    });
+}
+
+void ImageMobile::takePreparedReading()
+{
+    if (!_preparedReading.isValid())
+        return;
+    TurnedReading reading = _preparedReading.result();
+    _preparedReading = {};
+    _contentBoxes = std::move(reading.contentBoxes);
+    _roundExtent = reading.roundExtent;
 }
 
 void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -158,6 +171,7 @@ qreal ImageMobile::hiddenRadius()
 
 const std::vector<QRect>& ImageMobile::contentBoxes()
 {
+    takePreparedReading();
     if (!_contentBoxes)
         _contentBoxes = ContentBoxes::of(*_texture.atlas, _texture.rect);
     return *_contentBoxes;
@@ -165,6 +179,7 @@ const std::vector<QRect>& ImageMobile::contentBoxes()
 
 const RoundExtent& ImageMobile::roundExtent()
 {
+    takePreparedReading();
     if (!_roundExtent)
         _roundExtent = RoundExtent::of(*_texture.atlas, _texture.rect);
     return *_roundExtent;

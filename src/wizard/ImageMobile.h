@@ -5,6 +5,7 @@
 #include "wizard/resourceManager/RoundExtent.h"
 #include "wizard/resourceManager/Texture.h"
 
+#include <QFuture>
 #include <QPointer>
 #include <QVariantMap>
 #include <optional>
@@ -37,9 +38,10 @@ public:
     // journey's discs, bottom to top). While it shows solid, this one's
     // turned drawing leaves out what its solid core hides.
     void addCover(ImageMobile& above);
-    // Works out ahead what a turned drawing reads (where the picture holds
-    // anything, how far it reaches and how far it is solid), which the first
-    // turned frame would otherwise spend.
+    // Works out ahead, on a worker thread, what a turned drawing reads (where
+    // the picture holds anything, how far it reaches and how far it is
+    // solid), which the first turned frame would otherwise spend; that frame
+    // waits only for what is not done by then.
     void prepareTurnedDrawing();
 
     // Move entries: x2, y2 (stage pixels), time (s), loop, pingPong.
@@ -68,9 +70,16 @@ private:
     int _vTiles = 1;
     bool _smoothing = true;
     PaintedScale _paintedScale;
-    // Found on the first turned drawing.
+    // Found on the first turned drawing, or ahead of it.
+    struct TurnedReading
+    {
+        std::vector<QRect> contentBoxes;
+        RoundExtent roundExtent;
+    };
+    void takePreparedReading();
     std::optional<std::vector<QRect>> _contentBoxes;
     std::optional<RoundExtent> _roundExtent;
+    QFuture<TurnedReading> _preparedReading;
     std::vector<QPointer<ImageMobile>> _covers;
     QVariantMap _idleMoveSpec, _selectedMoveSpec;
     QPointer<Tween> _idleMove, _selectedMove;

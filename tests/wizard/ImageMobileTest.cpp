@@ -155,3 +155,16 @@ TEST(ImageMobile, ATurnedDiscLeavesOutOnlyWhatASolidCoverAboveItHides)
         EXPECT_NE(orbit.lowerAlone().pixel(100, 100), QColor(Qt::black).rgb()) << c.name;
     }
 }
+
+// Worked out ahead on a worker thread, the turned drawing is the one the
+// first turned frame would work out, covers included.
+TEST(ImageMobile, ATurnedDrawingPreparedAheadDrawsAsOneWorkedOutOnItsFirstFrame)
+{
+    Orbit ahead(true), onFirstFrame(true);
+    ahead.lower->prepareTurnedDrawing();
+    ahead.upper->prepareTurnedDrawing();
+    for (const auto& [lowerAngle, upperAngle] : {std::pair{30.0, 75.0}, {-61.0, 144.0}}) {
+        EXPECT_EQ(ahead.turned(lowerAngle, upperAngle), onFirstFrame.turned(lowerAngle, upperAngle)) << lowerAngle;
+        EXPECT_EQ(ahead.lowerAlone(), onFirstFrame.lowerAlone()) << lowerAngle;
+    }
+}

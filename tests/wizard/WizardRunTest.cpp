@@ -19,6 +19,7 @@
 #include "wizard/stageManager/StageAI.h"
 #include "wizard/stageManager/StageFilter.h"
 #include "wizard/stageManager/StageManager.h"
+#include "wizard/stageManager/StageTransitionDAO.h"
 #include "wizard/stageViews/StageView_08_Timelapse.h"
 
 #include <QGuiApplication>
@@ -85,7 +86,21 @@ TEST_P(WizardRun, RunsAllSevenStagesToTheDashboardFreeingEachStagesPackages)
     QList<int> seen;
     bool onlyOwnPackages = true;
     bool poolLetGo = false;
+    // Between two stages the wizard keeps drawing: the coming stage's
+    // transition colour fills what the leaving scene uncovered.
+    int changeFrames = 0;
+    QStringList changeFramesOffColour;
     ASSERT_TRUE(runUntilPicking([&] {
+        if (!stageShown() && !seen.isEmpty() && StageManager::exists() && GpuRenderer::current()) {
+            const StageInitDAOs& records = StageManager::getInstance().stageRecords();
+            const int coming = stageIndex();
+            const quint32 colour = coming < int(records.size()) ? records.at(coming)->stageTransitionColor
+                                                                : StageTransitionDAO::STAGE_TRANSITION_COLOR_EXIT_WIZARD;
+            const QRgb drawn = GpuRenderer::current()->snapshot().pixel(int(Scaler::centerX()), int(Scaler::VIEW_TOP()) + 2);
+            ++changeFrames;
+            if ((drawn & 0xFFFFFF) != colour)
+                changeFramesOffColour << QStringLiteral("into %1: %2").arg(coming).arg(drawn & 0xFFFFFF, 6, 16, QChar('0'));
+        }
         if (stageShown() && !seen.contains(stageIndex())) {
             seen << stageIndex();
             auto& manager = StageManager::getInstance();
@@ -110,6 +125,8 @@ TEST_P(WizardRun, RunsAllSevenStagesToTheDashboardFreeingEachStagesPackages)
         return onDashboard();
     }, 120000)); // the timelapse alone takes about half a minute
     EXPECT_EQ(seen, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_GT(changeFrames, 6);
+    EXPECT_EQ(changeFramesOffColour.join(", ").toStdString(), "");
     EXPECT_TRUE(onlyOwnPackages);
     EXPECT_TRUE(poolLetGo);
     // Each selection stage picked its first scene.

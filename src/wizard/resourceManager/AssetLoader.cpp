@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "shell/ApplicationError.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -217,12 +218,8 @@ void AssetLoader::load(Done done, Failed failed, Progress progress)
 void AssetLoader::turn(const std::shared_ptr<Job>& job)
 {
     Clock& clock = Clock::instance();
-    if (!clock.isRealTime()) {
-        // The step just taken stands for that much time of decoding.
-        const qint64 step = std::min<qint64>(clock.now() - job->lastTurn, std::numeric_limits<int>::max());
-        if (step > 0)
-            _pool.waitForDone(int(step));
-    }
+    if (!clock.isRealTime())
+        letDecodingRun(clock.now() - job->lastTurn);
     job->lastTurn = clock.now();
     if (job->progress && job->decoding.progressValue() > job->reported) {
         job->reported = job->decoding.progressValue();
@@ -234,6 +231,28 @@ void AssetLoader::turn(const std::shared_ptr<Job>& job)
     std::erase(_jobs, job);
     // Last: the completion may start the next load, or end this loader's owner.
     handOver(*job);
+}
+
+// The step just taken stands for that much time of decoding, once per step
+// of the clock: the loads of one frame decode side by side, so the loaders
+// turning in that frame share its time instead of each waiting a step of
+// its own after the other.
+void AssetLoader::letDecodingRun(qint64 step)
+{
+    // The frame the loaders are turning in: its clock time and the wall time
+    // left of its step.
+    struct SteppedFrame
+    {
+        qint64 clockTime = -1;
+        QDeadlineTimer decodingTime;
+    };
+    static SteppedFrame frame;
+    const qint64 now = Clock::instance().now();
+    if (frame.clockTime != now)
+        frame = {now, QDeadlineTimer(std::max<qint64>(0, step))};
+    const qint64 left = std::min({step, frame.decodingTime.remainingTime(), qint64(std::numeric_limits<int>::max())});
+    if (left > 0)
+        _pool.waitForDone(int(left));
 }
 
 void AssetLoader::handOver(const Job& job)

@@ -81,6 +81,7 @@ private:
     // A frame of the clock while `job` runs: its progress, and its outcome
     // once every file is done.
     void turn(const std::shared_ptr<Job>& job);
+    void letDecodingRun(qint64 step);
     static void handOver(const Job& job);
 
     QStringList _queue;

@@ -102,10 +102,25 @@ QJsonObject Stage::loadCheckedConfig(const QString& stageId)
     return config;
 }
 
+void Stage::prepare(std::shared_ptr<StageInitDAO> stageInitDAO)
+{
+    _stageInitDAO = std::move(stageInitDAO);
+    releasePreparedView();
+    _stageConfigJsonObj = loadCheckedConfig(_stageInitDAO->stageIdStr);
+    _preparedView = makeScene(_stageConfigJsonObj);
+}
+
+void Stage::releasePreparedView()
+{
+    if (std::unique_ptr<IStageView> scene = std::move(_preparedView))
+        scene.release()->removeFromParent(true); // disposes it, and it deletes itself later
+}
+
 void Stage::init(bool isUpdate)
 {
-    _stageConfigJsonObj = loadCheckedConfig(_stageInitDAO->stageIdStr);
-    std::unique_ptr<IStageView> scene = makeScene(_stageConfigJsonObj);
+    if (!_preparedView)
+        prepare(_stageInitDAO);
+    std::unique_ptr<IStageView> scene = std::move(_preparedView);
     _stageView = scene.get();
     _stageViewContainerSpr->addChild(&scene.release()->displayObject());
     StageAI& ai = StageAI::getInstance();
@@ -128,6 +143,8 @@ void Stage::init(bool isUpdate)
 
 void Stage::update(std::shared_ptr<StageInitDAO> stageInitDAO)
 {
+    if (stageInitDAO != _stageInitDAO)
+        releasePreparedView();
     _stageInitDAO = std::move(stageInitDAO);
     init(true);
 }
@@ -185,6 +202,7 @@ void Stage::disposeCurrentView()
 
 void Stage::dispose()
 {
+    releasePreparedView();
     disposeCurrentView();
     if (_human)
         _human->dispose();

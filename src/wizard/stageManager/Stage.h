@@ -29,6 +29,11 @@ public:
 
     void init(bool isUpdate = false);
     void update(std::shared_ptr<StageInitDAO> stageInitDAO);
+    // The first part of building the stage of `stageInitDAO`, ahead of the
+    // init or update that shows it (on a later frame): its configuration read
+    // and checked and its scene made, off the display list. Throws the
+    // refusal as init does.
+    void prepare(std::shared_ptr<StageInitDAO> stageInitDAO);
     QString getCurrentStageId() const { return _stageInitDAO->stageIdStr; }
     std::shared_ptr<StageInitDAO> getStageInitDAO() const;
     bool fadeOutToPreviousStage() const;
@@ -59,6 +64,7 @@ public:
 
 private:
     std::unique_ptr<IStageView> makeScene(const QJsonObject& config);
+    void releasePreparedView();
 
     std::shared_ptr<StageInitDAO> _stageInitDAO;
     QJsonObject _stageConfigJsonObj;
@@ -67,6 +73,7 @@ private:
     SpriteMobile* _guiContainerSpr;
     GUI* _gui = nullptr;
     IStageView* _stageView = nullptr;
+    std::unique_ptr<IStageView> _preparedView; // made by prepare, not yet shown
 };
 
 } // namespace wizard

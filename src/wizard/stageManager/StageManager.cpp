@@ -197,6 +197,8 @@ void StageManager::onLoaded(const QString& type)
     }
 }
 
+// Where no clip plays, the wizard fades into the colour the clip would play
+// over while the next stage loads and builds.
 void StageManager::startTransition(const QString& id, quint32 color)
 {
     if (WizardSettings::PLAY_VIDEOS && DeviceUtil::isIOs() && _stageVideoTransition) {
@@ -204,6 +206,8 @@ void StageManager::startTransition(const QString& id, quint32 color)
         _stageVideoTransition->play(id, color, WizardSettings::VIDEO_START_DELAY / 1000.0);
         return;
     }
+    if (_stageVideoTransition)
+        _stageVideoTransition->showColor(color);
     _currentVideoTransitionComplete = true;
 }
 
@@ -216,24 +220,51 @@ void StageManager::tryStageStart()
     startStage();
 }
 
+// The build runs in slices on the frames that follow, each frame drawn in
+// between: the scene is made off the display list first, then shown and
+// started. The last picture (or the transition colour) stays meanwhile.
 void StageManager::startStage()
 {
-    if (_stageVideoTransition)
-        _stageVideoTransition->reset();
-    const auto record = _vecStagesInitDAOs.at(_currentStageIndex);
-    ResourceManager::getInstance().updateResourceManagerInitDAO({record->stageIdStr});
-    try {
-        if (!_currentStage) {
+    nextBuildSlice([this] {
+        if (_stageVideoTransition)
+            _stageVideoTransition->reset();
+        const auto record = _vecStagesInitDAOs.at(_currentStageIndex);
+        ResourceManager::getInstance().updateResourceManagerInitDAO({record->stageIdStr});
+        const bool firstStage = !_currentStage;
+        if (firstStage) {
             auto* stage = new wizard::Stage(record);
             _renderTarget->addChild(stage);
             _currentStage = stage;
-            stage->init();
-        } else {
-            _currentStage->update(record);
         }
-    } catch (const ApplicationError& e) {
-        fail(e.message());
-    }
+        _currentStage->prepare(record);
+        nextBuildSlice([this, record, firstStage] { showStage(record, firstStage); });
+    });
+}
+
+void StageManager::nextBuildSlice(std::function<void()> slice)
+{
+    // A frame listener added while the frame's listeners run is first heard
+    // at the end of the next frame.
+    _buildSlice = Clock::instance().addFrameListener([this, slice = std::move(slice)] {
+        Clock::instance().removeFrameListener(std::exchange(_buildSlice, 0));
+        if (_failed)
+            return;
+        try {
+            slice();
+        } catch (const ApplicationError& e) {
+            fail(e.message());
+        }
+    }, this);
+}
+
+void StageManager::showStage(const std::shared_ptr<StageInitDAO>& record, bool firstStage)
+{
+    if (_stageVideoTransition)
+        _stageVideoTransition->hideColor();
+    if (firstStage)
+        _currentStage->init();
+    else
+        _currentStage->update(record);
 }
 
 void StageManager::fail(const QString& reason)
@@ -451,6 +482,7 @@ void StageManager::removeAllTweenObservationsByStageId(const QString& stageIdStr
 
 void StageManager::dispose()
 {
+    Clock::instance().removeFrameListener(std::exchange(_buildSlice, 0));
     if (GpuRenderer* renderer = GpuRenderer::current())
         renderer->sceneClock().purge();
     s_observedTweensVec.clear();

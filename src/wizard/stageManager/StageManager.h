@@ -99,6 +99,10 @@ private:
     void onLoaded(const QString& type);
     void tryStageStart();
     void startStage();
+    // Runs `slice` of a stage's build at the end of the next frame; a
+    // refusal it throws ends the run as a failed load does.
+    void nextBuildSlice(std::function<void()> slice);
+    void showStage(const std::shared_ptr<StageInitDAO>& record, bool firstStage);
     void freeStageAssets();
     void fail(const QString& reason);
     static void onObservedTweenComplete(const ObservedTweenDAO& entry);
@@ -120,6 +124,7 @@ private:
     bool _ambienceStarted = false;
     bool _failed = false;
     int _lastStageIndex = -1;
+    quint64 _buildSlice = 0; // the next slice of a stage's build, waiting on the app's clock
     QStringList _stagePackages;
     ListenerScope _loadListeners;
     ListenerScope _clipListener;

@@ -1,6 +1,8 @@
 #include "wizard/stageTransitionVideo/StageVideoTransition.h"
 
+#include "platform/Tween.h"
 #include "wizard/Scaler.h"
+#include "wizard/WizardClock.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/stageManager/StageVideoTransitionEvent.h"
@@ -37,6 +39,31 @@ void StageVideoTransition::play(const QString& stageIdStr, quint32 stageTransiti
         dispatchEvent(StageVideoTransitionEvent(StageVideoTransitionEvent::VIDEO_COMPLETE));
     });
     player->play(qint64(startDelaySeconds * 1000));
+}
+
+void StageVideoTransition::showColor(quint32 stageTransitionColor)
+{
+    hideColor();
+    auto* quad = new SpriteMobile();
+    quad->graphics().beginFill(stageTransitionColor);
+    quad->graphics().drawRect(0, 0, Scaler::stageWidth(), Scaler::stageHeight());
+    quad->graphics().endFill();
+    quad->setAlpha(0);
+    addChildAt(quad, 0); // below a clip's player
+    _colorQuad = quad;
+    TweenOptions options = TweenOptions::eased(QStringLiteral("linear"));
+    options.clock = &wizardClock();
+    Tween::to(quad, COLOR_FADE_MS, {{"alpha", 1.0}}, options);
+}
+
+void StageVideoTransition::hideColor()
+{
+    if (!_colorQuad)
+        return;
+    Tween::killTweensOf(wizardClock(), _colorQuad);
+    removeChild(_colorQuad);
+    _colorQuad->deleteLater();
+    _colorQuad = nullptr;
 }
 
 void StageVideoTransition::reset()

@@ -23,6 +23,12 @@ public:
     static QString clipPath(const QString& stageIdStr);
 
     void play(const QString& stageIdStr, quint32 stageTransitionColor, double startDelaySeconds);
+    // Where no clip plays: the stage fades into the colour the clip would
+    // play over (within COLOR_FADE_MS), and holds it until hideColor.
+    void showColor(quint32 stageTransitionColor);
+    void hideColor();
+    DisplayObject* colorQuad() const { return _colorQuad; }
+    static constexpr qint64 COLOR_FADE_MS = 500;
     void reset();
     void pause();
     void resume();
@@ -30,4 +36,5 @@ public:
 
 private:
     QPointer<VideoPlayerMobile> _player;
+    QPointer<DisplayObject> _colorQuad;
 };
