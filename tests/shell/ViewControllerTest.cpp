@@ -40,6 +40,19 @@ protected:
         shell->record(N::STAGE_ROTATED_LANDSCAPE_WIZARD);
         shell->send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
     }
+    // The boot ended on a phone stage that a shown window draws.
+    void startShown()
+    {
+        window.reset();
+        shell.reset();
+        shell = std::make_unique<ShellHarness>(PHONE);
+        window = std::make_unique<StageView>(&shell->stage());
+        window->resize(PHONE.toSize());
+        window->show();
+        shell->injector().mapValue(std::make_shared<ViewController>(shell->injector(), true));
+        controller().init();
+        shell->send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+    }
     ViewController& controller() const { return shell->get<ViewController>(); }
     void switchTo(quint32 to, const QString& referral = QString()) { shell->send(N::switchTo(to, referral)); }
     void goBack() { shell->send(N(N::GO_BACK)); }
@@ -59,6 +72,7 @@ protected:
     int rotations() const { return shell->count(N::STAGE_ROTATED_LANDSCAPE_WIZARD); }
 
     std::unique_ptr<ShellHarness> shell;
+    std::unique_ptr<StageView> window;
     DisplayObject* splash = nullptr;
 };
 
@@ -338,14 +352,7 @@ TEST_F(ScreenController, DashboardIsBuiltPortraitOnPhonesAndStageSizedOnTablets)
 TEST_F(ScreenController, BarsAreMadeAfterTheFirstScreensFrameOrAtAnEarlierSwitch)
 {
     for (const bool switchEarly : {false, true}) {
-        shell.reset();
-        shell = std::make_unique<ShellHarness>(PHONE);
-        StageView window(&shell->stage());
-        window.resize(PHONE.toSize());
-        window.show();
-        shell->injector().mapValue(std::make_shared<ViewController>(shell->injector(), true));
-        controller().init();
-        shell->send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+        startShown();
         DisplayObject& root = shell->root();
         const auto header = [&root]() -> HeaderView* {
             for (int i = 0; i < root.numChildren(); ++i)
@@ -381,14 +388,7 @@ TEST_F(ScreenController, BarsAreMadeAfterTheFirstScreensFrameOrAtAnEarlierSwitch
 TEST_F(ScreenController, PanelsAreMadeAfterTheFirstScreensFrameOrWhenAskedFor)
 {
     for (const bool askEarly : {false, true}) {
-        shell.reset();
-        shell = std::make_unique<ShellHarness>(PHONE);
-        StageView window(&shell->stage());
-        window.resize(PHONE.toSize());
-        window.show();
-        shell->injector().mapValue(std::make_shared<ViewController>(shell->injector(), true));
-        controller().init();
-        shell->send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+        startShown();
         const DisplayObject& panels = *shell->root().getChildAt(shell->root().numChildren() - 1);
         EXPECT_EQ(panels.numChildren(), 0) << askEarly;
         if (askEarly) {
