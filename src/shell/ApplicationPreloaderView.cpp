@@ -8,11 +8,10 @@
 #include "shell/whitelabel/ResourceConfig.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QImage>
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
-#include <cmath>
-#include <limits>
 
 ApplicationPreloaderView::ApplicationPreloaderView(DisplayObject* owner, bool smartphone)
     : _owner(owner), _smartphone(smartphone)
@@ -38,26 +37,7 @@ QString ApplicationPreloaderView::pictureFor(bool smartphone, QSizeF stageSize)
         return PreloaderIX;
     if (stageSize.height() == HEIGHT_6S)
         return Preloader6S;
-    if (stageSize.isEmpty())
-        return ImgMobile;
-    // Compared as logarithms, so a picture twice as tall is as far off as one twice as wide.
-    const auto distance = [&](const QString& picture) {
-        const QSize size = QImageReader(picturePath(picture)).size();
-        if (size.isEmpty())
-            return std::numeric_limits<double>::infinity();
-        const double ratio = (double(size.width()) / size.height()) / (stageSize.width() / stageSize.height());
-        return std::abs(std::log(ratio));
-    };
-    QString nearest = ImgMobile;
-    double nearestDistance = distance(ImgMobile);
-    for (const QString& picture : {PreloaderIX, Preloader6S}) {
-        const double d = distance(picture);
-        if (d < nearestDistance) {
-            nearest = picture;
-            nearestDistance = d;
-        }
-    }
-    return nearest;
+    return ImgMobile;
 }
 
 QString ApplicationPreloaderView::picturePath(const QString& picture)
@@ -109,9 +89,12 @@ void ApplicationPreloaderView::showDecoded()
                                                                                               : QImage();
     if (image.isNull() || !_picture)
         return;
-    // Drawn at the file's size in the splash's units, whatever size it was decoded at.
+    // Drawn at the file's size in the splash's units, whatever size it was
+    // decoded at; each axis on its own, since the decoded size is rounded to
+    // whole pixels.
     _picture->setImage(image);
-    _picture->setUniformScale(qreal(_pictureSize.width()) / image.width());
+    _picture->setScaleX(qreal(_pictureSize.width()) / image.width());
+    _picture->setScaleY(qreal(_pictureSize.height()) / image.height());
     _pictureShown = true;
 }
 

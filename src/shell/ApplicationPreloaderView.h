@@ -40,8 +40,8 @@ public:
     ~ApplicationPreloaderView() override;
 
     // The picture for the build and a stage of that size in pixels: on
-    // phones the one made for the stage's height, else the one whose aspect
-    // ratio is nearest the stage's.
+    // phones the one made for the stage's height, else the general phone
+    // picture; no file is read to choose.
     static QString pictureFor(bool smartphone, QSizeF stageSize);
     static QString picturePath(const QString& picture);
 

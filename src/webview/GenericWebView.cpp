@@ -19,7 +19,6 @@ void GenericWebView::show(const QString& path)
     const QString address = cacheBusted(path);
     Debug::info(this, QStringLiteral("Showing URL: ") + address);
     WebViewBridge& bridge = newBridge();
-    // A remote page is not ours: it opens only what the menu names.
-    bridge.setBrowserGate([addresses = _menuAddresses](const QString& outside) { return addresses.contains(outside); });
+    bridge.setAllowedOrigins(_menuOrigins);
     bridge.loadURL(address);
 }

@@ -20,10 +20,10 @@ public:
     // joined with "?", or with "&" when the address has a query already.
     static QString cacheBusted(const QString& path);
 
-    // The outside addresses its pages may hand to the system browser.
-    void setMenuAddresses(QSet<QString> addresses) { _menuAddresses = std::move(addresses); }
+    // The origins of the menu's pages, which a page may move to besides its own.
+    void setMenuOrigins(QSet<QString> origins) { _menuOrigins = std::move(origins); }
     void show(const QString& path);
 
 private:
-    QSet<QString> _menuAddresses;
+    QSet<QString> _menuOrigins;
 };

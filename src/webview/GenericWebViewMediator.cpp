@@ -2,21 +2,25 @@
 
 #include "shell/APIDataModel.h"
 #include "webview/GenericWebView.h"
+#include "webview/GlossaryHost.h"
+#include "webview/WebViewLocation.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QUrl>
 
 namespace {
 
-// Every web address in the menu tree.
-void collectAddresses(const QJsonArray& nodes, QSet<QString>& addresses)
+// The origin of every web address in the menu tree, where its pages are served.
+void collectOrigins(const QJsonArray& nodes, const GlossaryHost& glossary, QSet<QString>& origins)
 {
     for (const QJsonValue& value : nodes) {
         const QJsonObject node = value.toObject();
-        const QString uri = node.value(QStringLiteral("uri")).toString();
-        if (uri.startsWith(QLatin1String("http://")) || uri.startsWith(QLatin1String("https://")))
-            addresses.insert(uri);
-        collectAddresses(node.value(QStringLiteral("children")).toArray(), addresses);
+        const QString origin =
+            WebViewLocation::origin(QUrl(glossary.resolve(node.value(QStringLiteral("uri")).toString())));
+        if (!origin.isEmpty())
+            origins.insert(origin);
+        collectOrigins(node.value(QStringLiteral("children")).toArray(), glossary, origins);
     }
 }
 
@@ -25,9 +29,10 @@ void collectAddresses(const QJsonArray& nodes, QSet<QString>& addresses)
 void GenericWebViewMediator::showContent()
 {
     const APIDataModel& api = inject<APIDataModel>();
-    QSet<QString> addresses;
-    collectAddresses(api.menu().value(QStringLiteral("items")).toArray(), addresses);
+    const GlossaryHost glossary(api.paths().value(QStringLiteral("base")).toString());
+    QSet<QString> origins;
+    collectOrigins(api.menu().value(QStringLiteral("items")).toArray(), glossary, origins);
     auto& screen = view<GenericWebView>();
-    screen.setMenuAddresses(std::move(addresses));
-    screen.show(api.currentWikiPath());
+    screen.setMenuOrigins(std::move(origins));
+    screen.show(glossary.resolve(api.currentWikiPath()));
 }

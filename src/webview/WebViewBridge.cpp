@@ -9,13 +9,39 @@
 #include "webview/WebViewLocation.h"
 
 #include <QGraphicsView>
+#include <QTimer>
+#include <QUrl>
 #include <cmath>
+
+namespace {
+
+// A location for the log: a data address (a whole page) only by its scheme.
+QString described(const QUrl& url)
+{
+    constexpr qsizetype LONGEST = 300;
+    return url.scheme() == u"data" ? QStringLiteral("data:…") : url.toString().left(LONGEST);
+}
+
+QString failurePage(const QString& text)
+{
+    return QStringLiteral("<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\">"
+                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                          "<style>body { font-family: sans-serif; margin: 16px; color: #333; font-size: 15px;"
+                          " line-height: 1.5; }</style></head><body><p>") +
+           text.toHtmlEscaped() + QStringLiteral("</p></body></html>");
+}
+
+} // namespace
 
 WebViewBridge::WebViewBridge(qreal x, qreal y, qreal width, qreal height, bool autoUpdate)
     : _native(WebEngineModule::instance().createView()), _autoUpdate(autoUpdate)
 {
     _native->setNavigationFilter([this](const QUrl& url, bool byThePage, bool mainFrame) {
         return allowNavigation(url, byThePage, mainFrame);
+    });
+    _native->setLoadFailedHandler([this](const QUrl& url, const QString& reason) { onLoadFailed(url, reason); });
+    _native->setDialogHandler([this](const QString& kind, const QUrl& origin, const QString& text) {
+        onDialogRefused(kind, origin, text);
     });
     setPos(x, y);
     setSize(width, height);
@@ -65,11 +91,13 @@ void WebViewBridge::setVisibleFlag(bool visible)
 
 void WebViewBridge::loadURL(const QString& url)
 {
+    _homeOrigin = WebViewLocation::origin(QUrl(url));
     _native->load(QUrl(url));
 }
 
 void WebViewBridge::loadString(const QString& text, const QString& mimeType)
 {
+    _homeOrigin.clear();
     if (mimeType == HTML_MIME_TYPE)
         _native->setHtml(WebViewDisk::insertScript(text));
     else
@@ -78,25 +106,54 @@ void WebViewBridge::loadString(const QString& text, const QString& mimeType)
 
 bool WebViewBridge::allowNavigation(const QUrl& url, bool byThePage, bool mainFrame) const
 {
-    if (WebViewLocation::isMessage(url.toString(QUrl::FullyEncoded))) {
+    const QString location = url.toString(QUrl::FullyEncoded);
+    if (WebViewLocation::isMessage(location)) {
         Debug::fine(this, QStringLiteral("Page message cancelled."));
         return false;
     }
-    if (mainFrame && byThePage)
-        applyLocationRule(url);
+    if (!byThePage)
+        return true;
+    const bool handedOut = mainFrame && handOutsideAddress(location);
+    if (staysInside(url))
+        return true;
+    if (WebViewLocation::origin(url).isEmpty())
+        Debug::warning(this, QStringLiteral("Navigation refused: ") + described(url));
+    else if (!mainFrame)
+        Debug::warning(this, QStringLiteral("Frame navigation to another origin refused: ") + described(url));
+    else if (!handedOut)
+        SystemBrowser::open(location);
+    return false;
+}
+
+// A query that is a mere pair of parameters ("?a=1&b=2") names no address; one
+// with a scheme does, and only a web address of it leaves the app.
+bool WebViewBridge::handOutsideAddress(const QString& location) const
+{
+    const QString address = WebViewLocation::outsideAddress(location);
+    if (address.isEmpty() || QUrl(address).scheme().isEmpty())
+        return false;
+    SystemBrowser::open(address);
     return true;
 }
 
-void WebViewBridge::applyLocationRule(const QUrl& url) const
+bool WebViewBridge::staysInside(const QUrl& url) const
 {
-    const QString address = WebViewLocation::outsideAddress(url.toString(QUrl::FullyEncoded));
-    if (address.isEmpty())
-        return;
-    if (_gate && !_gate(address)) {
-        Debug::warning(this, QStringLiteral("Outside address not opened: ") + address);
-        return;
-    }
-    SystemBrowser::open(address);
+    const QString origin = WebViewLocation::origin(url);
+    return !origin.isEmpty() && (origin == _homeOrigin || _allowedOrigins.contains(origin));
+}
+
+void WebViewBridge::onLoadFailed(const QUrl& url, const QString& reason)
+{
+    Debug::warning(this, QStringLiteral("Page did not load: %1 (%2)").arg(described(url), reason));
+    // Not from inside the engine's own notice; the bridge may be gone by the next turn.
+    QTimer::singleShot(0, this, [this] { _native->setHtml(failurePage(_failureText)); });
+}
+
+void WebViewBridge::onDialogRefused(const QString& kind, const QUrl& origin, const QString& text) const
+{
+    constexpr qsizetype LONGEST = 200;
+    Debug::warning(this, QStringLiteral("Page dialog refused (%1) from %2: %3")
+                             .arg(kind, described(origin), text.left(LONGEST)));
 }
 
 void WebViewBridge::onAddedToStage()

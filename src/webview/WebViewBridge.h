@@ -4,10 +4,12 @@
 #include "platform/ListenerScope.h"
 
 #include <QRect>
-#include <functional>
+#include <QSet>
+#include <QString>
 #include <memory>
 
 class NativeWebView;
+class QUrl;
 class QWebEnginePage;
 class QWidget;
 
@@ -22,12 +24,17 @@ class QWidget;
 // checked at the end of every frame. A bridge serves one stay on the stage:
 // once it has left, it never attaches again.
 //
-// Before the page moves to a location of its own choosing (a link, a form,
-// a script) the location rule runs: an address between the location's "?"
-// and its last "&" goes to the system browser when the gate lets it, and
-// the page goes on to the location too. Messages of the page script are
-// cancelled: they reach neither the network nor the browser, and nothing in
-// the app answers them. Loads the app asks for itself are not looked at.
+// The page stays where the app put it: before it moves to a location of its
+// own choosing (a link, a form, a script, a redirect) the location rule runs.
+// An address between the location's "?" and its last "&" goes to the system
+// browser, which takes only web addresses. The location itself is followed
+// only on the loaded page's origin and the allowed origins; any other web
+// address goes to the system browser instead (unless it only carried such an
+// outside address, or it is a frame's), and every other scheme is refused.
+// Messages of the page script are cancelled: they reach neither the network
+// nor the browser, and nothing in the app answers them. Loads the app asks
+// for itself are not looked at. A page that does not load is replaced by the
+// failure text; the dialogs a page asks for are refused and logged.
 // The native view comes from the web-engine module, loaded with the first
 // bridge.
 class WebViewBridge : public DisplayObject
@@ -37,8 +44,6 @@ class WebViewBridge : public DisplayObject
 public:
     static inline const QString HTML_MIME_TYPE = QStringLiteral("text/html");
     static constexpr qreal DEFAULT_SIZE = 400;
-    // Whether an outside address may be handed to the system browser.
-    using BrowserGate = std::function<bool(const QString& address)>;
 
     explicit WebViewBridge(qreal x = 0, qreal y = 0, qreal width = DEFAULT_SIZE, qreal height = DEFAULT_SIZE,
                            bool autoUpdate = true);
@@ -59,8 +64,11 @@ public:
     // HTML text gets the page script after every "<head>"; other types are
     // loaded as they are.
     void loadString(const QString& text, const QString& mimeType = HTML_MIME_TYPE);
-    // Whether the system browser may get the address of a link.
-    void setBrowserGate(BrowserGate gate) { _gate = std::move(gate); }
+    // Origins (WebViewLocation::origin) the page may move to besides the one
+    // of the address loadURL loaded.
+    void setAllowedOrigins(QSet<QString> origins) { _allowedOrigins = std::move(origins); }
+    // Shown in place of a page that does not load.
+    void setFailureText(const QString& text) { _failureText = text; }
 
     // The native view; null once the window holding it has deleted it.
     QWidget* nativeView() const;
@@ -77,10 +85,15 @@ private:
     void detach();
     void placeNativeView();
     bool allowNavigation(const QUrl& url, bool byThePage, bool mainFrame) const;
-    void applyLocationRule(const QUrl& url) const;
+    bool handOutsideAddress(const QString& location) const;
+    bool staysInside(const QUrl& url) const;
+    void onLoadFailed(const QUrl& url, const QString& reason);
+    void onDialogRefused(const QString& kind, const QUrl& origin, const QString& text) const;
 
     std::unique_ptr<NativeWebView> _native;
-    BrowserGate _gate;
+    QString _homeOrigin;
+    QSet<QString> _allowedOrigins;
+    QString _failureText;
     QRect _viewPort;
     bool _visibleFlag = true;
     bool _autoUpdate;

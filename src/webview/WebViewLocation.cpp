@@ -1,6 +1,7 @@
 #include "webview/WebViewLocation.h"
 
 #include <QByteArray>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -82,4 +83,14 @@ bool WebViewLocation::isMessage(const QString& location)
     return std::any_of(SENDING_PROTOCOLS.begin(), SENDING_PROTOCOLS.end(), [&decoded](const QString& protocol) {
         return decoded.startsWith(protocol + MESSAGE_MARKER, Qt::CaseInsensitive);
     });
+}
+
+QString WebViewLocation::origin(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    const bool secure = scheme == u"https";
+    if (!url.isValid() || url.host().isEmpty() || (!secure && scheme != u"http"))
+        return {};
+    const int port = url.port(secure ? 443 : 80);
+    return scheme + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') + QString::number(port);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QUrl;
+
 // How the app reads a location that a page is about to move to.
 class WebViewLocation
 {
@@ -21,4 +23,8 @@ public:
     // Whether the location is a message of the page script (a page that only
     // mentions the marker, as one carrying the script does, is none).
     static bool isMessage(const QString& location);
+    // "scheme://host:port" of an http or https address with a host, the port
+    // spelled out; empty for any other address, which has no origin a page
+    // may share.
+    static QString origin(const QUrl& url);
 };

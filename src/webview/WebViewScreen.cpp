@@ -52,6 +52,7 @@ WebViewBridge& WebViewScreen::newBridge()
     const qreal height = std::floor(_startSize.height() - stageHeight / 6 - 2 * spacer());
     auto bridge = std::make_unique<WebViewBridge>(0, 0, _startSize.width(), height);
     bridge->setY(webViewTop() / factor());
+    bridge->setFailureText(getString(LOAD_FAILED_TEXT_ID));
     _bridge = addChild(std::move(bridge));
     return *_bridge;
 }

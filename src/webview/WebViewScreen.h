@@ -22,6 +22,8 @@ public:
     static constexpr quint32 TOP_BAND_COLOR = 0xFFFFFF;
     static constexpr qreal TABLET_SLIDE_SHARE = 4;
     static constexpr qreal SMARTPHONE_SLIDE_SHARE = 1.25;
+    // Shown in the web view in place of a page that does not load.
+    static inline const QString LOAD_FAILED_TEXT_ID = QStringLiteral("@strings/webViewLoadFailedText");
 
     // `smartphone`: the layout of the build's display, which sets how far
     // the web view slides.

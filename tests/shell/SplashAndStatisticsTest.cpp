@@ -22,10 +22,10 @@ protected:
     }
 };
 
-// The heights the phone pictures are made for take them; any other stage
-// takes the picture of the nearest shape (the desktop's 390 x 844 window is
-// as tall for its width as the 2436-pixel picture).
-TEST_F(SplashAndStatisticsTest, PhoneSplashIsChosenByHeightElseByNearestShape)
+// The heights the phone pictures are made for take them; any other phone
+// stage, the desktop's 390 x 844 window among them, takes the general phone
+// picture, chosen without opening a file.
+TEST_F(SplashAndStatisticsTest, PhoneSplashIsChosenByHeight)
 {
     struct Case
     {
@@ -34,8 +34,8 @@ TEST_F(SplashAndStatisticsTest, PhoneSplashIsChosenByHeightElseByNearestShape)
     } cases[] = {{{1125, 2436}, ApplicationPreloaderView::PreloaderIX},
                  {{1242, 2208}, ApplicationPreloaderView::Preloader6S},
                  {{750, 1334}, ApplicationPreloaderView::ImgMobile},
-                 {{828, 1792}, ApplicationPreloaderView::PreloaderIX},
-                 {{390, 844}, ApplicationPreloaderView::PreloaderIX},
+                 {{828, 1792}, ApplicationPreloaderView::ImgMobile},
+                 {{390, 844}, ApplicationPreloaderView::ImgMobile},
                  {{375, 667}, ApplicationPreloaderView::ImgMobile}};
     for (const Case& c : cases)
         EXPECT_EQ(ApplicationPreloaderView::pictureFor(true, c.stage), c.picture) << c.stage.height();

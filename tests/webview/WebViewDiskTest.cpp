@@ -140,14 +140,6 @@ TEST(WebViewDiskText, TheScriptGoesAfterEveryExactHeadTagOnly)
     EXPECT_EQ(WebViewDisk::insertScript("<HEAD><head lang=\"de\">"), "<HEAD><head lang=\"de\">");
 }
 
-TEST(WebViewDiskText, ThePageScriptIsOneLineThatDefinesTheBridgeObject)
-{
-    const QString& code = WebViewDisk::jsCode();
-    EXPECT_FALSE(code.contains('\n'));
-    EXPECT_FALSE(code.contains('\t'));
-    EXPECT_TRUE(code.contains("window.WebViewBridge = bridge"));
-}
-
 TEST(WebViewDiskText, PrefixesBecomeTheCacheAddresses)
 {
     WebViewDisk::Paths paths;

@@ -1,5 +1,6 @@
 #include "webview/WebViewLocation.h"
 
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +45,29 @@ TEST(WebViewLocation, MessagesOfThePageScriptAreRecognisedEscapedOrNot)
     EXPECT_TRUE(WebViewLocation::isMessage(QStringLiteral("about:[SWVData]eyJ9")));
     EXPECT_FALSE(WebViewLocation::isMessage(QStringLiteral("https://example.org/SWVData")));
     EXPECT_FALSE(WebViewLocation::isMessage(QStringLiteral("data:text/html,<script>'tuoba:[SWVData]'</script>")));
+}
+
+TEST(WebViewLocation, OnlyWebAddressesWithAHostHaveAnOrigin)
+{
+    const struct
+    {
+        const char* address;
+        const char* origin;
+    } cases[] = {
+        {"https://CDN.Example.org/a.html?x=1#top", "https://cdn.example.org:443"},
+        {"https://cdn.example.org:443/", "https://cdn.example.org:443"},
+        {"http://127.0.0.1:8080/glossary/", "http://127.0.0.1:8080"},
+        {"http://127.0.0.1/", "http://127.0.0.1:80"},
+        {"HTTP://host/", "http://host:80"},
+        {"file:///etc/passwd", ""},
+        {"data:text/html,x", ""},
+        {"javascript:alert(1)", ""},
+        {"about:blank", ""},
+        {"ftp://host/file", ""},
+        {"/relative/path.html", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WebViewLocation::origin(QUrl(QString::fromUtf8(c.address))), QString::fromUtf8(c.origin)) << c.address;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The two web-view screens as the app builds them, in a window, loading
 // pages from a loopback server. What the system browser gets is caught by
-// the platform's own URL handlers.
+// the platform's own URL handlers (BrowserRecorder).
 #include "platform/Clock.h"
 #include "platform/StageView.h"
 #include "security/backend/LoopbackServer.h"
@@ -17,49 +17,19 @@
 #include "webview/LocalWebviewView.h"
 #include "webview/MenuSlide.h"
 #include "webview/WebViewBridge.h"
+#include "webview/BrowserRecorder.h"
+#include "webview/WebPage.h"
 
-#include <QDeadlineTimer>
-#include <QDesktopServices>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QWebEnginePage>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
 using N = NavigationEvent;
 
-// Every address handed to the system browser, whatever its scheme.
-class BrowserRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    static inline const QStringList SCHEMES = {"http", "https", "file", "javascript", "data", "tuoba", "about"};
-    BrowserRecorder()
-    {
-        for (const QString& scheme : SCHEMES)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~BrowserRecorder() override
-    {
-        for (const QString& scheme : SCHEMES)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QStringList opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url.toString(); }
-};
-
-QByteArray html(const QByteArray& title, const QByteArray& body)
-{
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body +
-           "</body></html>";
-}
+using namespace webpage;
 
 class WebViewScreensTest : public ::testing::Test
 {
@@ -107,60 +77,10 @@ protected:
     GenericWebView& remote() const { return screen<GenericWebView>(N::TARGET_WEBVIEW_WIKI); }
     LocalWebviewView& local() const { return screen<LocalWebviewView>(N::TARGET_LOCAL_WEBVIEW); }
 
-    // Runs the event loop until the condition holds (the deadline only ends a hung test).
-    template <class F> static bool waitFor(F condition, int ms = 20000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!condition() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    }
-    static void wait(int ms)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    // Waits until the bridge's page has finished a load with content; answers
-    // its title. An aborted first load also reports its end, so only a
-    // successful one counts. The connection goes with this call: a later load
-    // of the same page must not reach the finished wait.
-    static QString loaded(WebViewBridge& bridge)
-    {
-        bool done = false;
-        const QMetaObject::Connection connection = QObject::connect(
-            bridge.page(), &QWebEnginePage::loadFinished, bridge.page(), [&done](bool ok) { done = done || ok; });
-        waitFor([&] { return done; });
-        QObject::disconnect(connection);
-        return bridge.page()->title();
-    }
-    // Runs the script in the page and waits for its answer. The answer is
-    // kept in shared state: a script still running when the wait gives up
-    // answers into that, not into a finished call.
-    static QString run(WebViewBridge& bridge, const QString& script)
-    {
-        struct Answer
-        {
-            QString value;
-            bool done = false;
-        };
-        const auto answer = std::make_shared<Answer>();
-        bridge.page()->runJavaScript(script, [answer](const QVariant& value) {
-            answer->value = value.toString();
-            answer->done = true;
-        });
-        waitFor([&] { return answer->done; });
-        return answer->value;
-    }
     void showRemote(const QString& path)
     {
         api().setCurrentWikiPath(path);
         harness.send(N::switchTo(N::TARGET_WEBVIEW_WIKI));
-    }
-    // Clicks the link in the page as a user would reach it.
-    static void click(WebViewBridge& bridge, const QString& id)
-    {
-        run(bridge, QStringLiteral("document.getElementById('%1').click(); 'ok'").arg(id));
     }
 
     LoopbackServer server;
@@ -243,22 +163,23 @@ TEST_F(WebViewScreensTest, LinksToOtherSchemesOpenNothing)
     EXPECT_FALSE(server.requests().empty());
 }
 
-TEST_F(WebViewScreensTest, AnOutsideLinkOfARemotePageOpensOnlyAnAddressTheMenuNames)
+TEST_F(WebViewScreensTest, AnOutsideAddressInALinksQueryOpensInTheSystemBrowserAndThePageGoesOn)
 {
-    showRemote(glossary);
-    WebViewBridge& bridge = *remote().bridge();
-    ASSERT_EQ(loaded(bridge), "Renten-Basiswissen");
+    for (const auto& [id, expected] : {std::pair{"unnamed", QStringLiteral("https://www.example.org/")},
+                                       std::pair{"named", outsideAddress}}) {
+        browser.opened.clear();
+        showRemote(glossary);
+        WebViewBridge& bridge = *remote().bridge();
+        ASSERT_EQ(loaded(bridge), "Renten-Basiswissen");
+        const int before = server.count("GET", "/glossar.html");
 
-    click(bridge, "unnamed");
-    ASSERT_TRUE(waitFor([&] { return server.count("GET", "/glossar.html") == 2; }));
-    EXPECT_TRUE(browser.opened.isEmpty());
-
-    loaded(bridge);
-    click(bridge, "named");
-    ASSERT_TRUE(waitFor([&] { return !browser.opened.isEmpty(); }));
-    EXPECT_EQ(browser.opened, QStringList{outsideAddress});
-    // The web view goes to the clicked address as well.
-    EXPECT_TRUE(waitFor([&] { return server.count("GET", "/glossar.html") == 3; }));
+        click(bridge, id);
+        ASSERT_TRUE(waitFor([&] { return !browser.opened.isEmpty(); })) << id;
+        EXPECT_EQ(browser.opened, QStringList{expected}) << id;
+        // The web view goes to the clicked address as well: its own page with the query.
+        EXPECT_TRUE(waitFor([&] { return server.count("GET", "/glossar.html") == before + 1; })) << id;
+        EXPECT_EQ(server.count("GET", "/aussen.html"), 0) << id;
+    }
 }
 
 TEST_F(WebViewScreensTest, TheLocalWebViewShowsEachPackagedPageWithThePageScript)
@@ -350,5 +271,3 @@ TEST_F(WebViewScreensTest, OnTheWebViewsTheHeadersBackArrowLeadsToTheDashboard)
 }
 
 } // namespace
-
-#include "WebViewScreensTest.moc"

@@ -90,6 +90,10 @@ bool ContentServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     if (request.method() != QHttpServerRequest::Method::Get)
         return false;
     const QString path = request.url().path(QUrl::FullyEncoded);
+    if (_glossary.serves(path)) {
+        _glossary.answer(path, socket);
+        return true;
+    }
     const QString assetPrefix = QStringLiteral("/v1/file/stage3de/") + _os + QLatin1Char('/');
     const QString videoPrefix = QStringLiteral("/v1/file/videos//");
     const QString filePrefix = QStringLiteral("/v1/file/");

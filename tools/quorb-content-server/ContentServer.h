@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GlossaryPages.h"
+
 #include <QAbstractHttpServer>
 #include <QHash>
 #include <QString>
@@ -42,6 +44,8 @@ public:
     bool addAssetPackage(Quality quality, const QString& folder, QString* error = nullptr);
     bool addVideoPackage(Quality quality, const QString& folder, QString* error = nullptr);
     void setFaults(const Faults& faults) { _faults = faults; }
+    // Serves the demo glossary's pages of the folder (GlossaryPages).
+    bool addGlossary(const QString& folder, QString* error = nullptr) { return _glossary.setFolder(folder, error); }
 
     // Listens on 127.0.0.1; port 0 takes a free one. Answers the port, 0 on failure.
     quint16 listenOnLoopback(quint16 port = 0);
@@ -70,4 +74,5 @@ private:
     QHash<Quality, Package> _videos;
     QHash<QString, QString> _files; // id -> path
     Faults _faults;
+    GlossaryPages _glossary;
 };

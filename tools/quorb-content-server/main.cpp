@@ -20,6 +20,19 @@ std::optional<qint64> number(const QCommandLineParser& parser, const QCommandLin
     return parser.value(option).toLongLong();
 }
 
+const QCommandLineOption GLOSSARY_OPTION(QStringLiteral("glossary"),
+                                         QStringLiteral("Demo glossary pages at /glossary/ (a folder of files)."),
+                                         QStringLiteral("dir"));
+
+bool addGlossary(const QCommandLineParser& parser, ContentServer& server)
+{
+    QString error;
+    if (!parser.isSet(GLOSSARY_OPTION) || server.addGlossary(parser.value(GLOSSARY_OPTION), &error))
+        return true;
+    std::fprintf(stderr, "quorb-content-server: %s\n", qPrintable(error));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,6 +70,7 @@ int main(int argc, char** argv)
     for (const FolderOption& folder : folders)
         parser.addOption(folder.option);
     parser.addOptions({os, port, cut, stall, status, corrupt, onlyId});
+    parser.addOption(GLOSSARY_OPTION);
     parser.process(app);
 
     ContentServer server(parser.value(os));
@@ -74,6 +88,8 @@ int main(int argc, char** argv)
             }
         }
     }
+    if (!addGlossary(parser, server))
+        return 2;
     ContentServer::Faults faults;
     faults.cutAfter = number(parser, cut);
     faults.stallAfter = number(parser, stall);

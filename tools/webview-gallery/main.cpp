@@ -1,9 +1,10 @@
 // quorb-webview-gallery OUTDIR
 //
-// Renders the remote web view (a glossary page served by this tool on the
-// loopback address) and the local web view (each packaged page) on a phone
-// stage and a tablet stage in a window, as the app shows them, and the
-// remote one once more with the main menu open.
+// Renders the remote web view (the demo glossary's start page and one
+// article, served by this tool on the loopback address, and a page that does
+// not load) and the local web view (each packaged page) on a phone stage and
+// a tablet stage in a window, as the app shows them, and the remote one once
+// more with the main menu open.
 #include "platform/Clock.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Stage.h"
@@ -21,7 +22,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHttpServer>
+#include <QTcpServer>
 #include <QWebEnginePage>
 #include <cstdio>
 #include <unistd.h>
@@ -30,21 +33,6 @@ namespace {
 
 constexpr QSizeF PHONE(390, 844);
 constexpr QSizeF TABLET(1180, 820);
-
-const char* const GLOSSARY_PAGE = R"(<!DOCTYPE html>
-<html lang="de"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Renten-Basiswissen</title>
-<style>
-body { font-family: sans-serif; margin: 16px; color: #333; line-height: 1.5; }
-h1 { color: #0b5d7a; font-size: 24px; } .box { background: #e8f3f7; padding: 12px; border-radius: 8px; }
-</style></head><body>
-<h1>Renten-Basiswissen</h1>
-<p>Die gesetzliche Rente ruht auf drei Säulen: der gesetzlichen Rentenversicherung, der betrieblichen
-Altersversorgung und der privaten Vorsorge.</p>
-<div class="box"><b>Entgeltpunkte</b><br>Wer ein Jahr lang genau das Durchschnittsentgelt verdient, erhält einen
-Entgeltpunkt.</div>
-<p>Die Regelaltersgrenze steigt schrittweise auf 67 Jahre.</p>
-</body></html>)";
 
 void loadBrand()
 {
@@ -104,16 +92,30 @@ private:
     Screen* _screen;
 };
 
-bool remote(const QString& dir, const QString& device, QSizeF size, bool phone, const QString& address)
+bool remote(const QString& dir, const QString& device, QSizeF size, bool phone, const QString& base)
+{
+    bool ok = true;
+    for (const QString& page : {QStringLiteral("index"), QStringLiteral("altersrente")}) {
+        Shot<GenericWebView> shot(size, phone);
+        shot.screen().show(base + "/glossary/" + page + ".html");
+        ok &= waitForPage(*shot.screen().bridge());
+        ok &= shot.save(dir + "/webview-remote-" + page + "-" + device + ".png");
+        if (page != u"index")
+            continue;
+        shot.screen().onMenuOpened();
+        Clock::instance().advance(MenuSlide::durationMs() + 16);
+        ok &= shot.save(dir + "/webview-remote-" + device + "-menu-open.png");
+    }
+    return ok;
+}
+
+// A page whose server is gone shows the brand's text.
+bool failed(const QString& dir, const QString& device, QSizeF size, bool phone, const QString& address)
 {
     Shot<GenericWebView> shot(size, phone);
     shot.screen().show(address);
-    bool ok = waitForPage(*shot.screen().bridge());
-    ok &= shot.save(dir + "/webview-remote-" + device + ".png");
-    shot.screen().onMenuOpened();
-    Clock::instance().advance(MenuSlide::durationMs() + 16);
-    ok &= shot.save(dir + "/webview-remote-" + device + "-menu-open.png");
-    return ok;
+    runFor(2000);
+    return shot.save(dir + "/webview-remote-failed-" + device + ".png");
 }
 
 bool local(const QString& dir, const QString& device, QSizeF size, bool phone)
@@ -151,20 +153,27 @@ int main(int argc, char** argv)
     loadBrand();
 
     QHttpServer server;
-    server.route("/rentenbasiswissen.html", [] {
-        return QHttpServerResponse("text/html; charset=utf-8", QByteArray(GLOSSARY_PAGE));
+    server.route("/glossary/<arg>", [](const QString& name) {
+        const QFileInfo file(QDir(QStringLiteral(QUORB_DEMO_GLOSSARY_DIR)).filePath(name));
+        if (name.contains(QLatin1Char('/')) || !file.isFile())
+            return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+        return QHttpServerResponse::fromFile(file.filePath());
     });
     const quint16 port = server.listen(QHostAddress::LocalHost, 0);
-    if (port == 0) {
+    QTcpServer gone;
+    if (port == 0 || !gone.listen(QHostAddress::LocalHost)) {
         std::fprintf(stderr, "cannot listen on the loopback address\n");
         return 1;
     }
-    const QString address = QStringLiteral("http://127.0.0.1:%1/rentenbasiswissen.html").arg(port);
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/index.html").arg(gone.serverPort());
+    gone.close();
 
     bool ok = true;
     for (const auto& [device, size, phone] :
          {std::tuple{QStringLiteral("phone"), PHONE, true}, std::tuple{QStringLiteral("tablet"), TABLET, false}}) {
-        ok &= remote(dir, device, size, phone, address);
+        ok &= remote(dir, device, size, phone, base);
+        ok &= failed(dir, device, size, phone, unreachable);
         ok &= local(dir, device, size, phone);
     }
     return ok ? 0 : 1;

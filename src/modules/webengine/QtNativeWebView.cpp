@@ -25,6 +25,18 @@ void QtNativeWebView::setNavigationFilter(NavigationFilter filter)
         _page->setNavigationFilter(std::move(filter));
 }
 
+void QtNativeWebView::setLoadFailedHandler(LoadFailedHandler handler)
+{
+    if (_page)
+        _page->setLoadFailedHandler(std::move(handler));
+}
+
+void QtNativeWebView::setDialogHandler(DialogHandler handler)
+{
+    if (_page)
+        _page->setDialogHandler(std::move(handler));
+}
+
 void QtNativeWebView::load(const QUrl& url)
 {
     if (_view)

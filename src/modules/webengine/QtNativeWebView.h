@@ -16,6 +16,8 @@ public:
 
     QWidget* widget() const override;
     void setNavigationFilter(NavigationFilter filter) override;
+    void setLoadFailedHandler(LoadFailedHandler handler) override;
+    void setDialogHandler(DialogHandler handler) override;
     void load(const QUrl& url) override;
     void setHtml(const QString& html) override;
     void setContent(const QByteArray& data, const QString& mimeType) override;

@@ -86,12 +86,9 @@ double Expenses::calculateFuture(int category, double presentCosts) const
 {
     // Years past the table keep its last rate; years before it (a clock
     // before 2022) take its first.
-    const IndexedTable<double>& factors = RuleTables::current().priceFactor[size_t(category)];
-    double costs = presentCosts;
-    for (int year = Today::today().year + 1; year <= _regelRentenbeginn.year; ++year) {
-        costs *= factors.at(year);
-    }
-    return costs;
+    return presentCosts
+           * RuleTables::current().priceGrowth(RuleTables::Category(category), Today::today().year + 1,
+                                               _regelRentenbeginn.year);
 }
 
 void Expenses::updateByValue(Expense& expense, int category, double value, bool future)

@@ -443,8 +443,15 @@ double Pensions::vo2002vo2004() const
     const DumbDate start = getNextMonth(data.dateOfDcInfo());
     const DumbDate nextMonth = getNextMonth(Today::today());
     const DumbDate end = data.regelRentenbeginnDumbDate();
-    const double sum = sumup(start, nextMonth, data.dcAmount()) + sumup(nextMonth, end, _onwardWandlung);
-    return nachverzinse(sum / MONTHS);
+    const DcSumInputs inputs{start.year,           start.month,      nextMonth.year, nextMonth.month,
+                             end.year,             end.month,        data.birthday().year,
+                             int(data.ruleset()),  data.dcAmount(),  _onwardWandlung,
+                             RuleTables::generation()};
+    if (!_dcSum.valid || !(_dcSum.inputs == inputs)) {
+        const double sum = sumup(start, nextMonth, data.dcAmount()) + sumup(nextMonth, end, _onwardWandlung);
+        _dcSum = {inputs, nachverzinse(sum / MONTHS), true};
+    }
+    return _dcSum.value;
 }
 
 double Pensions::onwardKapitalWandlungAsPension() const

@@ -15,9 +15,12 @@ class QString;
 // Amounts are monthly euros at their nominal value in the year of the
 // regular pension start, except the onward conversion amount of the capital
 // rulesets ("ZORIZAD", "MANAGER"), which is a yearly capital sum. Nothing is
-// cached and nothing is rounded: every read computes from the fields, the
+// rounded: every read computes from the fields, the
 // record, the constants and today's date; the plan of the first claim is
-// resolved from its policy code once.
+// resolved from its policy code once, and the onward deferred compensation
+// of the annuity rulesets, a loop over the years to the pension start that
+// every figure of a recompute asks for, is kept with the inputs it was
+// summed from until one of them changes.
 class Pensions : public Income
 {
 public:
@@ -123,7 +126,30 @@ private:
     // The yearly company pensions before the allowance, today's value.
     double versorgungsbezuege() const;
 
+    // What the onward deferred compensation of the annuity rulesets was
+    // summed from: the years and months of its three dates, the amounts, the
+    // birth year, the ruleset and the tables' generation.
+    struct DcSumInputs
+    {
+        int startYear = 0, startMonth = 0;
+        int nextYear = 0, nextMonth = 0;
+        int endYear = 0, endMonth = 0;
+        int birthYear = 0;
+        int ruleset = 0;
+        double dcAmount = 0;
+        double onwardWandlung = 0;
+        unsigned tables = 0;
+        bool operator==(const DcSumInputs&) const = default;
+    };
+    struct DcSum
+    {
+        DcSumInputs inputs;
+        double value = 0;
+        bool valid = false;
+    };
+
     Plan _plan;
+    mutable DcSum _dcSum;
     double _svPension = 0;
     double _firstClaimAmount = 0;
     double _secClaimAmount = 0;

@@ -98,9 +98,16 @@ const RuleTables& RuleTables::current()
     return instance();
 }
 
+unsigned RuleTables::generation()
+{
+    return instance()._generation;
+}
+
 void RuleTables::resolve()
 {
     RuleTables& t = instance();
+    ++t._generation;
+    t._priceGrowth = {};
     const auto same = [](double value) { return value; };
     t.vo2004Verrentungsfaktor = IndexedTable<double>::nearestOf(
         Constants::vo2004_verrentungsfaktor, Constants::VO2004_VERRENTUNGSFAKTOR_XMIN,
@@ -128,6 +135,19 @@ void RuleTables::resolve()
     t._trendPowers.clear();
     for (int years = 0; years < TREND_POWERS; ++years)
         t._trendPowers.push_back(std::pow(Constants::einkommenstrend, years));
+}
+
+double RuleTables::priceGrowth(Category category, int firstYear, int lastYear) const
+{
+    PriceGrowth& last = _priceGrowth[size_t(category)];
+    if (last.valid && last.firstYear == firstYear && last.lastYear == lastYear)
+        return last.product;
+    const IndexedTable<double>& factors = priceFactor[size_t(category)];
+    double product = 1;
+    for (int year = firstYear; year <= lastYear; ++year)
+        product *= factors.at(year);
+    last = {firstYear, lastYear, product, true};
+    return product;
 }
 
 double RuleTables::trendPower(int years) const

@@ -46,6 +46,9 @@ public:
 
     static void resolve();
     static const RuleTables& current();
+    // Counts the resolves, so that a result kept from the tables can tell
+    // whether they have changed since.
+    static unsigned generation();
 
     // Annuity factors in percent by age, clamped to the loader's ranges.
     IndexedTable<double> vo2004Verrentungsfaktor;
@@ -69,8 +72,24 @@ public:
     // gives it.
     double trendPower(int years) const;
 
+    // The product of the category's yearly price factors of the years
+    // firstYear to lastYear, multiplied in year order (1 for no year). All
+    // of a user's prices grow over the same years, so each category keeps
+    // its last range and product.
+    double priceGrowth(Category category, int firstYear, int lastYear) const;
+
 private:
+    struct PriceGrowth
+    {
+        int firstYear = 0;
+        int lastYear = 0;
+        double product = 0;
+        bool valid = false;
+    };
+
     static RuleTables& instance();
 
     std::vector<double> _trendPowers;
+    unsigned _generation = 0;
+    mutable std::array<PriceGrowth, CATEGORY_COUNT> _priceGrowth{};
 };

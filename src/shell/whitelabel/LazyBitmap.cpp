@@ -18,7 +18,26 @@ QSize LazyBitmap::headerSize(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    useFormatOf(reader, bytes);
     return reader.canRead() ? reader.size() : QSize();
+}
+
+void LazyBitmap::useFormatOf(QImageReader& reader, const QByteArray& bytes)
+{
+    const QByteArray format = formatOf(bytes);
+    if (format.isEmpty())
+        return;
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+}
+
+QByteArray LazyBitmap::formatOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("jpeg");
+    return {};
 }
 
 QImage LazyBitmap::image()
@@ -46,7 +65,12 @@ QImage LazyBitmap::image()
 
 QImage LazyBitmap::decode() const
 {
-    const QImage decoded = QImage::fromData(_bytes);
+    QBuffer buffer;
+    buffer.setData(_bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    useFormatOf(reader, _bytes);
+    const QImage decoded = reader.read();
     if (decoded.isNull()) {
         Debug::warning(this, QStringLiteral("A brand picture of %1x%2 pixels does not decode")
                                  .arg(_size.width())

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <memory>
 
+class QImageReader;
+
 // A brand picture file that is decoded when it is first drawn, not when the
 // brand loads: it keeps the file's compressed bytes, the size its header
 // gives and the density scale, and decodes (and rescales) on the first
@@ -32,8 +34,14 @@ public:
 
     // The picture size a file's header gives; invalid when it is no picture.
     static QSize headerSize(const QByteArray& bytes);
+    // "png" or "jpeg" for bytes that start as those files do, else empty.
+    // Naming the format spares the reader its search by content, which loads
+    // every image plugin to ask it.
+    static QByteArray formatOf(const QByteArray& bytes);
 
 private:
+    // Reads the bytes as the format they start with, where it is known.
+    static void useFormatOf(QImageReader& reader, const QByteArray& bytes);
     QImage decode() const;
     QImage rescaled(const QImage& image) const;
     // An image over `pixels` that holds them as long as it or a copy lives.

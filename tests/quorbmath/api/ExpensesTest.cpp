@@ -21,6 +21,21 @@ TEST_F(ExpensesTest, ProjectsYearByYearToThePensionStart)
     EXPECT_NEAR(expenses.getAdditionalExpensesFuture(), 50 * 1.015 * 1.014 * 1.014, 1e-9);
 }
 
+// Each category keeps the growth of its last years: a projection after a
+// change of today or of the pension start counts the new years.
+TEST_F(ExpensesTest, ProjectionFollowsTodayAndThePensionStartAfterARead)
+{
+    Expenses expenses(DumbDate(2028, 1, 1));
+    expenses.updateTransportExpensesByValue(100);
+    EXPECT_NEAR(expenses.getTransportExpensesFuture(), 100 * 1.0554 * 1.0509 * 1.0464, 1e-9);
+    Today::setToday(DumbDate(2026, 5, 15));
+    expenses.updateTransportExpensesByValue(100);
+    EXPECT_NEAR(expenses.getTransportExpensesFuture(), 100 * 1.0509 * 1.0464, 1e-9);
+    Expenses later(DumbDate(2029, 1, 1));
+    later.updateTransportExpensesByValue(100);
+    EXPECT_NEAR(later.getTransportExpensesFuture(), 100 * 1.0509 * 1.0464 * 1.0427, 1e-9);
+}
+
 TEST_F(ExpensesTest, NoProjectionWithAStartThisYearOrEarlier)
 {
     for (const DumbDate& start : {DumbDate(2025, 12, 1), DumbDate(2020, 1, 1)}) {

@@ -228,6 +228,35 @@ TEST_F(PensionsTest, DeferredCompensationCountsMonthsFromAfterTheStatement)
     EXPECT_EQ(onward.previousDcBenefits(), 0);
 }
 
+// The onward sum is kept between reads: every input it was summed from must
+// still count when it changes after a read, as on a fresh model.
+TEST_F(PensionsTest, OnwardDeferredCompensationFollowsEachInputAfterARead)
+{
+    const char* json = R"({"EmpSubgroup": "21", "dcName": "VO 2004", "DateOfBirth": "01.01.1990",
+                           "CurDcAmount": 100, "DateOfDcInfo": "15.11.2024"})";
+    const auto fresh = [&](double onward) {
+        Model model(record(json));
+        model.pensions.setOnwardWandlung(onward);
+        return model.pensions.onwardDcBenefits();
+    };
+    Model kept(record(json));
+    kept.pensions.setOnwardWandlung(100);
+    const double first = kept.pensions.onwardDcBenefits();
+    EXPECT_EQ(first, fresh(100));
+
+    kept.pensions.setOnwardWandlung(250);
+    EXPECT_EQ(kept.pensions.onwardDcBenefits(), fresh(250));
+
+    Today::setToday(DumbDate(2026, 3, 2));
+    const double later = fresh(250);
+    EXPECT_NE(later, first);
+    EXPECT_EQ(kept.pensions.onwardDcBenefits(), later);
+
+    // New constants resolve new tables.
+    fixToday(DumbDate(2030, 6, 1));
+    EXPECT_EQ(kept.pensions.onwardDcBenefits(), fresh(250));
+}
+
 TEST_F(PensionsTest, OnwardConversionStartsAtTheRecordsAmount)
 {
     const MasterData data(record(R"({"CurDcAmount": 150, "dcBenefits": 42.5})"));
