@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -137,6 +138,17 @@ void StageView::drawBackground(QPainter* painter, const QRectF& rect)
         return;
     painter->fillRect(rect, Qt::black);
     painter->fillRect(sceneRect() & rect, backgroundBrush());
+}
+
+// What reaches beyond the stage (a veil, a panel waiting outside) stays
+// under the bars.
+void StageView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    QPainterPath bars;
+    bars.addRect(rect);
+    QPainterPath stage;
+    stage.addRect(sceneRect());
+    painter->fillPath(bars.subtracted(stage), Qt::black);
 }
 
 bool StageView::stageTakesPointerAt(QPoint at) const
