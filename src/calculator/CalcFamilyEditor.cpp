@@ -11,9 +11,18 @@ namespace {
 
 using VO = CalcListDataVO;
 
+// A row with a picked gender: an add-new row whose choices are still open
+// holds no member yet.
 bool isMemberRow(const CalcListDataVO& node)
 {
-    return node.customRendererType == VO::CUSTOM_RENDERER_TYPE_ADD_NEW_ITEM && node.hasChildren();
+    return node.customRendererType == VO::CUSTOM_RENDERER_TYPE_ADD_NEW_ITEM && node.hasChildren() &&
+           std::any_of(node.children->begin(), node.children->end(), [](const CalcListNode& c) { return c->selected(); });
+}
+
+bool hasOpenChoices(const CalcListDataVO& node)
+{
+    return node.customRendererType == VO::CUSTOM_RENDERER_TYPE_ADD_NEW_ITEM && node.hasChildren() &&
+           !isMemberRow(node);
 }
 
 bool isEmptyAddNewRow(const CalcListDataVO& node)
@@ -59,6 +68,10 @@ void CalcFamilyEditor::rebuild(bool future, bool fromService)
     for (const CalcListNode& node : copy) {
         if (node->label == meLabel)
             rowFlag = node->ignoreForSumCounting();
+        // Choices offered for the family before the rebuild may not fit the
+        // one after it: they close, and the row offers anew when tapped.
+        if (hasOpenChoices(*node))
+            node->children.reset();
         if (isMemberRow(*node))
             removeFamilyItem(node);
     }
@@ -191,6 +204,22 @@ void CalcFamilyEditor::offerAddNew(const CalcListPtr& list) const
     list->push_back(row);
 }
 
+bool CalcFamilyEditor::hangsBelowFamilyRow(const CalcListPtr& list)
+{
+    if (!list || list->empty())
+        return false;
+    const int kind = list->front()->customRendererType;
+    return kind == VO::CUSTOM_RENDERER_TYPE_BASE_WITHOUT_VALUE_LABEL || kind == VO::CUSTOM_RENDERER_TYPE_EDITABLE_CHILD_ITEM;
+}
+
+std::optional<int> CalcFamilyEditor::serviceIndex(const CalcListNode& row) const
+{
+    const CalcListPtr list = familyList();
+    if (!row || std::find(list->begin(), list->end(), row) == list->end() || !isMemberRow(*row))
+        return std::nullopt;
+    return row->listIndex - 1;
+}
+
 CalcListPtr CalcFamilyEditor::navigate(const CalcListPtr& shown, const CalcListPtr& asked) const
 {
     if (!shown || shown->empty())
@@ -236,10 +265,11 @@ void CalcFamilyEditor::onGenderTap(const CalcListNode& choice, bool future)
     const CalcListPtr choices = row ? row->children : nullptr;
     choice->children = CalculatorModel::getVectorListForEditChild(choices, choice->gender, choice);
     choice->setSelected(true);
-    _hooks.showList(choice->children);
     renumber(*familyList());
-    _hooks.refreshValues();
+    // The service first: the rows and totals drawn next are priced by it.
     _service.addChild(choice->children->front()->age(), choice->gender, future);
+    _hooks.showList(choice->children);
+    _hooks.refreshValues();
 }
 
 void CalcFamilyEditor::onAgeStep(const CalcListNode& editor, int delta, bool future)
@@ -248,10 +278,11 @@ void CalcFamilyEditor::onAgeStep(const CalcListNode& editor, int delta, bool fut
     const CalcListNode gnode = editor->parent();
     const CalcListNode row = gnode ? gnode->parent() : nullptr;
     const int age = editor->age() + delta;
-    if (row && age >= 0 && age <= MAX_CHILD_AGE) {
+    const std::optional<int> index = serviceIndex(row);
+    if (index && age >= 0 && age <= MAX_CHILD_AGE) {
         editor->setAge(age);
+        _service.editChildAge(*index, age, future);
         _hooks.refreshValues();
-        _service.editChildAge(row->listIndex - 1, age, future);
     }
     countAgain();
 }
@@ -260,13 +291,14 @@ void CalcFamilyEditor::onDelete(const CalcListNode& editor, bool future)
 {
     const CalcListNode gnode = editor->parent();
     const CalcListNode row = gnode ? gnode->parent() : nullptr;
-    if (!row)
+    const std::optional<int> index = serviceIndex(row);
+    if (!index)
         return;
     gnode->children.reset();
     row->children.reset();
     if (const CalcListNode family = row->parent(); family && family->children)
         eraseNode(*family->children, row);
-    _service.removeChild(row->listIndex - 1, future);
+    _service.removeChild(*index, future);
     countAgain();
     _hooks.refreshValues();
     renumber(*familyList());

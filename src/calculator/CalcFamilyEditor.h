@@ -46,6 +46,9 @@ public:
     void offerAddNew(const CalcListPtr& list) const;
     bool canAddPartner() const;
     bool canAddChild() const;
+    // A list of gender choices, a member's gender node or its editor: the
+    // rebuild replaces the rows such lists hang below.
+    static bool hangsBelowFamilyRow(const CalcListPtr& list);
     // The list to show instead of `asked` when leaving `shown`.
     CalcListPtr navigate(const CalcListPtr& shown, const CalcListPtr& asked) const;
 
@@ -67,6 +70,9 @@ public:
 
 private:
     CalcListNode makeGenderNode(int gender) const;
+    // The service's index of the member a row shows; none for a row that is
+    // no longer in the family list.
+    std::optional<int> serviceIndex(const CalcListNode& row) const;
     int countSelected(std::initializer_list<int> genders) const;
 
     CalculatorModel& _model;

@@ -32,6 +32,9 @@ void mapCommands(CommandMap& commandMap)
     commandMap.mapEvent<CreateAndSavePDFMacro>(PDFCreationEvent::START_CREATION);
     commandMap.mapEvent<PDFResetAccessCommand>(SecurityEvent::LOGOUT_RESPONSE);
     commandMap.mapEvent<PDFDeleteReportCommand>(BackendErrorEvent::UNKNOWN_USER);
+    // A new registration (also the forgot-password road) starts the user
+    // afresh: the report of their former figures goes with their old files.
+    commandMap.mapEvent<PDFDeleteReportCommand>(SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE);
 }
 
 void mapMediators(MediatorMap& mediatorMap)

@@ -84,10 +84,10 @@ void OffCanvasLayerViewMediator::listenOnService()
     listeners().listen(service, QuorbEvent::SETUP_COMPLETE, [this](const Event&) { setupForUser(); });
     listeners().listen(service, QuorbEvent::INCOME_CHANGED, [this](const Event&) {
         updateCostPositions(_currentIncomeList);
+        showTotals();
     });
-    listeners().listen(service, QuorbEvent::EXPENSES_CHANGED, [this](const Event&) {
-        panel().setTotalExpenditure(_isFuture ? _quorbService->totalExpensesFuture() : _quorbService->totalExpenses());
-    });
+    // The gap follows the expenditure at once, not only at the next edit.
+    listeners().listen(service, QuorbEvent::EXPENSES_CHANGED, [this](const Event&) { showTotals(); });
     listeners().listen(service, QuorbEvent::REQUEST_FAMILY_SYNC, [this](const Event&) {
         if (_currentOutgoingList)
             rebuildFamily();
@@ -304,8 +304,19 @@ void OffCanvasLayerViewMediator::refreshListContent(const CalcListPtr& asked)
 
 void OffCanvasLayerViewMediator::rebuildFamily(bool fromService)
 {
+    // Choices, a member's gender node and its editor hang below rows the
+    // rebuild replaces: shown again they would edit a member that is gone.
+    const bool shownGoes = CalcFamilyEditor::hangsBelowFamilyRow(_lastDataList);
     _family->rebuild(_isFuture, fromService);
-    refreshCurrentListView();
+    if (!shownGoes) {
+        refreshCurrentListView();
+        return;
+    }
+    _lastDataList.reset();
+    const CalcListPtr family = _family->familyList();
+    refreshListContent(family);
+    if (!family->empty())
+        setBreadCrumbPath(*family->front());
 }
 
 void OffCanvasLayerViewMediator::refreshValues()
@@ -316,18 +327,27 @@ void OffCanvasLayerViewMediator::refreshValues()
     _currentIncomeList->front()->setValueBrutto(s.salary());
     _calcModel->refreshValues();
     const CalcListNode& sum = _currentIncomeList->back();
-    const double netto = _isFuture ? s.pensionsNetto() : s.incomeNetto();
     sum->setValueBrutto(_isFuture ? s.pensionsBrutto() : s.incomeBrutto());
-    sum->setValueNetto(netto);
-    const double expenditure = _isFuture ? s.totalExpensesFuture() : s.totalExpenses();
+    sum->setValueNetto(_isFuture ? s.pensionsNetto() : s.incomeNetto());
     OffCanvasLayerView& p = panel();
-    p.setTotalIncome(netto);
     p.setDate(_isFuture ? s.pensionStartDate() : QDate::currentDate());
-    p.setTotalExpenditure(expenditure);
-    p.setTotalValue(netto - expenditure);
+    showTotals();
     const QString age = _isFuture ? QStringLiteral("60") : QString::number(s.normalizedAge());
     p.setUserIcon(QStringLiteral("iconCalcUser") + s.sex().toUpper() + age);
     _calcModel->setFamilyMeIcon(s.sex());
+}
+
+void OffCanvasLayerViewMediator::showTotals()
+{
+    if (!_currentIncomeList)
+        return; // no user has been set up in this run
+    const QuorbService& s = *_quorbService;
+    const double netto = _isFuture ? s.pensionsNetto() : s.incomeNetto();
+    const double expenditure = _isFuture ? s.totalExpensesFuture() : s.totalExpenses();
+    OffCanvasLayerView& p = panel();
+    p.setTotalIncome(netto);
+    p.setTotalExpenditure(expenditure);
+    p.setTotalValue(netto - expenditure);
 }
 
 void OffCanvasLayerViewMediator::updateCostPositions(const CalcListPtr& list)

@@ -68,6 +68,8 @@ private:
 
     void refreshListContent(const CalcListPtr& list);
     void refreshValues();
+    // Income, expenditure and their difference of the mode, as the service has them now.
+    void showTotals();
     void updateCostPositions(const CalcListPtr& list);
     void initSelection(const CalcListPtr& list);
     void rebuildFamily(bool fromService = false);

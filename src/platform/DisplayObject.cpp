@@ -8,6 +8,7 @@
 #include <QtMath>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionGraphicsItem>
 
 namespace {
@@ -458,18 +459,48 @@ void DisplayObject::stageChanged(Stage* newStage)
 void DisplayObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     event->accept();
+    _pressed = true;
+    _pointerOver = true;
+    _lastStagePos = event->scenePos();
+    _lastLocalPos = event->pos();
     dispatchEvent(PointerEvent(PointerEvent::MOUSE_DOWN, event->scenePos(), event->pos()));
 }
 
 void DisplayObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
+    _lastStagePos = event->scenePos();
+    _lastLocalPos = event->pos();
+    // A listener may end the press (a list taking the grab) or this object.
+    const QPointer<DisplayObject> self(this);
     dispatchEvent(PointerEvent(PointerEvent::MOUSE_MOVE, event->scenePos(), event->pos()));
+    if (!self || !_pressed || !_pointerOver || hitsPointer(event->pos()))
+        return;
+    _pointerOver = false;
+    dispatchEvent(PointerEvent(PointerEvent::MOUSE_OUT, event->scenePos(), event->pos()));
 }
 
 void DisplayObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    _pressed = false;
+    const QPointer<DisplayObject> self(this);
     dispatchEvent(PointerEvent(PointerEvent::MOUSE_UP, event->scenePos(), event->pos()));
-    const bool inside = contains(event->pos()) || childrenBoundingRect().contains(event->pos());
-    dispatchEvent(PointerEvent(inside ? PointerEvent::CLICK : PointerEvent::RELEASE_OUTSIDE, event->scenePos(),
-                               event->pos()));
+    if (!self)
+        return;
+    dispatchEvent(PointerEvent(hitsPointer(event->pos()) ? PointerEvent::CLICK : PointerEvent::RELEASE_OUTSIDE,
+                               event->scenePos(), event->pos()));
+}
+
+// The scene also ungrabs after every release; only a grab lost while the
+// press still holds cancels it.
+bool DisplayObject::sceneEvent(QEvent* event)
+{
+    const bool handled = QGraphicsObject::sceneEvent(event);
+    if (event->type() == QEvent::UngrabMouse && std::exchange(_pressed, false))
+        dispatchEvent(PointerEvent(PointerEvent::CANCEL, _lastStagePos, _lastLocalPos));
+    return handled;
+}
+
+bool DisplayObject::hitsPointer(QPointF localPos) const
+{
+    return contains(localPos) || childrenBoundingRect().contains(localPos);
 }

@@ -24,7 +24,9 @@ class Stage;
 //
 // Events of the display tree sent on the object itself: "addedToStage",
 // "removedFromStage"; pointer events (PointerEvent, bubbling): "mouseDown",
-// "mouseUp", "mouseMove", "click", "releaseOutside".
+// "mouseUp", "mouseMove", "click", "releaseOutside", and while pressed
+// "mouseOut" (the pointer moved off the object) and "pointerCancel" (the
+// press was taken away before its release).
 class DisplayObject : public QGraphicsObject, public EventDispatcher
 {
     Q_OBJECT
@@ -128,6 +130,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    bool sceneEvent(QEvent* event) override;
     bool contains(const QPointF& point) const override;
     QPainterPath shape() const override;
     // Called when the drawing changes size; subclasses that draw more than
@@ -138,6 +141,8 @@ private:
     void applyScale();
     void updateTintEffect();
     void stageChanged(Stage* newStage);
+    // Over the object's drawing or its children, in its own units.
+    bool hitsPointer(QPointF localPos) const;
 
     Graphics _graphics;
     Stage* _stage = nullptr;
@@ -146,5 +151,10 @@ private:
     QColor _tint;
     qreal _tintAmount = 0.0;
     bool _mouseEnabled = true;
+    // The press under way on this object: held, and still over the object.
+    bool _pressed = false;
+    bool _pointerOver = false;
+    QPointF _lastStagePos;
+    QPointF _lastLocalPos;
     std::optional<DropShadowFilter> _dropShadow;
 };

@@ -13,6 +13,12 @@ public:
     static inline const QString MOUSE_MOVE = QStringLiteral("mouseMove");
     static inline const QString CLICK = QStringLiteral("click");
     static inline const QString RELEASE_OUTSIDE = QStringLiteral("releaseOutside");
+    // The pointer, pressed on the object, moved off it (once per press).
+    static inline const QString MOUSE_OUT = QStringLiteral("mouseOut");
+    // The object lost the pointer while pressed, before any release: another
+    // object took the pointer grab (a list that takes over the drag). No
+    // "mouseUp" and no click follow for that press.
+    static inline const QString CANCEL = QStringLiteral("pointerCancel");
 
     PointerEvent(const QString& type, QPointF stagePos, QPointF localPos)
         : Event(type, true, false), _stagePos(stagePos), _localPos(localPos)

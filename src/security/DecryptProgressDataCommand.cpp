@@ -3,6 +3,7 @@
 #include "platform/OffThread.h"
 #include "security/CredentialSeal.h"
 #include "security/CredentialStorage.h"
+#include "services/ProgressText.h"
 #include "shell/CredentialsModel.h"
 #include "shell/Debug.h"
 #include "shell/UserDataModel.h"
@@ -27,7 +28,7 @@ void DecryptProgressDataCommand::run()
 
 void DecryptProgressDataCommand::onDecrypted(std::optional<CredentialSeal::Opened> progress)
 {
-    if (!progress) {
+    if (!progress || !readable(progress->text)) {
         setProgressAside();
         finish(true);
         return;
@@ -36,6 +37,19 @@ void DecryptProgressDataCommand::onDecrypted(std::optional<CredentialSeal::Opene
     if (progress->legacy)
         rewriteInCurrentForm(progress->text);
     finish(true);
+}
+
+// A progress that opens but holds what no progress can (a family member aged
+// -50) is as damaged as one that does not open.
+bool DecryptProgressDataCommand::readable(const QString& progress) const
+{
+    try {
+        ProgressText::read(progress);
+        return true;
+    } catch (const std::exception& error) {
+        Debug::error(this, QStringLiteral("The saved progress cannot be read: ") + QString::fromUtf8(error.what()));
+        return false;
+    }
 }
 
 void DecryptProgressDataCommand::rewriteInCurrentForm(const QString& progress)

@@ -138,6 +138,16 @@ FamilyDAO readFamily(const Amf3Value& value)
     return family;
 }
 
+// A member no family can have makes the whole progress unusable: its
+// families could not be told apart from what the user set up.
+void refuseImpossibleAges(const FamilyDAO& family)
+{
+    for (const auto& member : family.vecFamilyMembers)
+        if (!(member.age >= 0 && member.age <= ProgressText::MAX_MEMBER_AGE))
+            throw std::runtime_error("family member of age " + std::to_string(member.age) + " outside 0 to " +
+                                     std::to_string(int(ProgressText::MAX_MEMBER_AGE)) + " years");
+}
+
 bool haveUids(const FamilyDAO& family)
 {
     for (const auto& member : family.vecFamilyMembers)
@@ -205,6 +215,8 @@ ProgressText::Parsed ProgressText::readBytes(const QByteArray& bytes)
     c.overWriteValuesFuture = readSparse<double>(reader.readValue(), readAmount);
     c.family = readFamily(reader.readValue());
     c.familyFuture = readFamily(reader.readValue());
+    refuseImpossibleAges(c.family);
+    refuseImpossibleAges(c.familyFuture);
     parsed.familiesHaveUids = haveUids(c.family) && haveUids(c.familyFuture);
     c.selectedExpenses = readSparse<bool>(reader.readValue(), readFlag);
     c.salary = reader.readDouble();

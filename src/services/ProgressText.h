@@ -42,12 +42,16 @@ public:
     // before they are decoded.
     static constexpr qsizetype kMaxTextLength = 64 * 1024;
 
+    // The oldest a family member can be, in years.
+    static constexpr double MAX_MEMBER_AGE = 120;
+
     static QString write(const Content& content);
     static QByteArray writeBytes(const Content& content);
 
     // Throws std::runtime_error (Amf3Error for the AMF3 parts) when the text
-    // is not Base64, is too long, ends before the salary, or holds a value of
-    // the wrong kind. Bytes after the salary are ignored.
+    // is not Base64, is too long, ends before the salary, holds a value of
+    // the wrong kind or a family member whose age is not finite or lies
+    // outside 0 to MAX_MEMBER_AGE. Bytes after the salary are ignored.
     static Parsed read(const QString& text);
     static Parsed readBytes(const QByteArray& bytes);
 };

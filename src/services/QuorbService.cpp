@@ -10,6 +10,7 @@
 #include "quorbmath/helpers/FormatHelper.h"
 #include "quorbmath/helpers/Today.h"
 #include "services/ExpenseIDs.h"
+#include "services/ProgressBounds.h"
 #include "services/ProgressReplay.h"
 #include "services/QuorbEvent.h"
 #include "platform/LogSink.h"
@@ -100,6 +101,9 @@ bool QuorbService::loadData(const QString& saveData)
         return false;
     }
     ProgressText::Content& content = parsed.content;
+    for (const QString& dropped : ProgressBounds::keepWithinBounds(content))
+        LogSink::warning(this, QStringLiteral("Saved progress: %1 lies outside what a person can have typed; left out")
+                                 .arg(dropped));
     if (parsed.familiesHaveUids) {
         _families.replace(std::move(content.family), std::move(content.familyFuture));
     } else {

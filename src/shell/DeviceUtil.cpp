@@ -8,8 +8,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
+
+#include <memory>
 
 bool DeviceUtil::isSmartphone()
 {
@@ -82,16 +86,54 @@ qreal DeviceUtil::getNotchOffset(const Stage& stage)
     return hasNotch(stage) ? DimensionsUtil::instance().dpToPx(NOTCH_OFFSET_DP) : 0.0;
 }
 
-void DeviceUtil::openFile(const QString& path)
+void DeviceUtil::openFile(const QString& path, std::function<void(bool opened)> done)
 {
+    if (!done)
+        done = [](bool) {};
     const QString nativePath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     if (isAndroid()) {
         ShareService::getInstance().share(applicationId(), nativePath);
+        done(true);
         return;
     }
-    // Desktop and iOS: the platform's handler finds the file by its full path.
-    if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    if (!QFileInfo::exists(path)) {
+        done(false);
+        return;
+    }
+    if (isLinux()) {
+        openWithDesktopLauncher(nativePath, std::move(done));
+        return;
+    }
+    // Windows, macOS and iOS: the platform's handler finds the file by its full path.
+    done(QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())));
+}
+
+// The desktop's launcher tells by its exit status whether a program took the
+// file; starting it is no proof, since it finds no viewer only afterwards.
+// The path is handed over as one argument, never through a shell.
+void DeviceUtil::openWithDesktopLauncher(const QString& path, std::function<void(bool opened)> done)
+{
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (launcher.isEmpty()) {
+        done(false);
+        return;
+    }
+    auto* process = new QProcess(QCoreApplication::instance()); // deletes itself once it has answered
+    auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
+    const auto finish = [process, answer](bool opened) {
+        if (!*answer)
+            return;
+        std::exchange(*answer, nullptr)(opened);
+        process->deleteLater();
+    };
+    QObject::connect(process, &QProcess::finished, process, [finish](int exitCode, QProcess::ExitStatus status) {
+        finish(status == QProcess::NormalExit && exitCode == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(false);
+    });
+    process->start(launcher, {path});
 }
 
 QString DeviceUtil::getAppVersion()

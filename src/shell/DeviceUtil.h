@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class Stage;
 
@@ -33,12 +34,17 @@ public:
     // 50 dp in pixels below a notch, else 0.
     static qreal getNotchOffset(const Stage& stage);
 
-    // Offers the file to the platform (another app, the viewer for its type);
-    // a missing file is ignored.
-    static void openFile(const QString& path);
+    // Offers the file to the platform (another app, the viewer for its type).
+    // `done` hears, once, whether it was taken: false for a missing file and,
+    // on desktops, when no program opens it (told afterwards, from the event
+    // loop, on Linux).
+    static void openFile(const QString& path, std::function<void(bool opened)> done = {});
 
     // "v. " and the app's version number.
     static QString getAppVersion();
     // The app's reverse-domain id ("com.nordwisp.quorb"), from the application's names.
     static QString applicationId();
+
+private:
+    static void openWithDesktopLauncher(const QString& path, std::function<void(bool opened)> done);
 };

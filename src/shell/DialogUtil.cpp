@@ -3,6 +3,7 @@
 #include "platform/Stage.h"
 #include "shell/DeviceUtil.h"
 #include "shell/NativeAlert.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -13,6 +14,16 @@ QPointer<Stage>& mainStage()
 {
     static QPointer<Stage> stage;
     return stage;
+}
+// The drawn dialogs speak the brand's German: the default labels name the
+// brand's texts for them. Throws while the brand's resources are not loaded.
+QString drawnLabel(const QString& label)
+{
+    if (label == DialogUtil::DEFAULT_OK_LABEL)
+        return WhiteLabelContext::instance().getString(QStringLiteral("@strings/dialogOkLabel"));
+    if (label == DialogUtil::DEFAULT_CANCEL_LABEL)
+        return WhiteLabelContext::instance().getString(QStringLiteral("@strings/cancelLabel"));
+    return label;
 }
 } // namespace
 
@@ -35,7 +46,7 @@ void DialogUtil::showAlert(const QString& title, const QString& message)
 {
     if (!isNativeAlertSupported()) {
         try {
-            NativeAlert(stage()).alert(title, message, DEFAULT_OK_LABEL);
+            NativeAlert(stage()).alert(title, message, drawnLabel(DEFAULT_OK_LABEL));
             return;
         } catch (const std::exception&) {
             // The drawn dialog needs the brand's resources; an error raised
@@ -51,7 +62,7 @@ void DialogUtil::showConfirm(const QString& title, const QString& message, std::
 {
     if (!isNativeAlertSupported()) {
         try {
-            NativeAlert(stage()).confirm(title, message, okLabel, callback, cancelLabel);
+            NativeAlert(stage()).confirm(title, message, drawnLabel(okLabel), callback, drawnLabel(cancelLabel));
             return;
         } catch (const std::exception&) {
             // As for alerts: without the brand's resources the platform's dialog asks.

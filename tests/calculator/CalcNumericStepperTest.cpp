@@ -77,6 +77,23 @@ TEST_F(CalcNumericStepperTest, MultipliersGrowToTenDuringALongHoldAndSlidingOffS
     EXPECT_EQ(heard.size(), before);
 }
 
+// Leaving the button while held and losing the press end a hold as a
+// release does; neither coming back nor time brings the repeat back.
+TEST_F(CalcNumericStepperTest, AHoldEndsWhenThePointerLeavesOrThePressIsTakenAway)
+{
+    for (const QString& end : {PointerEvent::MOUSE_OUT, PointerEvent::CANCEL, PointerEvent::MOUSE_UP}) {
+        heard.clear();
+        press(*stepper->plusButton());
+        Clock::instance().advance(400);
+        press(*stepper->plusButton(), end);
+        const qsizetype held = heard.size();
+        EXPECT_GT(held, 1) << qPrintable(end);
+        Clock::instance().advance(2000);
+        EXPECT_EQ(heard.size(), held) << qPrintable(end);
+        EXPECT_EQ(node->accelerationCount, 1) << qPrintable(end);
+    }
+}
+
 TEST_F(CalcNumericStepperTest, WithoutANodeItStillRepeatsButSetsNoMultiplier)
 {
     stepper->setData(nullptr);

@@ -4,6 +4,7 @@
 #include "shell/whitelabel/ContextHarness.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -13,12 +14,15 @@ using E = ExpenseIDs;
 class CalculatorModelTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { resources().load(); }
-    static ContextHarness& resources()
+    // The brand and the density for this suite only: the tests after it find
+    // the density and the resources as they were.
+    static void SetUpTestSuite()
     {
-        static ContextHarness harness{QStringLiteral(QUORB_SOURCE_ASSET_DIR)};
-        return harness;
+        resources = std::make_unique<ContextHarness>(QStringLiteral(QUORB_SOURCE_ASSET_DIR));
+        resources->load();
     }
+    static void TearDownTestSuite() { resources.reset(); }
+    static inline std::unique_ptr<ContextHarness> resources;
     static CalcListNode option(double value, bool selected = false)
     {
         auto node = std::make_shared<VO>();

@@ -29,6 +29,8 @@
 #include "shell/components/UIButton.h"
 
 #include <QJsonObject>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -92,17 +94,35 @@ protected:
         for (int i = 0; i < 5 && panel().help(); ++i)
             tap(*panel().help());
     }
+    // From the family list: the add-new row, the girl, then her age stepped up.
+    void addDaughterAged(int age)
+    {
+        CalcListBaseItemRenderer* addNew = rowLabelled(CalculatorModel::text("@strings/calcCategoryFamilyAddNew"));
+        ASSERT_NE(addNew, nullptr);
+        tap(*addNew);
+        CalcListBaseItemRenderer* girl = rowLabelled(CalculatorModel::text("@strings/calcChildGenderFemale"));
+        ASSERT_NE(girl, nullptr);
+        tap(*girl);
+        auto* editor = dynamic_cast<CalcListEditChildItemRenderer*>(panel().currentListItems().front());
+        ASSERT_NE(editor, nullptr);
+        for (int i = 0; i < age; ++i)
+            tap(*editor->ageStepper()->plusButton());
+    }
+    void openCalculatorAsTheDemoUser()
+    {
+        registerDemoUser(FIRST_PASSWORD);
+        ASSERT_TRUE(waitForTheNextSecond());
+        login(FIRST_PASSWORD);
+        ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
+        runFor(500);
+        openCalculator();
+        ASSERT_TRUE(panel().isVisible());
+    }
 };
 
 TEST_F(CalculatorUiTest, EditsShowQuorbCalcsFiguresAndComeBackAfterTheNextLogin)
 {
-    registerDemoUser(FIRST_PASSWORD);
-    ASSERT_TRUE(waitForTheNextSecond());
-    login(FIRST_PASSWORD);
-    ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
-    runFor(500);
-    openCalculator();
-    ASSERT_TRUE(panel().isVisible());
+    ASSERT_NO_FATAL_FAILURE(openCalculatorAsTheDemoUser());
     ASSERT_NE(panel().help(), nullptr) << "the first opening shows the tour";
     finishTour();
     ASSERT_EQ(panel().help(), nullptr);
@@ -121,16 +141,7 @@ TEST_F(CalculatorUiTest, EditsShowQuorbCalcsFiguresAndComeBackAfterTheNextLogin)
     ASSERT_NE(row(E::ID_FAMILY), nullptr);
     tap(*row(E::ID_FAMILY));
     const size_t members = service().getFamily(false).vecFamilyMembers.size();
-    CalcListBaseItemRenderer* addNew = rowLabelled(CalculatorModel::text("@strings/calcCategoryFamilyAddNew"));
-    ASSERT_NE(addNew, nullptr);
-    tap(*addNew);
-    CalcListBaseItemRenderer* girl = rowLabelled(CalculatorModel::text("@strings/calcChildGenderFemale"));
-    ASSERT_NE(girl, nullptr);
-    tap(*girl);
-    auto* editor = dynamic_cast<CalcListEditChildItemRenderer*>(panel().currentListItems().front());
-    ASSERT_NE(editor, nullptr);
-    tap(*editor->ageStepper()->plusButton());
-    tap(*editor->ageStepper()->plusButton());
+    ASSERT_NO_FATAL_FAILURE(addDaughterAged(2));
     ASSERT_EQ(service().getFamily(false).vecFamilyMembers.size(), members + 1);
     EXPECT_EQ(service().getFamily(false).vecFamilyMembers.back().age, 2);
     expectFigures(false, "the child");
@@ -169,6 +180,86 @@ TEST_F(CalculatorUiTest, EditsShowQuorbCalcsFiguresAndComeBackAfterTheNextLogin)
     EXPECT_EQ(service().getFamily(false).vecFamilyMembers.size(), members + 1);
     EXPECT_EQ(service().getManualValueForId(E::ID_PET, false), int(petBefore) + 10);
     expectFigures(false, "the next login");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
+}
+
+// A held "+" repeats only while the finger stays on it: sliding off onto the
+// row beside it, or down onto the total bar (the list then takes the drag
+// and the button loses the press), ends the repeat where it is.
+TEST_F(CalculatorUiTest, AHeldStepperStopsWhenTheFingerLeavesItsButton)
+{
+    ASSERT_NO_FATAL_FAILURE(openCalculatorAsTheDemoUser());
+    finishTour();
+    const struct
+    {
+        const char* road;
+        std::function<QPoint(QPoint from)> to;
+    } roads[] = {
+        {"onto the row's label",
+         [this](QPoint from) {
+             const QRect shown = pointer->windowRect(*row(E::ID_ADDITIONAL_INCOME));
+             return QPoint(shown.left() + shown.width() / 4, from.y());
+         }},
+        {"down onto the total bar", [this](QPoint) { return *pointer->visiblePoint(*panel().totalSum()); }},
+    };
+    for (const auto& road : roads) {
+        CalcListBaseItemRenderer* income = row(E::ID_ADDITIONAL_INCOME);
+        ASSERT_TRUE(income && income->numStepper()) << road.road;
+        IconButton& plus = *income->numStepper()->plusButton();
+        const double before = service().additionalIncome();
+        const std::optional<QPoint> from = pointer->pressablePoint(plus);
+        ASSERT_TRUE(from) << road.road;
+        const QPoint to = road.to(*from);
+        pointer->press(*from);
+        runFor(400);
+        EXPECT_GT(service().additionalIncome(), before + 10) << road.road << ": the hold repeats";
+        for (int i = 1; i <= 10; ++i) {
+            pointer->move(*from + (to - *from) * i / 10);
+            runFor(16);
+        }
+        pointer->release(to);
+        const double left = service().additionalIncome();
+        runFor(2000);
+        EXPECT_EQ(service().additionalIncome(), left) << road.road;
+        EXPECT_EQ(plus.icon()->alpha(), 1) << road.road << ": the pressed look is gone";
+        expectFigures(false, road.road);
+        runFor(1000); // the list settles
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
+}
+
+// The choices of the add-new row are open when the user turns to the pension
+// start: the panel shows that family, and the daughter added there and her
+// age reach the pension start's family, nobody else.
+TEST_F(CalculatorUiTest, AMemberAddedAfterTheModeSwitchIsTheOneThatIsEdited)
+{
+    ASSERT_NO_FATAL_FAILURE(openCalculatorAsTheDemoUser());
+    finishTour();
+    tap(*panel().tabBar()->tab(1));
+    ASSERT_NE(row(E::ID_FAMILY), nullptr);
+    tap(*row(E::ID_FAMILY));
+    const QString addNewLabel = CalculatorModel::text("@strings/calcCategoryFamilyAddNew");
+    ASSERT_NE(rowLabelled(addNewLabel), nullptr);
+    tap(*rowLabelled(addNewLabel));
+    ASSERT_NE(rowLabelled(CalculatorModel::text("@strings/calcChildGenderFemale")), nullptr);
+
+    tap(*panel().subNavigation()->futureBtn());
+    ASSERT_TRUE(OffCanvasLayerViewMediator::isFuture());
+    finishTour();
+    ASSERT_NE(rowLabelled(addNewLabel), nullptr) << "the family list of the pension start is shown";
+    const auto before = service().getFamily(true).vecFamilyMembers;
+    ASSERT_NO_FATAL_FAILURE(addDaughterAged(3));
+    const auto& after = service().getFamily(true).vecFamilyMembers;
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back().age, 3);
+    EXPECT_FALSE(after.back().isPartner);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i].age, before[i].age) << "member " << i;
+    expectFigures(true, "the daughter at the pension start");
+
+    tap(*panel().breadCrumb());
+    CalcListBaseItemRenderer* daughter = rowLabelled(CalculatorModel::getGenderLabel(CalcListDataVO::GENDER_CHILD_FEMALE));
+    ASSERT_NE(daughter, nullptr) << "her row is in the family list";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
 }
 

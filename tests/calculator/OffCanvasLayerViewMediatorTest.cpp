@@ -5,6 +5,8 @@
 #include "calculator/renderer/CalcBreadCrumb.h"
 #include "services/ExpenseIDs.h"
 #include "calculator/CalcCurrencyFormatter.h"
+#include "calculator/CalcTabBar.h"
+#include "calculator/CalcTabBarButton.h"
 #include "calculator/CalcTotal.h"
 #include "platform/TextField.h"
 
@@ -62,6 +64,55 @@ protected:
             genders.push_back(n->gender);
         h->send(C::ON_GO_BACK_BUTTON_CLICK);
         return genders;
+    }
+
+    // A fresh panel and service, the tours seen already.
+    void restart()
+    {
+        h.reset();
+        SetUp();
+    }
+    static CalcListNode pickedChild(const CalcListNode& row)
+    {
+        if (row->customRendererType != VO::CUSTOM_RENDERER_TYPE_ADD_NEW_ITEM || !row->hasChildren())
+            return nullptr;
+        for (const CalcListNode& child : *row->children)
+            if (child->selected())
+                return child;
+        return nullptr;
+    }
+    CalcListNode lastMemberRow() const
+    {
+        CalcListNode last;
+        for (const CalcListNode& n : *familyList())
+            if (pickedChild(n))
+                last = n;
+        return last;
+    }
+    // Every member row shows the service's member at its index, with its
+    // gender and age; tabs and total bar show the service's figures.
+    void expectPanelShowsTheService(const std::string& when) const
+    {
+        const bool future = OffCanvasLayerViewMediator::isFuture();
+        const QuorbService& s = h->service();
+        const auto& members = s.getFamily(future).vecFamilyMembers;
+        size_t rows = 0;
+        for (const CalcListNode& row : *familyList()) {
+            const CalcListNode picked = pickedChild(row);
+            if (!picked)
+                continue;
+            ++rows;
+            ASSERT_TRUE(row->listIndex >= 1 && size_t(row->listIndex) <= members.size()) << when;
+            const FamilyMemberDAO& member = members[size_t(row->listIndex - 1)];
+            EXPECT_EQ(picked->gender, CalcFamilyEditor::genderCode(member.isPartner, member.gender)) << when;
+            ASSERT_TRUE(picked->hasChildren()) << when;
+            EXPECT_EQ(picked->children->front()->age(), int(member.age)) << when;
+        }
+        EXPECT_EQ(rows, members.size()) << when;
+        const double income = future ? s.pensionsNetto() : s.incomeNetto();
+        const double expenses = future ? s.totalExpensesFuture() : s.totalExpenses();
+        EXPECT_EQ(h->panel().tabBar()->tab(1)->valueText(), CalcCurrencyFormatter::numberToEuro(expenses)) << when;
+        EXPECT_EQ(h->panel().totalSum()->totalValue(), income - expenses) << when;
     }
 
     std::unique_ptr<CalcPanelHarness> h;
@@ -244,6 +295,110 @@ TEST_F(CalcMediatorTest, DeletingTheSecondOfThreeMembersRenumbersTheThird)
         if (n->hasChildren())
             indexes.push_back(n->listIndex);
     EXPECT_EQ(indexes, (std::vector<int>{1, 2}));
+}
+
+// The gender choices of the add-new row are open when the family is rebuilt
+// (a mode switch, the way back to the wizard, the navigation to it). After
+// it the panel shows the family list of the mode in force, and each next
+// step reaches the member its row shows.
+TEST_F(CalcMediatorTest, ARebuildWhileChoicesAreOpenLeavesEveryRowOnItsMember)
+{
+    using Step = std::function<void(CalcPanelHarness&)>;
+    const Step byNavigation = [](CalcPanelHarness& p) { p.open(); };
+    const Step overTheWizard = [](CalcPanelHarness& p) { p.shell->send(NavigationEvent(NavigationEvent::CALC_OVER_WIZARD)); };
+    const struct
+    {
+        const char* name;
+        Step open;
+        Step rebuild; // leaves the panel open again
+    } rebuilds[] = {
+        {"mode switch", byNavigation, [](CalcPanelHarness& p) { p.send(C::ON_SUB_NAVIGATION_SWITCH_TO_FUTURE_CLICK); }},
+        {"back to the wizard", overTheWizard,
+         [overTheWizard](CalcPanelHarness& p) {
+             p.send(C::ON_SUB_NAVIGATION_SWITCH_TO_EXPENDITURE_CLICK);
+             overTheWizard(p);
+         }},
+        {"navigation to the wizard", byNavigation,
+         [byNavigation](CalcPanelHarness& p) {
+             p.shell->send(NavigationEvent::switchTo(NavigationEvent::TARGET_WIZARD));
+             byNavigation(p);
+         }},
+    };
+    const char* const actions[] = {"pick", "edit age", "delete", "back"};
+    for (const auto& rebuild : rebuilds) {
+        for (const char* action : actions) {
+            const std::string when = std::string(rebuild.name) + ", then " + action;
+            restart();
+            h->login(text(familyRecord(true, 1)));
+            rebuild.open(*h);
+            h->drill(E::ID_FAMILY);
+            h->tap(addNewRow());
+            ASSERT_EQ(h->mediator().lastDataList()->front()->customRendererType,
+                      VO::CUSTOM_RENDERER_TYPE_BASE_WITHOUT_VALUE_LABEL);
+            rebuild.rebuild(*h);
+            ASSERT_EQ(h->mediator().lastDataList(), familyList()) << when;
+            ASSERT_NE(addNewRow(), nullptr) << when << ": the choices closed";
+            expectPanelShowsTheService(when + " (the rebuild)");
+
+            const bool future = OffCanvasLayerViewMediator::isFuture();
+            const auto before = h->service().getFamily(future).vecFamilyMembers;
+            const std::string name(action);
+            if (name == "pick") {
+                h->tap(addNewRow());
+                h->tap(h->shown(h->label("@strings/calcChildGenderFemale")));
+                const auto& after = h->service().getFamily(future).vecFamilyMembers;
+                ASSERT_EQ(after.size(), before.size() + 1) << when;
+                EXPECT_EQ(lastMemberRow()->listIndex, int(after.size())) << when;
+            } else if (name == "edit age" || name == "delete") {
+                const CalcListNode row = lastMemberRow();
+                ASSERT_TRUE(row) << when;
+                const QString uid = before[size_t(row->listIndex - 1)].uid;
+                h->tap(row);
+                const CalcListNode editor = h->mediator().lastDataList()->front();
+                if (name == "delete") {
+                    h->fromRow(C::ON_ITEM_RENDERER_DELETE_ITEM, editor);
+                    const auto& after = h->service().getFamily(future).vecFamilyMembers;
+                    ASSERT_EQ(after.size(), before.size() - 1) << when;
+                    for (const FamilyMemberDAO& member : after)
+                        EXPECT_NE(member.uid, uid) << when << ": another member went";
+                    EXPECT_EQ(h->mediator().lastDataList(), familyList()) << when;
+                } else {
+                    for (int i = 0; i < 3; ++i)
+                        h->fromRow(C::ON_ITEM_RENDERER_AGE_STEPPER_PLUS, editor);
+                    const auto& after = h->service().getFamily(future).vecFamilyMembers;
+                    for (size_t i = 0; i < after.size(); ++i) {
+                        if (after[i].uid != uid) {
+                            EXPECT_EQ(after[i].age, before[i].age) << when << ": another member aged";
+                        }
+                    }
+                }
+            } else {
+                h->send(C::ON_GO_BACK_BUTTON_CLICK);
+                EXPECT_EQ(h->mediator().lastDataList(), h->model().listOutgoing()) << when;
+                EXPECT_EQ(h->service().getFamily(future).vecFamilyMembers.size(), before.size()) << when;
+            }
+            expectPanelShowsTheService(when);
+        }
+    }
+}
+
+// Each family edit reaches the service before the rows and totals are drawn.
+TEST_F(CalcMediatorTest, TotalsOnScreenAreTheServicesRightAfterEachFamilyEdit)
+{
+    h->login(text(familyRecord(false, 0)));
+    h->open();
+    h->drill(E::ID_FAMILY);
+    h->tap(addNewRow());
+    h->tap(h->shown(h->label("@strings/calcChildGenderMale")));
+    expectPanelShowsTheService("a son added");
+    const CalcListNode editor = h->mediator().lastDataList()->front();
+    h->fromRow(C::ON_ITEM_RENDERER_AGE_STEPPER_PLUS, editor);
+    expectPanelShowsTheService("his age stepped");
+    h->fromRow(C::ON_ITEM_RENDERER_DELETE_ITEM, editor);
+    expectPanelShowsTheService("him deleted");
+    h->drill(E::ID_PET);
+    h->tap(h->mediator().lastDataList()->at(2));
+    expectPanelShowsTheService("a pet chosen");
 }
 
 TEST_F(CalcMediatorTest, AHandSetFamilyTotalStaysPerModeAndComesFromTheServiceAtTheNextLogin)

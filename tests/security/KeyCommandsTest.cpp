@@ -1,6 +1,7 @@
 #include "CredentialTestContext.h"
 
 #include "platform/ListenerScope.h"
+#include "services/ProgressText.h"
 #include "security/CheckTimeStampCommand.h"
 #include "security/ClearCredentialModelCommand.h"
 #include "security/ClearQuorbServiceModelCommand.h"
@@ -221,22 +222,28 @@ TEST_F(KeyCommandsTest, TheRecordDecryptsOnlyToJsonUnderTheRightPrivateKey)
 TEST_F(KeyCommandsTest, TheProgressOpensInBothFormsAndTheEarlierOneIsRewritten)
 {
     deriveFrom("Geheim!1");
+    // Two progress texts that read, told apart by their typed salary.
+    ProgressText::Content content;
+    content.salary = 3000;
+    const QString current = ProgressText::write(content);
+    content.salary = 4000;
+    const QString oldForm = ProgressText::write(content);
     const CredentialSeal seal(crypto(), credentials().derivedKey(), prefix());
-    userData().setEncryptedProgressData(*seal.seal("progress", "progress-text"));
+    userData().setEncryptedProgressData(*seal.seal("progress", current));
     ASSERT_TRUE(run<DecryptProgressDataCommand>());
-    EXPECT_EQ(userData().decryptedProgressData(), "progress-text");
+    EXPECT_EQ(userData().decryptedProgressData(), current);
 
-    const QString legacy = *crypto().encrypt(credentials().derivedKey(), "old-form", KeyType::AES);
+    const QString legacy = *crypto().encrypt(credentials().derivedKey(), oldForm, KeyType::AES);
     writeFile(userFile("progress"), legacy.toUtf8());
     userData().setEncryptedProgressData(legacy);
     ASSERT_TRUE(run<DecryptProgressDataCommand>());
-    EXPECT_EQ(userData().decryptedProgressData(), "old-form");
+    EXPECT_EQ(userData().decryptedProgressData(), oldForm);
     const auto rewritten = readFile(userFile("progress"));
     ASSERT_TRUE(rewritten);
     const auto reopened = seal.open("progress", QString::fromUtf8(*rewritten));
     ASSERT_TRUE(reopened);
     EXPECT_FALSE(reopened->legacy) << "rewritten with its role bound";
-    EXPECT_EQ(reopened->text, "old-form");
+    EXPECT_EQ(reopened->text, oldForm);
 
     userData().setEncryptedProgressData({});
     userData().setDecryptedProgressData("kept");

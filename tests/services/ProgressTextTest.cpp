@@ -196,6 +196,29 @@ TEST(ProgressTextTest, PartsOfTheWrongKindFail)
         EXPECT_THROW(ProgressText::read(base64(bytes)), std::runtime_error) << name;
 }
 
+// A member no family can have: the progress is damaged as a whole.
+TEST(ProgressTextTest, MembersOfImpossibleAgesFailAndTheOldestAndYoungestRead)
+{
+    const struct
+    {
+        double age;
+        bool readable;
+    } cases[] = {{0, true}, {120, true}, {-50, false}, {-0.5, false}, {120.5, false}, {kNaN, false},
+                 {std::numeric_limits<double>::infinity(), false}};
+    for (const auto& c : cases) {
+        for (bool future : {false, true}) {
+            ProgressText::Content content = richContent();
+            FamilyDAO& family = future ? content.familyFuture : content.family;
+            family.vecFamilyMembers.push_back(member("f", c.age, false, "D-4"));
+            const QString text = ProgressText::write(content);
+            if (c.readable)
+                EXPECT_NO_THROW(ProgressText::read(text)) << c.age << " future " << future;
+            else
+                EXPECT_THROW(ProgressText::read(text), std::runtime_error) << c.age << " future " << future;
+        }
+    }
+}
+
 TEST(ProgressTextTest, TextsThatAreNoBase64OrTooLongFail)
 {
     const QString valid = ProgressText::write(singleEmployee());

@@ -1,8 +1,12 @@
 #include "ServiceTestSupport.h"
 
+#include "quorbmath/api/MasterData.h"
 #include "services/ExpenseIDs.h"
 #include "services/ProgressText.h"
 #include "platform/LogSink.h"
+
+#include <functional>
+#include <limits>
 
 namespace {
 using namespace servicetest;
@@ -169,7 +173,10 @@ TEST_F(ProgressTest, BadProgressLeavesTheStateOfTheRecordAlone)
     const QByteArray good = QByteArray::fromBase64(other.progressData().toLatin1());
     const qsizetype flagsAndSalary = QByteArray::fromHex("09 01 03 34 03 01").size() + 8;
 
+    ProgressText::Content aged = ProgressText::readBytes(good).content;
+    aged.family.vecFamilyMembers.back().age = -50;
     const std::vector<std::pair<const char*, QString>> cases = {
+        {"a member aged -50", ProgressText::write(aged)},
         {"not Base64", QStringLiteral("@@@@")},
         {"ends after the families", QString::fromLatin1(good.left(good.size() - flagsAndSalary).toBase64())},
         {"ends inside the salary", QString::fromLatin1(good.left(good.size() - 3).toBase64())},
@@ -205,6 +212,59 @@ TEST_F(ProgressTest, UnknownSavedOptionDropsOnlyThatChoice)
 
     relogin(familyRecord());
     EXPECT_EQ(service.getSelectionForId(ExpenseIDs::ID_PET, false), ExpenseIDs::PET_BIG);
+}
+
+// Amounts no one can have typed are left out one by one; the progress
+// without them counts, figures and next save alike.
+TEST_F(ProgressTest, AbsurdTypedAmountsAndSalaryAreLeftOutAndTheRestCounts)
+{
+    using E = ExpenseIDs;
+    ProgressText::Content sane;
+    sane.usedIds = {{E::ID_PET, E::PET_BIG}, {E::ID_TRANSPORT, E::NULL_ID}};
+    sane.overWriteValues = {{E::ID_TRANSPORT, 60}};
+    QuorbService reference;
+    reference.setup(text(familyRecord()), ProgressText::write(sane));
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char* name;
+        std::function<void(ProgressText::Content&)> add;
+    } cases[] = {
+        {"additional income -1e9", [](ProgressText::Content& c) {
+             c.usedIds[E::ID_ADDITIONAL_INCOME] = E::NULL_ID;
+             c.overWriteValues[E::ID_ADDITIONAL_INCOME] = -1e9;
+         }},
+        {"additional income 1e300", [](ProgressText::Content& c) {
+             c.usedIds[E::ID_ADDITIONAL_INCOME] = E::NULL_ID;
+             c.overWriteValues[E::ID_ADDITIONAL_INCOME] = 1e300;
+         }},
+        {"additional income NaN", [nan](ProgressText::Content& c) {
+             c.usedIdsFuture[E::ID_ADDITIONAL_INCOME] = E::NULL_ID;
+             c.overWriteValuesFuture[E::ID_ADDITIONAL_INCOME] = nan;
+         }},
+        {"an expense of -1e9", [](ProgressText::Content& c) {
+             c.usedIds[E::ID_HOUSING] = E::NULL_ID;
+             c.overWriteValues[E::ID_HOUSING] = -1e9;
+         }},
+        {"a pension start expense above the bound", [](ProgressText::Content& c) {
+             c.usedIdsFuture[E::ID_VACATION] = E::NULL_ID;
+             c.overWriteValuesFuture[E::ID_VACATION] = MasterData::MAX_RECORD_AMOUNT + 1;
+         }},
+        {"a salary of 1e308", [](ProgressText::Content& c) { c.salary = 1e308; }},
+        {"a negative salary", [](ProgressText::Content& c) { c.salary = -2; }},
+        {"a salary of NaN", [nan](ProgressText::Content& c) { c.salary = nan; }},
+    };
+    for (const auto& c : cases) {
+        ProgressText::Content absurd = sane;
+        c.add(absurd);
+        LogCapture logs;
+        QuorbService fresh;
+        fresh.setup(text(familyRecord()), ProgressText::write(absurd));
+        EXPECT_EQ(figures(fresh), figures(reference)) << c.name;
+        EXPECT_EQ(fresh.progressData(), reference.progressData()) << c.name;
+        EXPECT_TRUE(logs.contains("left out")) << c.name;
+    }
 }
 
 TEST_F(ProgressTest, FamiliesWithoutMemberIdsAreNotTakenButTheRestIs)

@@ -1,6 +1,7 @@
 #include "shell/AlertWindow.h"
 #include "shell/ConfirmWindow.h"
 #include "shell/DialogUtil.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
 
 #include "components/BrandStageFixture.h"
 #include "components/OpenDialogs.h"
@@ -56,12 +57,19 @@ TEST_F(DialogUtilTest, DesktopDrawsItsOwnDialogs)
     EXPECT_EQ(openDialogs<AlertWindow>().first()->button()->text(), "OK");
 }
 
-TEST_F(DialogUtilTest, ConfirmWithoutLabelsOffersOkAndCancel)
+// The drawn dialogs speak the brand's German, also for the default labels.
+TEST_F(DialogUtilTest, ConfirmWithoutLabelsOffersTheBrandsOkAndCancel)
 {
     ConfirmWindow* dialog = confirm(QStringLiteral("Fortfahren?"));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->okButton()->text(), "OK");
-    EXPECT_EQ(dialog->cancelButton()->text(), "Cancel");
+    const WhiteLabelContext& brand = WhiteLabelContext::instance();
+    EXPECT_EQ(dialog->okButton()->text(), brand.getString(QStringLiteral("@strings/dialogOkLabel")));
+    EXPECT_EQ(dialog->cancelButton()->text(), brand.getString(QStringLiteral("@strings/cancelLabel")));
+    EXPECT_EQ(dialog->cancelButton()->text(), "Abbrechen");
+
+    DialogUtil::showConfirm(QStringLiteral("Hinweis"), QStringLiteral("Laden?"), {}, QStringLiteral("Laden"),
+                            QStringLiteral("Später"));
+    EXPECT_EQ(openDialogs<ConfirmWindow>().last()->cancelButton()->text(), "Später") << "given labels stay";
 }
 
 TEST_F(DialogUtilTest, LongMessageWrapsAtFiveHundredAndHalvesTheButtonRow)

@@ -3,9 +3,11 @@
 #include "calculator/pdf/OpenPDFView.h"
 #include "calculator/pdf/PDFCreationEvent.h"
 #include "calculator/pdf/PDFDataModel.h"
+#include "shell/ApplicationMessageEvent.h"
 #include "shell/Debug.h"
 #include "shell/DeviceUtil.h"
 #include "shell/NavigationEvent.h"
+#include "shell/StringUtil.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
@@ -57,7 +59,8 @@ void OpenPDFViewMediator::slideTo(double x)
               Tween::Options::eased(QStringLiteral("linear")));
 }
 
-// A failure to open the report is logged and dropped: the screen stays usable.
+// The screen stays usable whatever happens; when nothing opens the report
+// the user is told where it lies, so it is never lost to them.
 void OpenPDFViewMediator::openReport()
 {
     const auto& model = inject<PDFDataModel>();
@@ -65,11 +68,26 @@ void OpenPDFViewMediator::openReport()
         Debug::info(this, QStringLiteral("no pdf generated yet"));
         return;
     }
+    const QString report = model.file();
     try {
-        DeviceUtil::openFile(DeviceUtil::isAndroid() ? freshShareCopy(model.file()) : model.file());
+        const QString offered = DeviceUtil::isAndroid() ? freshShareCopy(report) : report;
+        const std::weak_ptr<int> alive = _lifetime;
+        DeviceUtil::openFile(offered, [this, alive, report](bool opened) {
+            if (!opened && !alive.expired())
+                tellNotOpened(report);
+        });
     } catch (const std::exception& error) {
         Debug::error(this, QString::fromUtf8(error.what()));
+        tellNotOpened(report);
     }
+}
+
+void OpenPDFViewMediator::tellNotOpened(const QString& report) const
+{
+    Debug::error(this, QStringLiteral("No program opened the saved report."));
+    const QString folder = QDir::toNativeSeparators(QFileInfo(report).absolutePath());
+    const QString text = WhiteLabelContext::instance().getString(NOT_OPENED_MESSAGE);
+    dispatch(ApplicationMessageEvent(ApplicationMessageEvent::SHOW_ALERT, StringUtil::format(text, folder)));
 }
 
 QString OpenPDFViewMediator::freshShareCopy(const QString& report)

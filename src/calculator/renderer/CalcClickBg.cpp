@@ -24,8 +24,9 @@ CalcClickBg::CalcClickBg(int totalW, int totalH, quint32 color, quint32 clickCol
     _ripple->setVisible(false);
 
     _listeners.listen(*_background, PointerEvent::MOUSE_DOWN, [this](const Event& e) { onPress(e); });
-    _listeners.listen(*_background, PointerEvent::MOUSE_UP, [this](const Event&) { onRelease(); });
-    _listeners.listen(*_background, PointerEvent::RELEASE_OUTSIDE, [this](const Event&) { onRelease(); });
+    for (const QString& end :
+         {PointerEvent::MOUSE_UP, PointerEvent::RELEASE_OUTSIDE, PointerEvent::MOUSE_OUT, PointerEvent::CANCEL})
+        _listeners.listen(*_background, end, [this](const Event&) { onRelease(); });
     _listeners.listen(*this, REMOVED_FROM_STAGE, [this](const Event&) { onRemoved(); });
 }
 

@@ -60,7 +60,7 @@ void CalcListBaseItemRenderer::initBg()
     _bgShape->graphics().drawRect(0, 0, _width, _height);
     _bgShape->graphics().endFill();
     for (const QString& type : {PointerEvent::CLICK, PointerEvent::MOUSE_DOWN, PointerEvent::MOUSE_UP,
-                                PointerEvent::RELEASE_OUTSIDE})
+                                PointerEvent::RELEASE_OUTSIDE, PointerEvent::MOUSE_OUT, PointerEvent::CANCEL})
         _listeners.listen(*_bgShape, type, [this](const Event& e) { handleMouseOnBgShape(e); });
     _divider = addChild(std::make_unique<DisplayObject>());
     _divider->graphics().beginFill(DIVIDER_COLOR);

@@ -25,8 +25,11 @@ CalcNumericStepperForBaseItemRenderer::CalcNumericStepperForBaseItemRenderer(int
     _listeners.listen(*_plus, PointerEvent::MOUSE_DOWN, [this](const Event&) { onPress(ACTION_PLUS); });
     _listeners.listen(*_minus, PointerEvent::MOUSE_DOWN, [this](const Event&) { onPress(ACTION_MINUS); });
     for (IconButton* button : {_plus, _minus}) {
-        _listeners.listen(*button, PointerEvent::MOUSE_UP, [this](const Event&) { stopRepeat(); });
-        _listeners.listen(*button, PointerEvent::RELEASE_OUTSIDE, [this](const Event&) { stopRepeat(); });
+        // A hold repeats only while it stays on its button: a release
+        // anywhere, leaving the button and losing the press all end it.
+        for (const QString& end :
+             {PointerEvent::MOUSE_UP, PointerEvent::RELEASE_OUTSIDE, PointerEvent::MOUSE_OUT, PointerEvent::CANCEL})
+            _listeners.listen(*button, end, [this](const Event&) { stopRepeat(); });
         // A press goes no further than the stepper: the row below stays as it is.
         _listeners.listen(*button, PointerEvent::CLICK, [](const Event& e) { e.stopPropagation(); });
     }

@@ -43,7 +43,7 @@ void IconButton::onAdded()
 {
     _pointerListeners.clear();
     for (const QString& type : {PointerEvent::MOUSE_DOWN, PointerEvent::MOUSE_UP, PointerEvent::RELEASE_OUTSIDE,
-                                PointerEvent::CLICK})
+                                PointerEvent::CLICK, PointerEvent::MOUSE_OUT, PointerEvent::CANCEL})
         _pointerListeners.listen(*this, type, [this](const Event& e) { handleMouse(e); });
 }
 

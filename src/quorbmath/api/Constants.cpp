@@ -419,9 +419,11 @@ void readScalars(const SectionReader& reader)
     Constants::vo2003 = reader.string(QStringLiteral("VO2003"));
     const QString bilanzText = reader.string(QStringLiteral("BILANZSTICHTAG"));
     const QString stichtagText = reader.string(QStringLiteral("STICHTAG1986"));
-    // The balance-sheet date names month and day only; the year of loading
-    // completes it and stays for the life of the process.
-    Constants::bilanzstichtag = readDate(bilanzText + QString::number(Today::today().year));
+    // The balance-sheet date names month and day only; the year of today
+    // completes it at every read.
+    const DumbDate bilanz = readDate(bilanzText + QString::number(Today::today().year));
+    Constants::bilanzstichtag_month = bilanz.month;
+    Constants::bilanzstichtag_day = bilanz.day;
     Constants::stichtag1986 = readDate(stichtagText);
 }
 
@@ -514,6 +516,11 @@ void Constants::init(const QJsonObject& jsondata)
     checkStatistics(statistics);
     RuleTables::resolve();
     initialized = true;
+}
+
+DumbDate Constants::bilanzstichtag()
+{
+    return DumbDate(Today::today().year, bilanzstichtag_month, bilanzstichtag_day);
 }
 
 double Constants::getKvSatz(int type)

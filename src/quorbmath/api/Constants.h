@@ -179,8 +179,12 @@ public:
     static inline double max_child_age = 0;
     static inline double bezugsgroesse = 0;
     static inline QString vo2003;
-    // 31 December of the year in which the constants were loaded.
-    static inline DumbDate bilanzstichtag;
+    // The balance-sheet date: the configured day and month (31 December) in
+    // the year of today's date, whenever it is asked for, so that figures
+    // follow the date and not the moment the constants were loaded.
+    static DumbDate bilanzstichtag();
+    static inline int bilanzstichtag_month = 0;
+    static inline int bilanzstichtag_day = 0;
     static inline DumbDate stichtag1986;
 
     // Keyed tables.

@@ -32,6 +32,26 @@ QStringList helpKeys(const QString& name)
     throw RecordError("Employee record refused: " + key.toString().toStdString() + " " + rule);
 }
 
+// The number reader, except that a text which is no number ("NaN",
+// "dreitausend", "0x1000") is refused instead of giving the default: the
+// record meant a number there and no one can tell which.
+double readNumber(const QJsonObject& rawData, QStringView key, double defaultValue)
+{
+    const QJsonValue value = rawData.value(key);
+    double ignored = 0;
+    if (value.isString() && !FormatHelper::readDecimal(value.toString(), ignored)) {
+        refuse(key, "is no number");
+    }
+    return FormatHelper::parseNumber(value, defaultValue);
+}
+
+void refuseBirthBefore1900(QStringView key, const DumbDate& birth)
+{
+    if (birth.valid() && birth.year < MasterData::EARLIEST_BIRTH_YEAR) {
+        refuse(key, "lies before 1900");
+    }
+}
+
 } // namespace
 
 MasterData::MasterData(const QJsonObject& rawData)
@@ -45,7 +65,7 @@ MasterData::MasterData(const QJsonObject& rawData)
     _birthday = FormatHelper::parseGermanDate(rawData.value(u"DateOfBirth"), DumbDate(1999, 1, 1));
     readChildren(rawData);
     readRegelrentenalter();
-    _familyStatus = FormatHelper::cutToInt(FormatHelper::parseNumber(rawData.value(u"FamilyStatus"), 0));
+    _familyStatus = FormatHelper::cutToInt(readNumber(rawData, u"FamilyStatus", 0));
     readMarriagePartnerAge(rawData);
     _marriagePartnerSex = FormatHelper::parseSex(rawData.value(u"mpSex"), FormatHelper::inverseSex(_sex));
     readRemainingMembers(rawData);
@@ -56,6 +76,16 @@ void MasterData::refuseImpossibleValues() const
 {
     if (_birthday.isLaterThan(Today::today())) {
         refuse(u"DateOfBirth", "lies after today");
+    }
+    refuseBirthBefore1900(u"DateOfBirth", _birthday);
+    const std::pair<QStringView, double> percentages[] = {
+        {u"BSGRD", _beschaeftigungsgrad},
+        {u"PPROZ", _persoenlicherProzentsatz},
+    };
+    for (const auto& [key, percent] : percentages) {
+        if (!(percent >= 0 && percent <= 100)) {
+            refuse(key, "lies outside 0 to 100 percent");
+        }
     }
     const std::pair<QStringView, double> amounts[] = {
         {u"dcBenefits", _dcBenefits},
@@ -121,6 +151,7 @@ void MasterData::readChildren(const QJsonObject& rawData)
             continue;
         }
         ChildVO vo(child.value(u"ChildDateOfBirth"), child.value(u"ChildSex"));
+        refuseBirthBefore1900(u"ChildDateOfBirth", vo.dateOfBirth());
         if (vo.age() < maxChildAge) {
             _children.push_back(vo);
         }
@@ -155,13 +186,15 @@ void MasterData::readMarriagePartnerAge(const QJsonObject& rawData)
         _marriagePartnerAge = age();
         return;
     }
-    _marriagePartnerAge = DumbDate::diffYearsByDay(Today::today(), FormatHelper::parseGermanDate(birth, _birthday));
+    const DumbDate partnerBirth = FormatHelper::parseGermanDate(birth, _birthday);
+    refuseBirthBefore1900(u"mpDateOfBirth", partnerBirth);
+    _marriagePartnerAge = DumbDate::diffYearsByDay(Today::today(), partnerBirth);
 }
 
 void MasterData::readRemainingMembers(const QJsonObject& rawData)
 {
     const auto number = [&rawData](const char16_t* key, double defaultValue) {
-        return FormatHelper::parseNumber(rawData.value(QStringView(key)), defaultValue);
+        return readNumber(rawData, QStringView(key), defaultValue);
     };
     const auto text = [&rawData](const char16_t* key, const QString& defaultValue) {
         return FormatHelper::parseString(rawData.value(QStringView(key)), defaultValue);
@@ -407,7 +440,7 @@ int MasterData::dienstjahre1986() const
 
 int MasterData::ageBilanzStichtag() const
 {
-    const int days = DumbDate::diffDays(Constants::bilanzstichtag, _birthday);
+    const int days = DumbDate::diffDays(Constants::bilanzstichtag(), _birthday);
     return FormatHelper::cutToInt(FormatHelper::roundHalfUp(days / 365.25));
 }
 

@@ -19,10 +19,19 @@ class QJsonObject;
 // today's date and the loaded constants (which must be loaded first).
 //
 // A record that cannot be a person's is refused with a RecordError, so that
-// nothing is computed from it: a birth date after today, and any of its euro
-// amounts ("dcBenefits", "CurDcAmount", "CurPensionBenefits", "approxMethod",
-// "RV_EINKOMMEN", "BeforeTax", "GARK", "PensBenefits", "SecClaim1-Amount",
-// "SecClaim2-Amount", "RDEIN") negative, not finite or above MAX_RECORD_AMOUNT.
+// nothing is computed from it:
+// - a birth date after today, or one of the employee, the partner or a child
+//   before EARLIEST_BIRTH_YEAR;
+// - any of its euro amounts ("dcBenefits", "CurDcAmount", "CurPensionBenefits",
+//   "approxMethod", "RV_EINKOMMEN", "BeforeTax", "GARK", "PensBenefits",
+//   "SecClaim1-Amount", "SecClaim2-Amount", "RDEIN") negative, not finite or
+//   above MAX_RECORD_AMOUNT;
+// - "BSGRD" or "PPROZ" outside 0 to 100 percent;
+// - a number member given as a text that is no number (the number 0, null
+//   and the empty text still give the member's default).
+// The saved progress keeps to the same bounds (QuorbService): its typed
+// amounts and salary lie within 0 and MAX_RECORD_AMOUNT, its family members'
+// ages within 0 and 120 years.
 class MasterData
 {
 public:
@@ -31,6 +40,8 @@ public:
     // yearly sums of the tax and pension formulas stay finite and exact to
     // the cent. A larger amount is a fault of the record.
     static constexpr double MAX_RECORD_AMOUNT = 1e7;
+    // No one alive was born earlier; "01.01.1900" is the record's "unknown".
+    static constexpr int EARLIEST_BIRTH_YEAR = 1900;
 
     static constexpr int FAMILY_STATUS_LEDIG = 0;
     static constexpr int FAMILY_STATUS_VERHEIRATET = 1;

@@ -222,7 +222,7 @@ double Pensions::entgeltpunkte() const
     const double income = data.rvPflichtigesEinkommen() * data.beschaeftigungsgrad() / PERCENT;
     const double income90 = std::min(ceiling90, income);
     const double incomeCapped = std::min(ceiling, income);
-    const double average = RuleTables::current().averageEarningsOfBalanceYear;
+    const double average = RuleTables::current().averageEarningsOfBalanceYear();
     const int startAge = estimateStartOfPayment(income / average);
     const int paidYears = estimatePaidYears(endAge, startAge);
 
@@ -624,7 +624,7 @@ double Pensions::kvBeitrag() const
     const double rate = Constants::getKvSatz(Constants::KV_SATZ_RENTE);
     // The pension insurance pays half the contribution on the statutory pension.
     const double statutory = std::min(_svPension * MONTHS, ceiling) * rate / 2;
-    const double average = RuleTables::current().averageEarningsOfBalanceYear;
+    const double average = RuleTables::current().averageEarningsOfBalanceYear();
     const double allowance = std::ceil(average / KV_ALLOWANCE_ROUNDING) * KV_ALLOWANCE_ROUNDING / KV_ALLOWANCE_DIVISOR;
     const double others = MONTHS * (gesamtBrutto() - _svPension);
     const double base = std::max(std::min(ceiling - _svPension * MONTHS, others), 0.0);

@@ -129,12 +129,16 @@ void RuleTables::resolve()
     for (int c = 0; c < CATEGORY_COUNT; ++c)
         t.priceFactor[size_t(c)] = priceFactors(CATEGORY_KEYS[c]);
     t.prices = resolvePrices();
-    t.averageEarningsOfBalanceYear = Constants::nvgdForYear(Constants::bilanzstichtag.year);
     t.annuityMonthlyRate = Constants::zinssatz_umrechnung_kap_in_rente / MONTHS_PER_YEAR;
     t.annuityGrowth = std::pow(1 + t.annuityMonthlyRate, ANNUITY_MONTHS);
     t._trendPowers.clear();
     for (int years = 0; years < TREND_POWERS; ++years)
         t._trendPowers.push_back(std::pow(Constants::einkommenstrend, years));
+}
+
+double RuleTables::averageEarningsOfBalanceYear() const
+{
+    return Constants::nvgdForYear(Constants::bilanzstichtag().year);
 }
 
 double RuleTables::priceGrowth(Category category, int firstYear, int lastYear) const

@@ -61,12 +61,14 @@ public:
     // 1 + the category's yearly price increase / 100, by year (2023 to 2080).
     std::array<IndexedTable<double>, CATEGORY_COUNT> priceFactor;
     Prices prices;
-    // Average yearly earnings of the balance-sheet year (nvgdForYear).
-    double averageEarningsOfBalanceYear = 0;
     // Monthly rate and its growth over the 240 months of the annuity that a
     // capital buys.
     double annuityMonthlyRate = 0;
     double annuityGrowth = 0;
+
+    // Average yearly earnings of the balance-sheet year (nvgdForYear), for
+    // today's year.
+    double averageEarningsOfBalanceYear() const;
 
     // The income trend to the power of whole years, exactly as std::pow
     // gives it.

@@ -1,39 +1,65 @@
 // The my-calculations screen in the real context: its two states as the
 // report's flag gives them, the block's scaling on the stage, and the open
-// button handing the report's file address to the system's handler.
+// button handing the report's file to the desktop's launcher.
 #include "calculator/CalcPanelHarness.h"
 
 #include "calculator/pdf/OpenPDFView.h"
 #include "calculator/pdf/PDFDataModel.h"
 #include "platform/PointerEvent.h"
 #include "platform/TextField.h"
+#include "shell/ApplicationMessageEvent.h"
 #include "shell/DeviceUtil.h"
+#include "shell/StringUtil.h"
 #include "shell/ViewController.h"
 #include "shell/components/UIStateButton.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QUrl>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
 using N = NavigationEvent;
 
-// Catches what the platform would open.
-class UrlCatcher : public QObject
+// The desktop's launcher as the platform offers it: a program "xdg-open"
+// first on the path, which notes the file it is given and answers as a
+// desktop with a viewer (0) or without one (3) does. Without an exit code
+// the path holds no launcher at all.
+class Launcher
 {
-    Q_OBJECT
-
 public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
+    explicit Launcher(std::optional<int> exitCode) : _previousPath(qgetenv("PATH"))
+    {
+        if (exitCode) {
+            QFile script(_dir.filePath(QStringLiteral("xdg-open")));
+            EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
+                             .arg(log(), QString::number(*exitCode))
+                             .toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", exitCode ? (_dir.path() + ':').toUtf8() + _previousPath : _dir.path().toUtf8());
+    }
+    ~Launcher() { qputenv("PATH", _previousPath); }
+    QString log() const { return _dir.filePath(QStringLiteral("opened.log")); }
+    QStringList opened() const
+    {
+        QFile file(log());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
 
-public slots:
-    void open(const QUrl& url) { opened << url; }
+private:
+    QTemporaryDir _dir;
+    QByteArray _previousPath;
 };
 
 class OpenPDFViewTest : public ::testing::Test
@@ -56,40 +82,91 @@ protected:
         button.dispatchEvent(PointerEvent(PointerEvent::CLICK, {}, {}));
     }
     static QString text(const char* id) { return WhiteLabelContext::instance().getString(QLatin1String(id)); }
+    // The launcher answers from another process: the event loop hears it.
+    void waitForTheLauncher()
+    {
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired() && harness.shell->count(ApplicationMessageEvent::SHOW_ALERT) == 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (!launcherRunning())
+                break;
+        }
+        QCoreApplication::processEvents();
+    }
+    static bool launcherRunning()
+    {
+        return !QCoreApplication::instance()->findChildren<QProcess*>().isEmpty();
+    }
+    QString aReport()
+    {
+        const QString file =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("eva_pdf.pdf");
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("%PDF-1.4\n");
+        out.close();
+        harness.shell->get<PDFDataModel>().setPdfGenerated(true);
+        harness.shell->get<PDFDataModel>().setFile(file);
+        return file;
+    }
 
     calctest::CalcPanelHarness harness;
-    UrlCatcher catcher;
 };
 
 TEST_F(OpenPDFViewTest, WithoutAReportTheGreyButtonOpensNothing)
 {
+    const Launcher launcher(0);
     show();
     EXPECT_TRUE(screen().attentionIcon()->isVisible());
     EXPECT_FALSE(screen().fileIcon()->isVisible());
     EXPECT_EQ(screen().contentText()->text(), text("@strings/openPDFContentNotExistingLabel"));
     EXPECT_EQ(screen().openButton()->backgroundColor(), 0xCCCCCCu);
     tapButton();
-    EXPECT_TRUE(catcher.opened.isEmpty());
+    waitForTheLauncher();
+    EXPECT_TRUE(launcher.opened().isEmpty());
 }
 
 TEST_F(OpenPDFViewTest, WithAReportTheButtonOpensTheFile)
 {
-    const QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("eva_pdf.pdf");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("%PDF-1.4\n");
-    out.close();
-    harness.shell->get<PDFDataModel>().setPdfGenerated(true);
-    harness.shell->get<PDFDataModel>().setFile(file);
+    const Launcher launcher(0);
+    harness.shell->record(ApplicationMessageEvent::SHOW_ALERT);
+    const QString file = aReport();
     show();
     EXPECT_TRUE(screen().fileIcon()->isVisible());
     EXPECT_FALSE(screen().attentionIcon()->isVisible());
     EXPECT_EQ(screen().contentText()->text(), text("@strings/openPDFContentExistingLabel"));
     EXPECT_TRUE(screen().openButton()->enabled());
     tapButton();
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened.first(), QUrl::fromLocalFile(file));
+    waitForTheLauncher();
+    EXPECT_EQ(launcher.opened(), QStringList{QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())});
+    EXPECT_EQ(harness.shell->count(ApplicationMessageEvent::SHOW_ALERT), 0);
+}
+
+// When nothing opens the report, the user learns where it lies.
+TEST_F(OpenPDFViewTest, WhenNoProgramOpensTheReportAnAlertNamesItsFolder)
+{
+    const struct
+    {
+        const char* desktop;
+        std::optional<int> launcherExit;
+    } desktops[] = {{"a launcher without a viewer", 3}, {"no launcher", std::nullopt}};
+    harness.shell->record(ApplicationMessageEvent::SHOW_ALERT);
+    for (const auto& desktop : desktops) {
+        const Launcher launcher(desktop.launcherExit);
+        harness.shell->heard.clear();
+        const QString file = aReport();
+        show();
+        tapButton();
+        waitForTheLauncher();
+        ASSERT_EQ(harness.shell->count(ApplicationMessageEvent::SHOW_ALERT), 1) << desktop.desktop;
+        const auto& alert = static_cast<const ApplicationMessageEvent&>(*harness.shell->heard.back());
+        const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+        EXPECT_EQ(alert.message(), StringUtil::format(text("@strings/openPDFNotOpenedMessage"), folder))
+            << desktop.desktop;
+        EXPECT_TRUE(alert.message().contains(folder)) << desktop.desktop;
+        EXPECT_FALSE(alert.message().contains("%1s")) << desktop.desktop;
+    }
 }
 
 TEST_F(OpenPDFViewTest, BlockShrinksOnNarrowStagesAndNeverGrows)
@@ -126,4 +203,3 @@ TEST_F(OpenPDFViewTest, SlidesAsideWithTheMainMenuAndBack)
 
 } // namespace
 
-#include "OpenPDFViewTest.moc"

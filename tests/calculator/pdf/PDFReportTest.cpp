@@ -300,6 +300,23 @@ TEST_F(PDFReportTest, LogoutForgetsTheReportAndAnUnknownUserLosesIt)
     EXPECT_FALSE(QFileInfo::exists(reportPath("eva")));
 }
 
+// A registration again (the forgot-password road too) clears the user's
+// data: the report of their earlier figures goes, others' reports stay.
+TEST_F(PDFReportTest, ANewRegistrationDeletesTheUsersFormerReport)
+{
+    login("max", "single-vo2004-9104.json");
+    ASSERT_TRUE(create());
+    harness.shell->send(SecurityEvent(SecurityEvent::LOGOUT_RESPONSE, true));
+    login("eva", "single-vo2004-9104.json");
+    ASSERT_TRUE(create());
+    harness.shell->send(SecurityEvent(SecurityEvent::LOGOUT_RESPONSE, true));
+    harness.shell->get<CredentialsModel>().setLoginName("eva");
+    harness.shell->send(SecurityEvent(SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE, true));
+    EXPECT_FALSE(QFileInfo::exists(reportPath("eva")));
+    EXPECT_TRUE(QFileInfo::exists(reportPath("max")));
+    EXPECT_FALSE(model().pdfGenerated());
+}
+
 TEST_F(PDFReportTest, RasterisedPageShowsTheBarsInTheirColoursAtTheirPlaces)
 {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty())

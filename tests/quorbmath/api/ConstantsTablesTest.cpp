@@ -156,7 +156,7 @@ TEST_F(ConstantsTablesTest, AverageEarningsCarryForwardPastTheTable)
     const NvgdCase cases[] = {{2026, 51944}, {2027, 51944 * 1.015}, {2030, 51944 * std::pow(1.015, 4)}};
     for (const NvgdCase& c : cases) {
         fixToday({c.loadYear, 6, 30});
-        EXPECT_NEAR(Constants::nvgdForYear(Constants::bilanzstichtag.year), c.expected, 1e-9) << c.loadYear;
+        EXPECT_NEAR(Constants::nvgdForYear(Constants::bilanzstichtag().year), c.expected, 1e-9) << c.loadYear;
     }
     EXPECT_DOUBLE_EQ(Constants::nvgdForYear(2025), 50493);
     EXPECT_DOUBLE_EQ(Constants::nvgdForYear(2001), 29202);

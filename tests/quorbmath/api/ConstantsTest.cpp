@@ -1,4 +1,5 @@
 #include "quorbmath/api/Constants.h"
+#include "quorbmath/api/RuleTables.h"
 #include "quorbmath/errors/ConfigError.h"
 
 #include "quorbmath/QuorbMathTesting.h"
@@ -92,14 +93,18 @@ TEST_F(ConstantsTest, BuiltInConfigurationLoadsTheScalarTable)
     }
     EXPECT_TRUE(Constants::initialized);
     EXPECT_EQ(Constants::vo2003, QStringLiteral("9400"));
-    EXPECT_TRUE(Constants::bilanzstichtag.equals({2025, 12, 31}));
+    EXPECT_TRUE(Constants::bilanzstichtag().equals({2025, 12, 31}));
     EXPECT_TRUE(Constants::stichtag1986.equals({1986, 3, 31}));
 }
 
-TEST_F(ConstantsTest, BalanceSheetDateTakesTheYearOfLoading)
+TEST_F(ConstantsTest, BalanceSheetDateTakesTheYearOfTheDateAskedFor)
 {
     fixToday({2031, 2, 1});
-    EXPECT_TRUE(Constants::bilanzstichtag.equals({2031, 12, 31}));
+    EXPECT_TRUE(Constants::bilanzstichtag().equals({2031, 12, 31}));
+    // Loaded once, asked later: the year of the day asked for, not of loading.
+    Today::setToday(DumbDate(2027, 6, 30));
+    EXPECT_TRUE(Constants::bilanzstichtag().equals({2027, 12, 31}));
+    EXPECT_DOUBLE_EQ(RuleTables::current().averageEarningsOfBalanceYear(), Constants::nvgdForYear(2027));
 }
 
 struct Mutation

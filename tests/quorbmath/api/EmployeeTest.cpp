@@ -27,11 +27,13 @@ TEST_F(EmployeeTest, FirstModelLoadsTheConfigurationOnce)
     Constants::initialized = false;
     const Employee first(record(R"({"BeforeTax": 3000})"));
     EXPECT_TRUE(Constants::initialized);
-    EXPECT_EQ(Constants::bilanzstichtag.year, 2025);
+    EXPECT_EQ(Constants::bilanzstichtag().year, 2025);
 
     Today::setToday(DumbDate(2031, 1, 2));
+    Constants::vo2003 = QStringLiteral("kept");
     const Employee second(record(R"({"BeforeTax": 3000})"));
-    EXPECT_EQ(Constants::bilanzstichtag.year, 2025);
+    EXPECT_EQ(Constants::vo2003, QStringLiteral("kept")) << "not loaded again";
+    EXPECT_EQ(Constants::bilanzstichtag().year, 2031) << "the balance-sheet year follows today";
     EXPECT_EQ(second.salary().salary(), 3000);
     EXPECT_TRUE(second.expenses().futureExpenses() == 0);
     EXPECT_EQ(second.masterdata().beforeTax(), 3000);

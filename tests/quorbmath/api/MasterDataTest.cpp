@@ -62,7 +62,8 @@ TEST_F(MasterDataTest, NumbersTreatZeroAndEmptyAsMissing)
     EXPECT_EQ(MasterData(record(R"({"BSGRD": "0"})")).beschaeftigungsgrad(), 0);
     EXPECT_EQ(MasterData(record(R"({"BSGRD": "75.5"})")).beschaeftigungsgrad(), 75.5);
     EXPECT_EQ(MasterData(record(R"({"FamilyStatus": "1.7"})")).familyStatus(), 1);
-    EXPECT_EQ(MasterData(record(R"({"BeforeTax": "3.500,00"})")).beforeTax(), 0);
+    // A text in another number format is no number: refused, not read as 0.
+    EXPECT_THROW(MasterData(record(R"({"BeforeTax": "3.500,00"})")), RecordError);
 }
 
 struct RulesetCase
@@ -350,8 +351,32 @@ const Refusal REFUSALS[] = {
     {"NearTheLargestDouble", R"({"approxMethod": 1e308})",
      "Employee record refused: approxMethod is above the bound of ten million euros"},
     {"AtTheBound", R"({"CurDcAmount": 10000000})", ""},
-    // Percentages and codes are no amounts.
-    {"LargeDegreeOfEmployment", R"({"BSGRD": 250})", ""},
+    // Percentages lie within 0 and 100; the number 0 is the default 100.
+    {"LargeDegreeOfEmployment", R"({"BSGRD": 250})", "Employee record refused: BSGRD lies outside 0 to 100 percent"},
+    {"NegativeDegreeOfEmployment", R"({"BSGRD": -100})",
+     "Employee record refused: BSGRD lies outside 0 to 100 percent"},
+    {"HugeDegreeOfEmployment", R"({"BSGRD": 1e300})", "Employee record refused: BSGRD lies outside 0 to 100 percent"},
+    {"NegativePersonalPercentage", R"({"PPROZ": -5})", "Employee record refused: PPROZ lies outside 0 to 100 percent"},
+    {"HugePersonalPercentage", R"({"PPROZ": "1e9"})", "Employee record refused: PPROZ lies outside 0 to 100 percent"},
+    {"FullPercentages", R"({"BSGRD": 100, "PPROZ": "0"})", ""},
+    {"NumberZeroPercentageIsTheDefault", R"({"BSGRD": 0})", ""},
+    // A number given as a text that is no number is not taken as 0.
+    {"NotANumberText", R"({"BeforeTax": "NaN"})", "Employee record refused: BeforeTax is no number"},
+    {"InfinityText", R"({"BeforeTax": "Infinity"})", "Employee record refused: BeforeTax is no number"},
+    {"WordText", R"({"BeforeTax": "dreitausend"})", "Employee record refused: BeforeTax is no number"},
+    {"HexText", R"({"BeforeTax": "0x1000"})", "Employee record refused: BeforeTax is no number"},
+    {"StatusWord", R"({"FamilyStatus": "verheiratet"})", "Employee record refused: FamilyStatus is no number"},
+    {"EmptyAndBlankTexts", R"({"BeforeTax": "", "RDEIN": "  ", "GARK": null})", ""},
+    // Nobody living was born before 1900; "01.01.1900" is the partner's "unknown".
+    {"BornInYearOne", R"({"DateOfBirth": "01.01.0001"})", "Employee record refused: DateOfBirth lies before 1900"},
+    {"BornBeforeTheEra", R"({"DateOfBirth": "01.01.-500"})", "Employee record refused: DateOfBirth lies before 1900"},
+    {"Born1850", R"({"DateOfBirth": "31.12.1850"})", "Employee record refused: DateOfBirth lies before 1900"},
+    {"Born1900", R"({"DateOfBirth": "01.01.1900"})", ""},
+    {"PartnerBorn1850", R"({"FamilyStatus": 1, "mpDateOfBirth": "01.06.1850"})",
+     "Employee record refused: mpDateOfBirth lies before 1900"},
+    {"PartnerUnknown", R"({"FamilyStatus": 1, "mpDateOfBirth": "01.01.1900"})", ""},
+    {"ChildBorn1850", R"({"Children": [{"ChildFirstName": "Kim", "ChildDateOfBirth": "01.01.1850"}]})",
+     "Employee record refused: ChildDateOfBirth lies before 1900"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, MasterDataRefusalTest, ::testing::ValuesIn(REFUSALS),

@@ -106,6 +106,28 @@ protected:
 
 }
 
+// A progress that opens but holds a family no one can have is as damaged
+// as one that does not open: set aside, the user told, the record used.
+TEST_F(VaultSessionTest, AProgressWithAFamilyNoOneCanHaveIsSetAsideAsDamaged)
+{
+    ASSERT_EQ(registerUser(), SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE);
+    ASSERT_EQ(login(), SecurityEvent::LOGIN_SUCCESS_RESPONSE);
+    QuorbService& service = ctx.injector.get<QuorbService>();
+    service.addChild(4, 1, false);
+    service.getFamily(false).vecFamilyMembers.back().age = -50;
+    logout();
+
+    QStringList messages;
+    ctx.bus.addEventListener(ApplicationMessageEvent::SHOW_ALERT,
+                             [&](const Event& e) { messages << e.as<ApplicationMessageEvent>()->message(); });
+    ASSERT_EQ(login(), SecurityEvent::LOGIN_SUCCESS_RESPONSE);
+    EXPECT_TRUE(ctx.userData().decryptedProgressData().isEmpty());
+    EXPECT_EQ(messages, QStringList{text("@strings/progressUnreadableHintText")});
+    EXPECT_FALSE(ctx.hasFile(PREFIX + "progress"));
+    for (const FamilyMemberDAO& member : service.getFamily(false).vecFamilyMembers)
+        EXPECT_GE(member.age, 0);
+}
+
 TEST_F(VaultSessionTest, ADamagedProgressIsSetAsideAndTheLoginGoesOnWithTheRecord)
 {
     registeredWithProgress();

@@ -45,7 +45,7 @@ TEST_F(Brand, EveryCatalogueIdResolvesInTheMainSet)
             ++ids;
         }
     }
-    EXPECT_EQ(ids, 7 + 74 + 23 + 78 + 96 + 10 + 265);
+    EXPECT_EQ(ids, 7 + 74 + 23 + 78 + 96 + 10 + 267);
 }
 
 TEST_F(Brand, CatalogueFollowsTheMainFilesInOrder)
