@@ -10,9 +10,7 @@
 #include "platform/TextField.h"
 #include "shell/components/UIStateButton.h"
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QResizeEvent>
 
 namespace {
 // A message long enough to run far past the widest line of a dialog.
@@ -259,8 +257,7 @@ TEST_F(DialogUtilTest, DialogWindowOpensCentredOverTheAppWindowAndEndsWithIt)
     auto mainWindow = std::make_unique<StageView>(stage.get());
     mainWindow->move(100, 50);
     mainWindow->resize((stage->stageSize() * 1.5).toSize());
-    QResizeEvent resized(mainWindow->size(), QSize());
-    QApplication::sendEvent(mainWindow.get(), &resized);
+    mainWindow->show();
     DialogUtil::showAlert(QStringLiteral("Hinweis"), QStringLiteral("Kurz."));
     const AlertWindow& dialog = *openDialogs<AlertWindow>().first();
     StageView* window = dialog.window();
