@@ -4,9 +4,17 @@
 //   16 MiB: streamed, digested, renamed into place, record stored after each
 //   file), against BM_Md5sumOfTheSamePackage, md5sum over the same files in
 //   the same run. The target is at least 0.9 of md5sum's byte rate.
-// - BM_SyncPeakMemoryOfOneLargeFile: one 512 MiB file; the counter
-//   "peakAboveBaselineMiB" is the rise of the process's peak resident size
-//   over the run (target: under 64 MiB).
+//   The run's sequence includes the check of the stored files, which finds
+//   none in the fresh storage folder.
+// - BM_SyncPeakMemoryOfOneLargeFile: one 512 MiB file, stored by a run and
+//   read back by the next start's check; the counter "peakAboveBaselineMiB"
+//   is the rise of the process's peak resident size over both (target:
+//   under 64 MiB).
+// - BM_StartOfTheStoredWizardPackage: what a start costs with the wizard's
+//   generated package stored: the local record, the list from the server
+//   and the check that reads every stored file back (its byte rate counts
+//   the package's bytes); BM_StoredFileCheckOfTheWizardPackage the check
+//   alone, against BM_Md5sumOfTheWizardPackage over the same files.
 // Both make their packages once in a temporary folder; QUORB_BENCH_SYNC_MIB
 // scales them down (for example 16) where disk or time is short.
 #include "BenchMain.h"
@@ -14,8 +22,12 @@
 
 #include "content/AssetSyncEvent.h"
 #include "content/AssetsResourcesDataModel.h"
+#include "content/GatherRemoteAssetsJSONCommand.h"
+#include "content/LoadLocalAssetDataCommand.h"
 #include "content/ShowSyncDialogCommand.h"
+#include "content/StoredFileCheck.h"
 #include "content/SyncCommandConfig.h"
+#include "platform/CommandMap.h"
 #include "platform/EventBus.h"
 #include "QuorbSubsystems.h"
 #include "platform/ListenerScope.h"
@@ -23,8 +35,11 @@
 #include "shell/ApplicationModel.h"
 #include "shell/InjectorConfig.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QStandardPaths>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -36,6 +51,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -128,6 +144,30 @@ bool syncOnce(const QString& serverUrl)
     return model.assetsComplete();
 }
 
+template <class C> void runCommand(ApplicationContext& context)
+{
+    auto command = std::make_unique<C>();
+    bool done = !std::is_base_of_v<AsyncCommand, C>;
+    if constexpr (std::is_base_of_v<AsyncCommand, C>)
+        command->addCompletionListener([&done] { done = true; });
+    context.commandMap().execute(std::move(command), std::make_shared<Event>(QStringLiteral("bench")));
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+// What the boot does for the asset package at a start of the app, in a
+// fresh context: the stored record, the list and the check of the stored
+// files; whether the package counts complete after it.
+bool startOnce(const QString& serverUrl)
+{
+    ApplicationContext context(QSizeF(390, 844));
+    InjectorConfig::mapSingletons(context.injector(), quorbSubsystems());
+    context.injector().get<ApplicationModel>().setFileBackendUrl(serverUrl);
+    runCommand<LoadLocalAssetDataCommand>(context);
+    runCommand<GatherRemoteAssetsJSONCommand>(context);
+    return context.injector().get<AssetsResourcesDataModel>().assetsComplete();
+}
+
 qint64 peakResidentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -194,8 +234,8 @@ void BM_SyncPeakMemoryOfOneLargeFile(benchmark::State& state)
         resetPeakResident();
         const qint64 baseline = peakResidentKiB();
         const ScratchDataHome storage;
-        if (!syncOnce(server.url)) {
-            state.SkipWithError("the run did not complete the package");
+        if (!syncOnce(server.url) || !startOnce(server.url)) {
+            state.SkipWithError("the run did not complete the package, or the check refused it");
             break;
         }
         rise = std::max(rise, peakResidentKiB() - baseline);
@@ -204,9 +244,103 @@ void BM_SyncPeakMemoryOfOneLargeFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * package.bytes);
 }
 
+// The generated wizard package as the content server serves it, and stored
+// once by a run into a storage folder of its own.
+class StoredWizardPackage
+{
+public:
+    StoredWizardPackage()
+    {
+        const QString from = QStringLiteral(QUORB_WIZARD_PACKAGE_DIR);
+        QDirIterator it(from + QStringLiteral("/assets"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString to = QDir(_served.path()).filePath(QDir(from + QStringLiteral("/assets")).relativeFilePath(file));
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(file, to);
+        }
+        QFile::copy(from + QStringLiteral("/lists/linux/") + GatherRemoteAssetsJSONCommand::resolution() +
+                        QStringLiteral(".json"),
+                    QDir(_served.path()).filePath(QStringLiteral("remote.list")));
+        server = std::make_unique<ServerProcess>(_served.path());
+        stored = syncOnce(server->url);
+        QDirIterator files(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                               .filePath(QStringLiteral("assets/wizard")),
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            paths << files.next();
+            bytes += files.fileInfo().size();
+        }
+    }
+
+    std::unique_ptr<ServerProcess> server;
+    bool stored = false;
+    QStringList paths;
+    qint64 bytes = 0;
+
+private:
+    QTemporaryDir _served;
+    ScratchDataHome _storage;
+};
+
+StoredWizardPackage& storedWizardPackage()
+{
+    static StoredWizardPackage package;
+    return package;
+}
+
+void BM_StartOfTheStoredWizardPackage(benchmark::State& state)
+{
+    StoredWizardPackage& package = storedWizardPackage();
+    for (auto _ : state) {
+        if (!package.stored || !startOnce(package.server->url)) {
+            state.SkipWithError("the package was not stored, or the check refused it");
+            break;
+        }
+    }
+    state.counters["files"] = double(package.paths.size());
+    state.SetBytesProcessed(state.iterations() * package.bytes);
+}
+
+void BM_StoredFileCheckOfTheWizardPackage(benchmark::State& state)
+{
+    StoredWizardPackage& package = storedWizardPackage();
+    ApplicationContext context(QSizeF(390, 844));
+    InjectorConfig::mapSingletons(context.injector(), quorbSubsystems());
+    context.injector().get<ApplicationModel>().setFileBackendUrl(package.server->url);
+    runCommand<LoadLocalAssetDataCommand>(context);
+    runCommand<GatherRemoteAssetsJSONCommand>(context);
+    const QList<StoredFile> files = context.injector().get<AssetsResourcesDataModel>().storedFilesToCheck();
+    for (auto _ : state) {
+        if (files.size() != package.paths.size() || !StoredFileCheck::mismatches(files).isEmpty()) {
+            state.SkipWithError("the check does not see the stored package");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * package.bytes);
+}
+
+void BM_Md5sumOfTheWizardPackage(benchmark::State& state)
+{
+    StoredWizardPackage& package = storedWizardPackage();
+    for (auto _ : state) {
+        QProcess md5sum;
+        md5sum.setStandardOutputFile(QProcess::nullDevice());
+        md5sum.start(QStringLiteral("md5sum"), package.paths);
+        if (!md5sum.waitForFinished(-1) || md5sum.exitCode() != 0) {
+            state.SkipWithError("md5sum failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * package.bytes);
+}
+
 BENCHMARK(BM_SyncThroughput)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_Md5sumOfTheSamePackage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_SyncPeakMemoryOfOneLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_StartOfTheStoredWizardPackage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_StoredFileCheckOfTheWizardPackage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_Md5sumOfTheWizardPackage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 } // namespace
 

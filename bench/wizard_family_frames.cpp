@@ -3,8 +3,10 @@
 // and a child added, the child edited into another age group, the partner
 // deleted, then the photo and the leaving into the pet stage, all through the
 // stage's controls; every frame is one 16 ms step of the app's clock and a
-// raster render of the whole scene. Prints the p50/p99/max frame time and the
-// peak resident memory beside the targets (p99 <= 8.3 ms, peak <= 250 MB).
+// raster render of the whole scene. Prints the p50/p99/max frame time per
+// stage, each change of stage with its longest frame, and the peak resident
+// memory beside the targets (p99 <= 8.3 ms per stage, a change's frames
+// <= 33 ms, peak <= 250 MB).
 //   bench_wizard_family_frames [RUNS] [PACKAGE_DIR]
 // RUNS (default 1) repeats the walk in fresh wizard runs of the same process.
 #include "FamilyWalk.h"

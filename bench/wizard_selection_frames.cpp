@@ -3,8 +3,9 @@
 // a full ring to the left and back to the right, then its centre scene is
 // picked and the stage leaves into the next one; every frame is one 16 ms
 // step of the app's clock and a raster render of the whole scene. Prints the
-// p50/p99/max frame time per stage and the peak resident memory beside the
-// targets (p99 <= 8.3 ms, peak <= 250 MB).
+// p50/p99/max frame time per stage, each change of stage with its longest
+// frame, and the peak resident memory beside the targets (p99 <= 8.3 ms per
+// stage, a change's frames <= 33 ms, peak <= 250 MB).
 //   bench_wizard_selection_frames [RUNS] [PACKAGE_DIR]
 // RUNS (default 1) repeats the walk in fresh wizard runs of the same process
 // and prints each run's table.

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 WizardFrameBench::WizardFrameBench(const QString& quality, QSizeF stageSize)
     : WizardSceneRun(quality, stageSize), _image(stageSize.toSize(), QImage::Format_ARGB32_Premultiplied)
@@ -71,22 +72,68 @@ double WizardFrameBench::peakResidentMb()
     return FrameTimes::peakResidentMb();
 }
 
+std::vector<WizardFrameBench::Change> WizardFrameBench::changes() const
+{
+    std::vector<Change> result;
+    Change open;
+    for (const Frame& frame : _frames) {
+        if (frame.label == BETWEEN_STAGES) {
+            ++open.frames;
+            open.wallMs += frame.wallMs;
+            open.cpuMs += frame.cpuMs;
+            open.longestWallMs = std::max(open.longestWallMs, frame.wallMs);
+            continue;
+        }
+        if (open.frames > 0) {
+            open.into = frame.label;
+            result.push_back(std::exchange(open, {}));
+        }
+    }
+    if (open.frames > 0) // the wizard's end
+        result.push_back(open);
+    return result;
+}
+
+void WizardFrameBench::printStages(double p99TargetMs) const
+{
+    std::printf("  %-16s %7s %9s %9s %9s %10s %10s  %s\n", "stage", "frames", "p50 ms", "p99 ms", "max ms", "wall p50",
+                "wall p99", "wall p99 target");
+    for (const Figures& f : figures()) {
+        const bool staged = f.label != BETWEEN_STAGES;
+        std::printf("  %-16s %7zu %9.2f %9.2f %9.2f %10.2f %10.2f  %s\n", qPrintable(f.label), f.frames, f.p50, f.p99,
+                    f.max, f.wallP50, f.wallP99, staged ? verdict(f.wallP99 <= p99TargetMs) : "(see the changes)");
+    }
+}
+
+void WizardFrameBench::printChanges() const
+{
+    std::printf("  %-16s %7s %10s %10s %12s  %s\n", "change into", "frames", "wall ms", "cpu ms", "longest ms",
+                "longest frame target");
+    double longest = 0;
+    for (const Change& c : changes()) {
+        longest = std::max(longest, c.longestWallMs);
+        std::printf("  %-16s %7zu %10.1f %10.1f %12.2f  %s\n", c.into.isEmpty() ? "(the end)" : qPrintable(c.into),
+                    c.frames, c.wallMs, c.cpuMs, c.longestWallMs, verdict(c.longestWallMs <= CHANGE_FRAME_TARGET_MS));
+    }
+    std::printf("  longest frame of a change of stage (wall): %.2f ms, target <= %.0f ms: %s\n", longest,
+                CHANGE_FRAME_TARGET_MS, verdict(longest <= CHANGE_FRAME_TARGET_MS));
+}
+
 void WizardFrameBench::printReport(const QString& title, double p99TargetMs, double peakTargetMb) const
 {
     std::printf("%s\n", qPrintable(title));
-    std::printf("  %-16s %7s %9s %9s %9s %10s %10s\n", "stage", "frames", "p50 ms", "p99 ms", "max ms", "wall p50",
-                "wall p99");
-    for (const Figures& f : figures())
-        std::printf("  %-16s %7zu %9.2f %9.2f %9.2f %10.2f %10.2f\n", qPrintable(f.label), f.frames, f.p50, f.p99, f.max,
-                    f.wallP50, f.wallP99);
+    printStages(p99TargetMs);
     const std::vector<Figures> all = figures();
     const Figures& staged = all.at(all.size() - 2);
+    bool everyStage = true;
+    for (const Figures& f : all)
+        everyStage = everyStage && (f.label == BETWEEN_STAGES || f.wallP99 <= p99TargetMs);
+    std::printf("  p99 frame time (all stages, wall): %.2f ms, target <= %.1f ms: %s; every stage: %s (processor "
+                "time of all threads: p99 %.2f ms)\n",
+                staged.wallP99, p99TargetMs, verdict(staged.wallP99 <= p99TargetMs), verdict(everyStage), staged.p99);
+    printChanges();
     const double peak = peakResidentMb();
-    std::printf("  p99 frame time (all stages, wall): %.2f ms, target <= %.1f ms: %s (processor time of all threads: "
-                "p99 %.2f ms)\n",
-                staged.wallP99, p99TargetMs, staged.wallP99 <= p99TargetMs ? "met" : "MISSED", staged.p99);
-    std::printf("  peak resident memory: %.0f MB, target <= %.0f MB: %s\n", peak, peakTargetMb,
-                peak <= peakTargetMb ? "met" : "MISSED");
+    std::printf("  peak resident memory: %.0f MB, target <= %.0f MB: %s\n", peak, peakTargetMb, verdict(peak <= peakTargetMb));
     std::fflush(stdout);
 }
 

@@ -26,6 +26,8 @@ public:
     static inline const QString VIDEO_SYNC_COMPLETE = QStringLiteral("videoSyncComplete");
     static inline const QString VIDEO_SYNC_FAILED = QStringLiteral("videoSyncFailed");
     static inline const QString VIDEO_ASSET_SYNC_STOPPED = QStringLiteral("stopVideoAssetSync");
+    // A stored video that the player could not play; `fileName` names it.
+    static inline const QString VIDEO_PLAYBACK_FAILED = QStringLiteral("videoPlaybackFailed");
 
     explicit AssetSyncEvent(const QString& type, bool bubbles = true, bool cancelable = false);
     QUORB_EVENT_CLONE(AssetSyncEvent)

@@ -18,4 +18,5 @@ protected:
     QString versionMismatchType() const override;
     bool lacksSpace() const override { return spaceAvailable() < packageSize(); }
     bool checksDigests() const override { return true; }
+    bool usesSubDirectories() const override { return true; }
 };

@@ -9,12 +9,16 @@
 #include "shell/Debug.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSet>
 #include <QUrl>
 #include <filesystem>
 #include <system_error>
@@ -31,11 +35,15 @@ void DownloadPackageSequenceCommand::execute()
     Debug::info(this, QStringLiteral("init"));
     ResourcesDataModel& model = packageModel();
     _ids = model.toBeLoadedIDs();
+    // Apart from the transfer files of any other run, while that one lives.
+    _runTag = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(quintptr(this), 0, 16);
     _pauseListener = model.addPauseListener([this, alive = std::weak_ptr<int>(_alive)] {
         if (alive.lock())
             onPause();
     });
-    QFile::remove(PackagePath::partialFile(model.folderPath()));
+    // Only one run of a package exists at a time: what earlier runs left
+    // unfinished is nobody's.
+    PackagePath::removePartialFiles(model.folderPath());
 
     if (!model.dataAvailable()) {
         alert(UNREACHABLE_MESSAGE_ID);
@@ -43,7 +51,10 @@ void DownloadPackageSequenceCommand::execute()
         endRun();
     } else if (_ids.isEmpty()) {
         storeProgress();
-        model.setAssetsComplete(true);
+        if (completesPackage()) {
+            removeLeftovers();
+            model.setAssetsComplete(true);
+        }
         send(completeType());
         endRun();
     } else {
@@ -72,7 +83,7 @@ void DownloadPackageSequenceCommand::requestNext()
 
 QString DownloadPackageSequenceCommand::targetOf(const QJsonObject& entry) const
 {
-    return PackagePath::resolve(packageModel().folderPath(), subDirectoryOf(entry),
+    return PackagePath::resolve(packageModel().folderPath(), packageModel().subDirectoryOf(entry),
                                 entry.value(QStringLiteral("filename")).toString());
 }
 
@@ -88,7 +99,8 @@ bool DownloadPackageSequenceCommand::prepareFile()
         _failed << _currentId;
         return false;
     }
-    _partial = PackagePath::partialFile(model.folderPath());
+    _partial = PackagePath::partialFile(model.folderPath(), _runTag);
+    _limit = listedLimit();
     QString error;
     if (!_sink.open(_partial, &error)) {
         Debug::error(this, QStringLiteral("Cannot write ") + _partial + QStringLiteral(": ") + error);
@@ -164,12 +176,39 @@ void DownloadPackageSequenceCommand::restartStallTimer()
 // Hands over what the reply holds, in pieces of at most SINK_CHUNK_BYTES,
 // while the sink has room; the rest waits in the reply (whose full buffer
 // holds up the network) until the sink calls again.
+qint64 DownloadPackageSequenceCommand::listedLimit() const
+{
+    const QJsonValue size = _entry.value(QStringLiteral("size"));
+    if (size.isDouble() && size.toDouble() >= 0)
+        return size.toInteger();
+    const QJsonValue packageSize = packageModel().remoteAssetsObject().value(QStringLiteral("size"));
+    return packageSize.isDouble() && packageSize.toDouble() > 0 ? packageSize.toInteger() : -1;
+}
+
+// Before anything is read the reply's announced length is weighed against
+// the list's bound; then no byte past the smaller of the two reaches the disk.
 void DownloadPackageSequenceCommand::onBytes()
 {
     if (!_reply)
         return;
+    // An error answer's body is no file: its end fails the transfer.
+    const QVariant status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() >= 300))
+        return;
+    const QVariant announced = _reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && _limit >= 0 && announced.toLongLong() > _limit) {
+        failOversized(announced.toLongLong(), _limit);
+        return;
+    }
+    const qint64 limit = announced.isValid() && (_limit < 0 || announced.toLongLong() < _limit)
+                             ? announced.toLongLong()
+                             : _limit;
     const qint64 before = _received;
     while (_reply->bytesAvailable() > 0 && _sink.hasRoom()) {
+        if (limit >= 0 && _received + _reply->bytesAvailable() > limit) {
+            failOversized(_received + _reply->bytesAvailable(), limit);
+            return;
+        }
         const QByteArray bytes = _reply->read(SINK_CHUNK_BYTES);
         _received += bytes.size();
         _sink.append(bytes);
@@ -220,13 +259,30 @@ void DownloadPackageSequenceCommand::failTransfer(const QString& reason)
     endRun();
 }
 
+// The file fails with the alert of a file that does not match its list; the
+// run goes on with the next one.
+void DownloadPackageSequenceCommand::failOversized(qint64 bytes, qint64 limit)
+{
+    Debug::error(this, QStringLiteral("The file %1 comes with %2 bytes, more than the %3 its list or answer allow; cut.")
+                           .arg(_currentId)
+                           .arg(bytes)
+                           .arg(limit));
+    abortReply();
+    _sink.cancel();
+    failFile(MISMATCH_MESSAGE_ID);
+    if (continueAfterFile())
+        requestNext();
+}
+
+// The digest is that of the bytes handed to this run's own temporary file;
+// its size on the disk shows they all arrived there.
 void DownloadPackageSequenceCommand::finishFile(const StreamedFileSink::Result& result)
 {
     logSpeed(_received);
     if (!matchesEntry(result.md5Hex, _received)) {
         Debug::error(this, QStringLiteral("MD5 MISMATCH @") + _currentId);
         failFile(MISMATCH_MESSAGE_ID);
-    } else if (!result.written) {
+    } else if (!result.written || QFileInfo(_partial).size() != _received) {
         Debug::error(this, QStringLiteral("Cannot write ") + _partial + QStringLiteral(": ") + result.error);
         failFile(WRITE_MESSAGE_ID);
     } else if (!moveIntoPlace()) {
@@ -272,8 +328,10 @@ bool DownloadPackageSequenceCommand::continueAfterFile()
     ResourcesDataModel& model = packageModel();
     storeProgress();
     ++_index;
-    if (_failed.isEmpty() && _index >= _ids.size())
+    if (completesPackage()) {
+        removeLeftovers();
         model.setAssetsComplete(true);
+    }
     if (_index < _ids.size() && model.isActive()) {
         filesRemain(unsigned(model.alreadyLoadedIDs().size()));
         return true;
@@ -281,6 +339,47 @@ bool DownloadPackageSequenceCommand::continueAfterFile()
     send(completeType());
     endRun();
     return false;
+}
+
+// A list with refused entries never counts as complete.
+bool DownloadPackageSequenceCommand::completesPackage() const
+{
+    return _failed.isEmpty() && _index >= _ids.size() && packageModel().packageList().refusals().isEmpty();
+}
+
+// Ids and files of earlier lists: the record forgets the ids the current
+// list does not hold, and every file of the folder that no entry of it
+// names goes, the sync's own files aside. Links are not followed.
+void DownloadPackageSequenceCommand::removeLeftovers()
+{
+    ResourcesDataModel& model = packageModel();
+    const QStringList& listed = model.packageList().ids();
+    const QSet<QString> current(listed.cbegin(), listed.cend());
+    QStringList kept;
+    for (const QString& id : model.alreadyLoadedIDs())
+        if (current.contains(id))
+            kept << id;
+    model.setAlreadyLoadedIDs(kept);
+    storedDigests();
+    for (const QString& id : _storedDigests->keys())
+        if (!current.contains(id))
+            _storedDigests->remove(id);
+    storeProgress();
+
+    QSet<QString> named;
+    for (const QJsonObject& entry : model.packageList().entries())
+        named.insert(model.storedPathOf(entry));
+    const QString root = QFileInfo(model.folderPath()).canonicalFilePath();
+    if (root.isEmpty())
+        return;
+    QDirIterator files(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (named.contains(path) || PackagePath::isSyncFile(QDir(root).relativeFilePath(path)))
+            continue;
+        Debug::info(this, QStringLiteral("Removing what an earlier list left: ") + path);
+        QFile::remove(path);
+    }
 }
 
 // The lists go to the disk beside the run (see SyncRecordWriter); the model
@@ -338,7 +437,7 @@ void DownloadPackageSequenceCommand::onStall()
 
 void DownloadPackageSequenceCommand::onPause()
 {
-    if (!_reply)
+    if (!_reply || !dropsFileOnPause())
         return;
     Debug::info(this, QStringLiteral("paused during ") + _currentId);
     dropTransfer();
@@ -365,7 +464,8 @@ void DownloadPackageSequenceCommand::dropTransfer()
 {
     abortReply();
     _sink.cancel();
-    QFile::remove(PackagePath::partialFile(packageModel().folderPath()));
+    if (!_partial.isEmpty())
+        QFile::remove(_partial);
 }
 
 void DownloadPackageSequenceCommand::endRun()

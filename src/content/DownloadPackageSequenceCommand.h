@@ -18,8 +18,8 @@ class QNetworkReply;
 class ResourcesDataModel;
 
 // One download run of a package: every file of the model's delta, one at a
-// time. Each file streams into a temporary file at the top of the package
-// folder while its digest is computed (both beside the UI thread, which only
+// time. Each file streams into a temporary file of this run at the top of the
+// package folder while its digest is computed (both beside the UI thread, which only
 // hands the bytes on; while they lag behind, the reply keeps the bytes and
 // the network waits), and is renamed into place only when it matches the
 // list. The sync record and the digest list are handed to the disk after
@@ -27,8 +27,11 @@ class ResourcesDataModel;
 // end of the run waits for them. So a run that ends loses at most the file in
 // flight, and a process killed outright at most that and the file just
 // stored; a file the record names is always complete. A transfer that
-// receives nothing for STALL_TIMEOUT_MS fails the run; a pause stops the
-// transfer in flight.
+// receives nothing for STALL_TIMEOUT_MS fails the run. A transfer is never
+// written past the file's listed "size" or its Content-Length, whichever is
+// smaller (without either, past the package's "size"): it is cut there and
+// the file fails. A run that completes the package removes what earlier
+// lists left in its folder: files and ids the current list does not name.
 // Always completes with success: outcomes travel as notices and alerts.
 class DownloadPackageSequenceCommand : public AsyncCommand
 {
@@ -56,8 +59,6 @@ protected:
     virtual ResourcesDataModel& packageModel() const = 0;
     virtual QString completeType() const = 0;
     virtual QString failedType() const = 0;
-    // The entry's place below the package folder (subDirectory and filename).
-    virtual QString subDirectoryOf(const QJsonObject& entry) const = 0;
     // The asset package needs every file to match its "hash"; the video
     // package checks a "hash" only where the list gives one.
     virtual bool requiresDigest() const = 0;
@@ -67,8 +68,11 @@ protected:
     virtual void fileStored(const QJsonObject& /*entry*/) {}
     virtual void filesRemain(unsigned /*storedCount*/) {}
     virtual void bytesReceived(int /*index*/, qint64 /*bytes*/) {}
-    // The user paused while a file was coming in.
-    virtual void pausedDuringFile() = 0;
+    // Whether a pause drops the file in flight (else it is finished, stored
+    // and the run ends after it).
+    virtual bool dropsFileOnPause() const = 0;
+    // The user paused while a file was coming in, and it was dropped.
+    virtual void pausedDuringFile() {}
 
     void storeProgress();
     // An end notice, sent once the lists handed over are stored.
@@ -83,6 +87,7 @@ private:
     void startTransfer();
     void requestNextEarly();
     void onBytes();
+    void onMetaData();
     void onFinished();
     void completeTransfer();
     void onStall();
@@ -94,6 +99,11 @@ private:
     void recordFailed(const QString& error) const;
     bool moveIntoPlace();
     void failFile(const QString& messageId);
+    void failOversized(qint64 bytes, qint64 limit);
+    // The bound of the file in flight: what its list entry and the package allow.
+    qint64 listedLimit() const;
+    bool completesPackage() const;
+    void removeLeftovers();
     // After a handled file: true when the next one is to be requested.
     bool continueAfterFile();
     void requestNext();
@@ -115,6 +125,8 @@ private:
     QJsonObject _entry;
     QString _target;
     QString _partial;
+    QString _runTag;
+    qint64 _limit = -1; // -1: no bound
     StreamedFileSink _sink{[this] { onBytes(); }};
     SyncRecordWriter _records{[this](const QString& error) { recordFailed(error); }};
     qint64 _received = 0;

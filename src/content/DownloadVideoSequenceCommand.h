@@ -15,11 +15,11 @@ protected:
     ResourcesDataModel& packageModel() const override;
     QString completeType() const override;
     QString failedType() const override;
-    QString subDirectoryOf(const QJsonObject&) const override { return QString(); }
     bool requiresDigest() const override { return false; }
     QJsonValue storedDigest(const QString&) const override { return QJsonValue::Null; }
     void fileStored(const QJsonObject& entry) override;
     void bytesReceived(int index, qint64 bytes) override;
+    bool dropsFileOnPause() const override { return true; }
     void pausedDuringFile() override;
 
 private:

@@ -1,6 +1,9 @@
 #include "content/GatherRemotePackageJSONCommand.h"
 
 #include "content/ResourcesDataModel.h"
+#include "content/StoredFileCheck.h"
+#include "content/SyncRecordEditor.h"
+#include "platform/SerialWorker.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/ApplicationModel.h"
 #include "shell/Debug.h"
@@ -11,6 +14,16 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
+
+namespace {
+
+// What a reply may hold unread: the list is taken off it as it comes.
+constexpr qint64 LIST_READ_BUFFER_BYTES = 1 << 20;
+
+} // namespace
+
+GatherRemotePackageJSONCommand::GatherRemotePackageJSONCommand() = default;
+GatherRemotePackageJSONCommand::~GatherRemotePackageJSONCommand() = default;
 
 QString GatherRemotePackageJSONCommand::resolution()
 {
@@ -31,16 +44,35 @@ void GatherRemotePackageJSONCommand::execute()
     // The reply belongs to the model's connection, so an answer after the
     // time-out still reaches the model when this command is long gone.
     QNetworkReply* reply = model.network().get(QNetworkRequest(url));
+    reply->setReadBufferSize(LIST_READ_BUFFER_BYTES);
+    // The text and whether it grew too large live as long as the reply.
+    auto text = std::make_shared<QByteArray>();
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto take = [reply, text, tooLarge] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        *tooLarge = *tooLarge || (announced.isValid() && announced.toLongLong() > ResourcesDataModel::MAX_LIST_BYTES) ||
+                    text->size() + reply->bytesAvailable() > ResourcesDataModel::MAX_LIST_BYTES;
+        if (*tooLarge)
+            reply->abort();
+        else
+            text->append(reply->readAll());
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
     QPointer<QObject> alive(&_context);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, alive, reply, model = &model] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, alive, reply, model = &model, take, text, tooLarge] {
         reply->deleteLater();
+        if (!*tooLarge)
+            take();
+        if (*tooLarge)
+            Debug::warning(model, QStringLiteral("The remote file list is larger than %1 bytes; refused.")
+                                      .arg(ResourcesDataModel::MAX_LIST_BYTES));
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const bool ok = reply->error() == QNetworkReply::NoError && status.toInt() >= 200 && status.toInt() < 300;
-        const QByteArray text = reply->readAll();
+        const bool ok = !*tooLarge && reply->error() == QNetworkReply::NoError && status.toInt() >= 200 &&
+                        status.toInt() < 300;
         if (alive)
-            onAnswer(ok, text);
+            onAnswer(ok, *text);
         else if (!model->isActive())
-            takeAnswer(*model, ok, text);
+            takeAnswer(*model, ok, *text);
     });
     _timeout = Clock::instance().delayedCall(TIMEOUT_MS, [this] { onTimeout(); }, &_context);
 }
@@ -58,7 +90,7 @@ void GatherRemotePackageJSONCommand::takeAnswer(ResourcesDataModel& model, bool 
 
 void GatherRemotePackageJSONCommand::onAnswer(bool ok, const QByteArray& text)
 {
-    if (isCompleted()) {
+    if (std::exchange(_listTaken, true)) {
         if (!packageModel().isActive())
             takeAnswer(packageModel(), ok, text);
         return;
@@ -67,16 +99,43 @@ void GatherRemotePackageJSONCommand::onAnswer(bool ok, const QByteArray& text)
     if (!ok)
         Debug::warning(this, QStringLiteral("No remote file list; the stored one stands in."));
     takeAnswer(packageModel(), ok, text);
-    finish();
+    checkStoredFiles();
 }
 
 void GatherRemotePackageJSONCommand::onTimeout()
 {
+    _listTaken = true;
     Debug::warning(this, QStringLiteral("The remote file list did not come in time."));
     dispatch(ApplicationMessageEvent(ApplicationMessageEvent::SHOW_ALERT,
                                      WhiteLabelContext::instance().getString(TIMEOUT_MESSAGE_ID)));
     packageModel().initOffline();
-    finish();
+    checkStoredFiles();
+}
+
+// The record is corrected on the checker's thread too; no run of the
+// package writes it while its sequence is still fetching the list.
+void GatherRemotePackageJSONCommand::checkStoredFiles()
+{
+    ResourcesDataModel& model = packageModel();
+    if (!model.dataAvailable() || model.storedFilesChecked()) {
+        finish();
+        return;
+    }
+    _checker = std::make_unique<SerialWorker>();
+    _checker->post([this, files = model.storedFilesToCheck(), folder = model.folderPath()] {
+        const QStringList mismatched = StoredFileCheck::mismatches(files);
+        QString error;
+        const bool stored = mismatched.isEmpty() || SyncRecordEditor::forget(folder, mismatched, &error);
+        QMetaObject::invokeMethod(
+            &_context,
+            [this, mismatched, stored, error] {
+                if (!stored)
+                    Debug::error(this, QStringLiteral("The sync record could not be corrected: ") + error);
+                packageModel().takeStoredFileCheck(mismatched);
+                finish();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void GatherRemotePackageJSONCommand::finish()

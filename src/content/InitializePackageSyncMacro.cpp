@@ -3,13 +3,16 @@
 #include "content/ResourcesDataModel.h"
 #include "shell/Debug.h"
 
-// isActive is read as the start notice is being sent: the starter sets it
-// only afterwards, so it is still clear unless a run is already going on.
+// The ticket is taken as the start notice is being sent, before the starter
+// sets isActive; it is handed back when the sequence ends, or with the
+// sequence should it never end.
 void InitializePackageSyncMacro::prepare()
 {
-    if (packageModel().isActive()) {
-        Debug::info(this, QStringLiteral("A download of this package is running; nothing to start."));
+    _run = packageModel().claimRun();
+    if (!_run) {
+        Debug::info(this, QStringLiteral("A run of this package exists; the start joins it."));
         return;
     }
+    addCompletionListener([this] { _run.reset(); });
     addSteps();
 }

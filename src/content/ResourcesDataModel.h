@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/PackageList.h"
+#include "content/StoredFileCheck.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -36,7 +39,13 @@ public:
     QString folderPath() const;
     QString folderFile(const QString& name) const;
 
+    // The most a remote list may hold: thousands of entries take well under
+    // a megabyte, and a larger answer is refused before it is held whole.
+    static constexpr qint64 MAX_LIST_BYTES = 16 << 20;
+
     const QJsonObject& remoteAssetsObject() const { return _remoteAssetsObject; }
+    // The entries of the current list that may be loaded.
+    const PackageList& packageList() const { return _packageList; }
     const QStringList& allRemoteIDs() const { return _allRemoteIDs; }
     const QStringList& toBeLoadedIDs() const { return _toBeLoadedIDs; }
     void setToBeLoadedIDs(const QStringList& ids) { _toBeLoadedIDs = ids; }
@@ -64,6 +73,29 @@ public:
     bool clickAllowed() const { return _clickAllowed; }
     void setClickAllowed(bool allowed) { _clickAllowed = allowed; }
 
+    // One run per package, from the moment it is asked for until it has
+    // ended: the run holds the ticket, and while it does no other one is
+    // handed out (null instead).
+    std::shared_ptr<void> claimRun();
+    bool hasRun() const { return !_run.expired(); }
+
+    // Whether the stored files were read and compared with the list once
+    // since the start; until then the package does not count as complete.
+    bool storedFilesChecked() const { return _storedFilesChecked; }
+    // The files the record names as stored, with what the list says of them.
+    QList<StoredFile> storedFilesToCheck() const;
+    // The check's outcome: the ids whose files do not match load again.
+    void takeStoredFileCheck(const QStringList& mismatched);
+    // Forgets files found broken after the check (a video that cannot be
+    // played): they count as failed and load again.
+    void forgetStoredFiles(const QStringList& ids);
+
+    // An entry's folder below the package folder ("subDirectory" or none).
+    QString subDirectoryOf(const QJsonObject& entry) const;
+    // The path of an entry's file, without creating anything; empty when it
+    // may not lie there.
+    QString storedPathOf(const QJsonObject& entry) const;
+
     // A listener of isActive going from set to clear; the returned id
     // removes it again.
     int addPauseListener(std::function<void()> listener);
@@ -81,11 +113,13 @@ public:
     // an empty object.
     QJsonObject getFileData(const QString& id) const;
 
-    // Whether a text is a package list: a JSON object with an "assets" array.
+    // Whether a text is a package list: a JSON object with an "assets"
+    // array, of at most MAX_LIST_BYTES.
     static bool isPackageList(const QByteArray& text);
 
     // The connection the list fetch and the runs of this package share; its
-    // requests end with the model.
+    // requests end with the model. As the backend's clients, it follows a
+    // redirect only within the same scheme, host and port.
     QNetworkAccessManager& network();
     EventBus& bus() const { return _bus; }
 
@@ -99,13 +133,17 @@ protected:
     // The asset package also reloads files whose stored digest differs, and
     // loads in text order of the ids.
     virtual bool checksDigests() const = 0;
+    // The asset package places its files by their "subDirectory".
+    virtual bool usesSubDirectories() const = 0;
 
 private:
     void addDigestMismatches();
+    void sortDelta();
 
     EventBus& _bus;
     std::unique_ptr<QNetworkAccessManager> _network;
     QJsonObject _remoteAssetsObject;
+    PackageList _packageList;
     QStringList _allRemoteIDs;
     QStringList _toBeLoadedIDs;
     QStringList _alreadyLoadedIDs;
@@ -119,6 +157,11 @@ private:
     bool _isActive = false;
     bool _dataAvailable = false;
     bool _clickAllowed = true;
+    std::weak_ptr<void> _run;
+    bool _storedFilesChecked = false;
+    // What the last delta found: nothing to load, an unchanged version and
+    // no refused entry; complete once the stored files are checked too.
+    bool _completeOnceChecked = false;
     std::vector<std::pair<int, std::function<void()>>> _pauseListeners;
     int _nextListenerId = 1;
 };

@@ -3,22 +3,9 @@
 #include "content/AssetSyncEvent.h"
 #include "content/AssetsResourcesDataModel.h"
 #include "content/ShowSyncDialogCommand.h"
-#include "content/SyncNetworkRule.h"
-#include "content/VideosResourcesDataModel.h"
-#include "shell/Debug.h"
 
+// The asset sequence itself does nothing while an asset run exists.
 void StartAssetSyncAfterVideoSyncCommand::execute()
 {
-    if (!inject<VideosResourcesDataModel>().assetsComplete()) {
-        Debug::info(this, QStringLiteral("The video package is not complete; the assets wait."));
-        return;
-    }
-    if (inject<AssetsResourcesDataModel>().isActive())
-        return;
-    auto startNow = ShowSyncDialogCommand::startLater(bus(), injector().getShared<AssetsResourcesDataModel>(),
-                                                      AssetSyncEvent::START_ASSET_SYNC);
-    if (inject<AssetsResourcesDataModel>().assetsComplete())
-        startNow();
-    else
-        SyncNetworkRule::startWhenAllowed(startNow);
+    ShowSyncDialogCommand::start(bus(), inject<AssetsResourcesDataModel>(), AssetSyncEvent::START_ASSET_SYNC);
 }

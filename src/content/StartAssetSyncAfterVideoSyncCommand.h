@@ -2,11 +2,10 @@
 
 #include "platform/Command.h"
 
-// After a video run: starts the asset download by itself, but only when the
-// video package is complete (a paused or failed video run starts nothing),
-// and under the network rule of a start: over mobile data the user is asked
-// first. An asset package that is complete already starts at once: its run
-// has nothing to load and only confirms the unlock.
+// After every end of a video run, complete or not: starts the asset
+// download by itself, without a question and without the network rule of a
+// start the user makes. A complete asset package only has its unlock
+// confirmed by a run with nothing to load.
 class StartAssetSyncAfterVideoSyncCommand : public Command
 {
 public:

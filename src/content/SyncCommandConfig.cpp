@@ -5,6 +5,7 @@
 #include "content/EvaluateWizardAccessCommand.h"
 #include "content/InitializeAssetSyncMacro.h"
 #include "content/InitializeVideoSyncMacro.h"
+#include "content/MarkVideoFailedCommand.h"
 #include "content/ShowAssetSyncDialogCommand.h"
 #include "content/ShowVideoSyncDialogCommand.h"
 #include "content/ShowWaitForAssetSyncDialog.h"
@@ -23,6 +24,7 @@ void SyncCommandConfig::configure(CommandMap& commandMap)
     commandMap.mapEvent<EvaluateVideoAccessCommand>(AssetSyncEvent::VIDEO_SYNC_COMPLETE);
     commandMap.mapEvent<StartAssetSyncAfterVideoSyncCommand>(AssetSyncEvent::VIDEO_SYNC_COMPLETE);
     commandMap.mapEvent<InitializeVideoSyncMacro>(AssetSyncEvent::START_VIDEO_ASSET_SYNC);
+    commandMap.mapEvent<MarkVideoFailedCommand>(AssetSyncEvent::VIDEO_PLAYBACK_FAILED);
     commandMap.mapEvent<ShowVideoSyncDialogCommand>(NavigationEvent::SHOW_VIDEO_SYNC_DIALOG);
     commandMap.mapEvent<ShowWaitForAssetSyncDialog>(NavigationEvent::SHOW_WAIT_FOR_ASSET_SYNC_DIALOG);
 }

@@ -162,7 +162,7 @@ void VideoPlayerView::onAddedToStage()
     };
     listeners.failed = [this](const QString&) { onFailure(); };
     _stream->setListeners(std::move(listeners));
-    auto surface = std::make_unique<VideoSurface>(100, 100, _desktopMode);
+    auto surface = std::make_unique<VideoSurface>(100, 100);
     surface->attachStream(_stream.get());
     _surfaceReady = false;
     _stayListeners.listen(*surface, VideoSurface::INIT, [this](const Event&) {
@@ -676,8 +676,12 @@ void VideoPlayerView::placeControls()
     _timeHolder->setPos(std::floor(sliderX + (sliderWidth - 2 * r) * share + r - _timeHolder->width() / 2),
                         std::floor(_progressSlider->y() - dpToPx(CURRENT_TIME_SPACER)));
     const qreal timeY = _controls->y() + _timeHolder->y();
-    _subtitleBox->setPos(sliderX + r, timeY - std::min(dpToPx(TEXT_OVERLAY_SPACER_HEIGHT),
-                                                       TEXT_OVERLAY_SPACER_HEIGHT * h / BASE_HEIGHT));
+    // A subtitle of more lines than the spacer takes grows upwards instead,
+    // clear of the time text and the window's bottom edge.
+    const qreal subtitleY =
+        timeY - std::min(dpToPx(TEXT_OVERLAY_SPACER_HEIGHT), TEXT_OVERLAY_SPACER_HEIGHT * h / BASE_HEIGHT);
+    const qreal subtitleBottom = std::min(timeY, h) - spacer;
+    _subtitleBox->setPos(sliderX + r, std::max(0.0, std::min(subtitleY, subtitleBottom - _subtitleBox->height())));
     placeToolTip();
 }
 

@@ -1,5 +1,6 @@
 #include "content/VideoPlayerViewMediator.h"
 
+#include "content/AssetSyncEvent.h"
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoSkipEvent.h"
@@ -98,10 +99,16 @@ void VideoPlayerViewMediator::onVideoComplete()
     }
 }
 
-// Instead of a black picture that never ends.
+// Instead of a black picture that never ends; the file counts as failed, so
+// that the dashboard offers the videos' download again.
 void VideoPlayerViewMediator::onPlaybackFailed()
 {
     Debug::warning(this, QStringLiteral("The video cannot be played: ") + view<VideoPlayerView>().requestedPath());
+    if (const VideoDataModel* video = inject<VideoModel>().video(_videoId)) {
+        AssetSyncEvent failed(AssetSyncEvent::VIDEO_PLAYBACK_FAILED);
+        failed.setFileName(video->fileName);
+        dispatch(failed);
+    }
     dispatch(ApplicationMessageEvent(ApplicationMessageEvent::SHOW_ALERT,
                                      WhiteLabelContext::instance().getString(PLAYBACK_ERROR_ID)));
     dispatch(NavigationEvent::switchTo(NavigationEvent::TARGET_DASHBOARD));

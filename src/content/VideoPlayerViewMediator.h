@@ -8,8 +8,8 @@ struct VideoDataModel;
 // every "VideoClipEvent.play" while it is, answers the stops' skips, and
 // leads on when a video has ended: within the personal consultation video 0
 // to video 1, video 1 to the wizard, video 5 to the video overview; every
-// other case to the dashboard. A file that cannot be played ends with an
-// alert on the dashboard.
+// other case to the dashboard. A file that cannot be played is marked failed
+// in the video package and ends with an alert on the dashboard.
 class VideoPlayerViewMediator : public Mediator
 {
 public:

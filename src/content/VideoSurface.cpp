@@ -3,6 +3,7 @@
 #include "platform/Event.h"
 #include "platform/MediaModule.h"
 #include "platform/Stage.h"
+#include "shell/DeviceUtil.h"
 
 #include <QPainter>
 
@@ -27,8 +28,8 @@ int halfDown(int value)
 
 } // namespace
 
-VideoSurface::VideoSurface(int boxWidth, int boxHeight, bool desktop)
-    : _boxWidth(boxWidth), _boxHeight(boxHeight), _desktop(desktop), _topOrLeftBar(addChild(blackBar())),
+VideoSurface::VideoSurface(int boxWidth, int boxHeight)
+    : _boxWidth(boxWidth), _boxHeight(boxHeight), _topOrLeftBar(addChild(blackBar())),
       _bottomOrRightBar(addChild(blackBar()))
 {
     // The one path there is: chosen as soon as the surface is shown.
@@ -56,7 +57,7 @@ void VideoSurface::resize(int width, int height)
     _boxHeight = height;
     const QSize stageSize = stage() ? QSize(int(stage()->stageWidth()), int(stage()->stageHeight())) : QSize();
     prepareGeometryChange();
-    _videoRect = fit(_frame.size(), QSize(_boxWidth, _boxHeight), stageSize, _desktop);
+    _videoRect = fit(_frame.size(), QSize(_boxWidth, _boxHeight), stageSize, DeviceUtil::isDesktop());
     placeBars();
     update();
     dispatchEvent(Event(CHANGE));

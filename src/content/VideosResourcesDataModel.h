@@ -19,4 +19,5 @@ protected:
     QString versionMismatchType() const override;
     bool lacksSpace() const override { return double(spaceAvailable()) / BYTES_PER_MEGABYTE < totalSpaceNeeded(); }
     bool checksDigests() const override { return false; }
+    bool usesSubDirectories() const override { return false; }
 };

@@ -1,6 +1,9 @@
 #include "wizard/MipImage.h"
 
+#include "platform/Clock.h"
+
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 namespace {
@@ -22,7 +25,23 @@ std::shared_ptr<const QImage> framedClear(const QImage& picture)
 }
 } // namespace
 
-MipImage::MipImage(const QImage& picture, DisplayObject* parent) : DisplayObject(parent), _picture(picture), _size(picture.size())
+// Every copy below the full size, as far down as copies go; made on a
+// worker thread, from nothing but the picture.
+std::vector<Texture> MipImage::smallerLevels(const QImage& picture)
+{
+    std::vector<Texture> levels;
+    const QSizeF full = picture.size();
+    for (qreal f = LEVEL_STEP; std::min(full.width(), full.height()) * f >= MIN_LEVEL_PIXELS; f *= LEVEL_STEP) {
+        const QSize size(std::max(1, int(std::lround(full.width() * f))), std::max(1, int(std::lround(full.height() * f))));
+        const auto image = framedClear(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // Atlas pixels per unit of the item, as the texture counts them.
+        levels.push_back(Texture{QStringLiteral("photo"), image, image->rect(), qreal(size.width()) / full.width()});
+    }
+    return levels;
+}
+
+MipImage::MipImage(const QImage& picture, DisplayObject* parent)
+    : DisplayObject(parent), _size(picture.size()), _smaller(QtConcurrent::run(&MipImage::smallerLevels, picture))
 {
     const auto full = framedClear(picture);
     _levels.push_back(Texture{QStringLiteral("photo"), full, full->rect()});
@@ -41,14 +60,14 @@ const Texture& MipImage::levelFor(qreal deviceScale)
         factor *= LEVEL_STEP;
         ++k;
     }
-    while (_levels.size() <= k) {
-        const qreal f = std::pow(LEVEL_STEP, qreal(_levels.size()));
-        const QSize size(std::max(1, int(std::lround(_size.width() * f))), std::max(1, int(std::lround(_size.height() * f))));
-        const auto image = framedClear(_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        // Atlas pixels per unit of the item, as the texture counts them.
-        _levels.push_back(Texture{QStringLiteral("photo"), image, image->rect(), qreal(size.width()) / _size.width()});
+    // Until the copies are made, the full picture stands in; a clock stepped
+    // by hand waits for them, so its frames show the same pixels every run.
+    if (k > 0 && _smaller.isValid() && (_smaller.isFinished() || !Clock::instance().isRealTime())) {
+        for (Texture& level : _smaller.result())
+            _levels.push_back(std::move(level));
+        _smaller = {};
     }
-    return _levels[k];
+    return _levels[std::min(k, _levels.size() - 1)];
 }
 
 void MipImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

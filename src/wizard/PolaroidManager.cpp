@@ -83,6 +83,7 @@ PolaroidManager::PolaroidManager() : SingletonGuard("PolaroidManager")
 
 PolaroidManager::~PolaroidManager()
 {
+    coverScene(false);
     if (_polaroidsContainer)
         while (_polaroidsContainer->numChildren() > 0)
             _polaroidsContainer->takeChild(_polaroidsContainer->getChildAt(0));
@@ -128,6 +129,24 @@ DisplayObject* PolaroidManager::photoShadow() const
     return _photoShadow;
 }
 
+// While the photo covers the whole view, the scene beneath it is not drawn:
+// each of those frames costs the photo alone, not the photo and the scene
+// (the scene goes on moving, unseen, and shows again as the photo shrinks).
+void PolaroidManager::coverScene(bool covered)
+{
+    GpuRenderer* renderer = GpuRenderer::current();
+    DisplayObject* scene = renderer ? renderer->root() : nullptr;
+    if (!scene)
+        return;
+    if (covered && !_sceneCovered) {
+        _sceneOpacity = scene->opacity();
+        scene->setOpacity(0);
+    } else if (!covered && _sceneCovered) {
+        scene->setOpacity(_sceneOpacity);
+    }
+    _sceneCovered = covered;
+}
+
 QImage PolaroidManager::viewSnapshot() const
 {
     GpuRenderer* renderer = GpuRenderer::current();
@@ -152,6 +171,7 @@ void PolaroidManager::takePicture(quint32 price)
     auto shared = std::make_shared<const QImage>(_current);
     _image = onTop(new ImageMobile(Texture{QStringLiteral("photo"), shared, shared->rect()}));
     _image->setPos(l, t);
+    coverScene(true);
     _flash->setAlpha(1);
     onTop(_flash);
     Clock& clock = wizardClock();
@@ -182,9 +202,9 @@ void PolaroidManager::showBadge(quint32 price)
     badge->setRotation(-5);
     _badge = onTop(badge);
     Clock& clock = wizardClock();
-    Tween::to(badge, PHOTO_ANIM_TIME, {{"uniformScale", 1.0}, {"rotation", 0.0}}, {.ease = "quadInOut", .clock = &clock});
+    Tween::to(badge, PHOTO_ANIM_TIME, {{"uniformScale", 1.0}, {"rotation", 0.0}}, {.ease = "easeInOut", .clock = &clock});
     Tween::to(_discShadow, PHOTO_ANIM_TIME, {{"x", centre.x()}, {"y", centre.y()}, {"uniformScale", 0.9}, {"alpha", 0.8}},
-              {.ease = "quadInOut", .onComplete = [this] { offStage(_discShadow); }, .clock = &clock});
+              {.ease = "easeInOut", .onComplete = [this] { offStage(_discShadow); }, .clock = &clock});
     clock.delayedCall(PHOTO_ANIM_TIME, [this] { shrinkPhoto(); }, this);
 }
 
@@ -195,6 +215,7 @@ void PolaroidManager::shrinkPhoto()
     delete _badge.data();
     _disc = disc.release(); // kept for the next photo
     delete _image.data();
+    coverScene(false);
     const QPointF centre(Scaler::centerX(), Scaler::centerY());
     // Shrinking and turning, it is drawn from copies made ahead at sizes
     // near the one shown.
@@ -209,7 +230,7 @@ void PolaroidManager::shrinkPhoto()
     _photoShadow->setVisible(true);
     Clock& clock = wizardClock();
     for (DisplayObject* moving : {_photo.data(), static_cast<DisplayObject*>(_photoShadow.data())}) {
-        Tween::to(moving, PHOTO_ANIM_TIME, {{"uniformScale", 0.5}, {"rotation", -5.0}}, {.ease = "quadInOut", .clock = &clock});
+        Tween::to(moving, PHOTO_ANIM_TIME, {{"uniformScale", 0.5}, {"rotation", -5.0}}, {.ease = "easeInOut", .clock = &clock});
         Tween::to(moving, 250, {{"alpha", 0.0}}, {.delay = 1000, .clock = &clock});
     }
     clock.delayedCall(1250, [this] { keepPhoto(); }, this);

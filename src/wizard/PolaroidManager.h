@@ -53,6 +53,7 @@ public:
 
 private:
     QImage viewSnapshot() const;
+    void coverScene(bool covered);
     void showBadge(quint32 price);
     void shrinkPhoto();
     void keepPhoto();
@@ -68,4 +69,6 @@ private:
     // Held while a photo is taken.
     QPointer<DisplayObject> _image, _badge, _photo;
     QPointer<DisplayObject> _polaroidsContainer;
+    bool _sceneCovered = false;
+    qreal _sceneOpacity = 1;
 };

@@ -1,6 +1,8 @@
 #include "wizard/Scaler.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 Scaler::State Scaler::s;
 
@@ -8,7 +10,10 @@ qint32 Scaler::truncate(double value)
 {
     if (!std::isfinite(value))
         return 0;
-    return qint32(std::trunc(value));
+    // Downloaded positions may lie far outside any stage; converting those
+    // to 32 bits would be undefined, so they stop at the range's ends.
+    constexpr double lowest = std::numeric_limits<qint32>::min(), highest = std::numeric_limits<qint32>::max();
+    return qint32(std::clamp(std::trunc(value), lowest, highest));
 }
 
 void Scaler::SETUP_SCALE(double scaleFactor, double jsonCoordsResizeFac, qint32 designResolutionWidth,

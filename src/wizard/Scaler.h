@@ -31,7 +31,7 @@ public:
     static qint32 VIEW_HEIGHT() { return s.viewHeight; }
 
     // Truncation toward zero as the wizard's integer results use it; a value
-    // that is not a number gives 0.
+    // that is not a number gives 0, one beyond 32 bits the nearest end.
     static qint32 truncate(double value);
 
 private:

@@ -10,7 +10,6 @@
 #include "wizard/WizardMainViewGpu.h"
 #include "wizard/WizardMainViewGpuEvent.h"
 
-#include <QGuiApplication>
 
 WizardMainView::WizardMainView()
 {
@@ -21,13 +20,12 @@ WizardMainView::WizardMainView()
             _gpuRenderer->setVisible(false);
         scheduleDispose();
     });
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive)
-                onActivate();
-            else if (_active)
-                onDeactivate();
-        });
+    connect(&_presence, &WindowPresence::inViewChanged, this, [this](bool inView) {
+        if (inView)
+            onActivate();
+        else if (_active)
+            onDeactivate();
+    });
 }
 
 WizardMainView::~WizardMainView()
@@ -56,6 +54,7 @@ void WizardMainView::reInitStage()
         if (!native->views().isEmpty())
             appView = qobject_cast<StageView*>(native->views().first());
     }
+    _presence.watch(appView ? appView->window() : nullptr);
     _gpuRenderer = std::make_unique<GpuRenderer>(size, [] { return std::make_unique<WizardMainViewGpu>(); }, appView);
     _rendererListeners.listen(*_gpuRenderer, GpuRenderer::ROOT_CREATED, [this](const Event&) { onRootCreated(); });
     _gpuRenderer->start();
@@ -126,7 +125,9 @@ void WizardMainView::onActivate()
 {
     _active = true;
     if (_gpuRenderer) {
-        _gpuRenderer->start();
+        // Under the modal blur the scene stays frozen until the blur-out.
+        if (!root() || !root()->stageFrozen())
+            _gpuRenderer->start();
         if (root())
             root()->onStageActivated();
     }

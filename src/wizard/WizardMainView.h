@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
 #include "platform/ListenerScope.h"
+#include "wizard/WindowPresence.h"
 
 #include <memory>
 
@@ -38,7 +39,8 @@ public:
     GpuRenderer* renderer() const { return _gpuRenderer.get(); }
     WizardMainViewGpu* root() const;
 
-    // The native stage's lifecycle (the app going to and coming from the background).
+    // The native stage's lifecycle: the wizard out of view (the app in the
+    // background, its window minimised or hidden) and back in view.
     void onDeactivate();
     void onActivate();
 
@@ -47,6 +49,7 @@ private:
     void leave(const QString& outcome);
     void scheduleDispose();
 
+    WindowPresence _presence;
     std::unique_ptr<GpuRenderer> _gpuRenderer;
     bool _dirty = false;
     bool _active = true;

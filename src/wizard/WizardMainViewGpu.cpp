@@ -143,6 +143,11 @@ void WizardMainViewGpu::setStageModal(bool b)
     _stageFilter->blurOut();
 }
 
+bool WizardMainViewGpu::stageFrozen() const
+{
+    return _stageFilter && _stageFilter->freezesStage();
+}
+
 void WizardMainViewGpu::pdfCreationHasFinished(bool success)
 {
     StageManager::getInstance().pdfCreationHasFinished(success);

@@ -36,6 +36,8 @@ public:
 
     SpriteMobile* renderTarget() const { return _renderTarget; }
     StageFilter* stageFilter() const { return _stageFilter.get(); }
+    // The modal blur holds the scene still (the calculator is over it).
+    bool stageFrozen() const;
     DisplayObject* leftBar() const { return _leftBar; }
     DisplayObject* rightBar() const { return _rightBar; }
     const StageInitDAOs& stageRecords() const { return _records; }

@@ -30,6 +30,12 @@ void ContentServerProcess::kill()
     _process.waitForFinished(10000);
 }
 
+void ContentServerProcess::release()
+{
+    _process.write("release\n");
+    _process.waitForBytesWritten(10000);
+}
+
 QStringList ContentServerProcess::requestedIds()
 {
     readLines();

@@ -18,6 +18,8 @@ public:
     QStringList requestedIds();
     // Ends the process at once, as a crash of the server would.
     void kill();
+    // Lets held list answers and stalled transfers go on.
+    void release();
 
 private:
     void readLines();

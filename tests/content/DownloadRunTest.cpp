@@ -78,7 +78,7 @@ TEST_F(AssetRun, CutTransferFailsTheRunAndTheNextRunLoadsOnlyWhatIsMissing)
         EXPECT_EQ(alerts(), QStringList{text("@strings/syncErrorCannotReachBackend")});
         EXPECT_EQ(storedJson("assets/assets.list").value("downloaded").toArray(), QJsonArray{"a"});
         EXPECT_FALSE(QFile::exists(appData("assets/wizard/stages/atlas/atlas.png")));
-        EXPECT_FALSE(QFile::exists(appData("assets/.incoming.part")));
+        EXPECT_TRUE(partialFiles("assets").isEmpty());
     }
     auto server = serve();
     runAssets();
@@ -93,7 +93,7 @@ TEST_F(AssetRun, ServerKilledMidFileLosesOnlyThatFile)
         auto server = serve({"--stall-after", "1000", "--fault-id", "b"});
         const int ends = runEnds();
         ShowSyncDialogCommand::start(shell.bus(), assets(), AssetSyncEvent::START_ASSET_SYNC);
-        ASSERT_TRUE(waitUntil([&] { return QFile(appData("assets/.incoming.part")).size() == 1000; }));
+        ASSERT_TRUE(waitUntil([&] { return partialSize("assets") == 1000; }));
         server->kill();
         ASSERT_TRUE(waitUntil([&] { return runEnds() > ends; }));
         EXPECT_EQ(shell.count(AssetSyncEvent::ASSET_SYNC_FAILED), 1);
@@ -109,7 +109,7 @@ TEST_F(AssetRun, StalledTransferFailsAfterThirtySecondsWithoutBytes)
     auto server = serve({"--stall-after", "1000", "--fault-id", "b"});
     const int ends = runEnds();
     ShowSyncDialogCommand::start(shell.bus(), assets(), AssetSyncEvent::START_ASSET_SYNC);
-    ASSERT_TRUE(waitUntil([&] { return QFile(appData("assets/.incoming.part")).size() == 1000; }));
+    ASSERT_TRUE(waitUntil([&] { return partialSize("assets") == 1000; }));
     Clock::instance().advance(29999);
     drainEvents();
     EXPECT_EQ(runEnds(), ends);
@@ -117,7 +117,7 @@ TEST_F(AssetRun, StalledTransferFailsAfterThirtySecondsWithoutBytes)
     EXPECT_EQ(shell.count(AssetSyncEvent::ASSET_SYNC_FAILED), 1);
     EXPECT_EQ(alerts(), QStringList{text("@strings/syncErrorBackendTimeout")});
     EXPECT_FALSE(assets().isActive());
-    EXPECT_FALSE(QFile::exists(appData("assets/.incoming.part")));
+    EXPECT_TRUE(partialFiles("assets").isEmpty());
 }
 
 TEST_F(AssetRun, WrongByteFailsThatFileWhichTheNextRunLoadsAgain)
@@ -180,24 +180,45 @@ TEST_F(AssetRun, NewVersionWithAChangedFileReloadsOnlyThatFile)
     EXPECT_TRUE(assets().assetsComplete());
 }
 
-TEST_F(AssetRun, PauseStopsTheTransferInFlightAndResumeLoadsTheRest)
+// The file in flight is finished and stored; the run ends after it.
+TEST_F(AssetRun, PauseFinishesTheFileInFlightAndResumeLoadsTheRest)
 {
     NetworkManager::getInstance().overrideReading(NetworkManager::Reading{true, false});
     {
         auto server = serve({"--stall-after", "1000", "--fault-id", "b"});
         ShowSyncDialogCommand::start(shell.bus(), assets(), AssetSyncEvent::START_ASSET_SYNC);
-        ASSERT_TRUE(waitUntil([&] { return QFile(appData("assets/.incoming.part")).size() == 1000; }));
+        ASSERT_TRUE(waitUntil([&] { return partialSize("assets") == 1000; }));
         assets().setAssetsComplete(false);
         assets().setIsActive(false);
-        EXPECT_EQ(shell.count(AssetSyncEvent::ASSET_SYNC_COMPLETE), 1);
+        drainEvents();
+        EXPECT_EQ(shell.count(AssetSyncEvent::ASSET_SYNC_COMPLETE), 0);
+        server->release();
+        ASSERT_TRUE(waitUntil([&] { return shell.count(AssetSyncEvent::ASSET_SYNC_COMPLETE) == 1; }));
         EXPECT_EQ(shell.count(AssetSyncEvent::ASSETS_CHECK_SUCCESS), 0);
-        EXPECT_FALSE(QFile::exists(appData("assets/.incoming.part")));
-        EXPECT_EQ(storedJson("assets/assets.list").value("downloaded").toArray(), QJsonArray{"a"});
+        EXPECT_TRUE(partialFiles("assets").isEmpty());
+        EXPECT_EQ(storedJson("assets/assets.list").value("downloaded").toArray(), (QJsonArray{"a", "b"}));
+        EXPECT_EQ(stored("assets/wizard/stages/atlas/atlas.png"), bytes('b', 400000));
+        EXPECT_EQ(server->requestedIds(), (QStringList{"a", "b"}));
     }
     auto server = serve();
     runAssets();
-    EXPECT_EQ(server->requestedIds(), (QStringList{"b", "c"}));
+    EXPECT_EQ(server->requestedIds(), QStringList{"c"});
     expectStoredAsListed();
+}
+
+TEST_F(AssetRun, APauseDuringTheLastMissingFileCompletesThePackage)
+{
+    NetworkManager::getInstance().overrideReading(NetworkManager::Reading{true, false});
+    auto server = serve({"--stall-after", "1000", "--fault-id", "c"});
+    ShowSyncDialogCommand::start(shell.bus(), assets(), AssetSyncEvent::START_ASSET_SYNC);
+    ASSERT_TRUE(waitUntil([&] { return partialSize("assets") == 1000; }));
+    assets().setAssetsComplete(false);
+    assets().setIsActive(false);
+    server->release();
+    ASSERT_TRUE(waitUntil([&] { return shell.count(AssetSyncEvent::ASSET_SYNC_COMPLETE) == 1; }));
+    expectStoredAsListed();
+    EXPECT_TRUE(assets().assetsComplete());
+    EXPECT_EQ(shell.count(AssetSyncEvent::ASSETS_CHECK_SUCCESS), 1);
 }
 
 TEST_F(SyncHarness, NoServerAndNoStoredListFailsAtOnce)
@@ -252,7 +273,10 @@ TEST_F(SyncHarness, HostileListWritesNothingOutsideThePackageFolder)
     EXPECT_EQ(server.requestedIds(), QStringList{"good"});
     EXPECT_EQ(storedFiles(), (QStringList{"quorb-tests/assets/assets.list", "quorb-tests/assets/md5s.list",
                                           "quorb-tests/assets/remote.list", "quorb-tests/assets/wizard/ok.bin"}));
-    EXPECT_EQ(storedJson("assets/assets.list").value("failed").toArray().size(), 8);
+    // Four of them name two targets, each in two ways: the list refuses
+    // those, the run fails the other four.
+    EXPECT_EQ(storedJson("assets/assets.list").value("failed").toArray().size(), 4);
+    EXPECT_EQ(assets().packageList().refusals().size(), 4);
     EXPECT_FALSE(QFile::exists("/tmp/escape.bin"));
     EXPECT_FALSE(assets().assetsComplete());
 }
@@ -301,8 +325,8 @@ TEST_F(VideoRun, FullRunStoresTheVideosAndStartsTheAssets)
     EXPECT_EQ(progressOf(AssetSyncEvent::VIDEO_PROGRESS_CHANGED).last(), 3u);
     EXPECT_EQ(shell.count(AssetSyncEvent::VIDEO_SYNC_CHECK_SUCCESS), 1);
     EXPECT_TRUE(videos().assetsComplete());
-    // Over Wi-Fi the finished videos start the assets without a question;
-    // this server has no asset package, so that run fails.
+    // The finished videos start the assets without a question; this server
+    // has no asset package, so that run fails.
     EXPECT_EQ(shell.count(AssetSyncEvent::START_ASSET_SYNC), 1);
     ASSERT_TRUE(waitUntil([&] { return shell.count(AssetSyncEvent::ASSET_SYNC_FAILED) == 1; }));
     EXPECT_DOUBLE_EQ(videos().totalSpaceNeeded(), (3 * 1048576 + 2010) / 1048576.0);
@@ -314,7 +338,10 @@ TEST_F(VideoRun, AVideoThatDoesNotMatchItsListIsFailedAndLoadedAgain)
         ContentServerProcess server({"--videos", package.path(), "--corrupt-byte", "5", "--fault-id", "v1"});
         useServer(server.baseUrl());
         runVideos();
-        EXPECT_EQ(alerts(), QStringList{text("@strings/syncErrorMD5Mismatch")});
+        // Every end of the video run starts the assets, which this server lacks.
+        ASSERT_TRUE(waitUntil([&] { return shell.count(AssetSyncEvent::ASSET_SYNC_FAILED) == 1; }));
+        EXPECT_EQ(alerts(), (QStringList{text("@strings/syncErrorMD5Mismatch"),
+                                         text("@strings/syncErrorCannotReachBackend")}));
         EXPECT_EQ(storedJson("videos/assets.list").value("failed").toArray(), QJsonArray{"v1"});
         EXPECT_FALSE(QFile::exists(appData("videos/Versorgungsluecke_Main_C.mp4")));
         EXPECT_EQ(shell.count(AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED), 3); // version change, before and after the run
@@ -324,6 +351,7 @@ TEST_F(VideoRun, AVideoThatDoesNotMatchItsListIsFailedAndLoadedAgain)
     runVideos();
     EXPECT_EQ(server.requestedIds(), QStringList{"v1"});
     EXPECT_TRUE(videos().assetsComplete());
+    ASSERT_TRUE(waitUntil([&] { return shell.count(AssetSyncEvent::ASSET_SYNC_FAILED) == 2; }));
 }
 
 TEST_F(VideoRun, PauseDuringAVideoDropsItAndStartsNoAssetDownload)
@@ -343,7 +371,7 @@ TEST_F(VideoRun, PauseDuringAVideoDropsItAndStartsNoAssetDownload)
                                                AssetSyncEvent::VIDEO_ASSET_SYNC_STOPPED,
                                                AssetSyncEvent::VIDEO_PROGRESS_CHANGED}));
     EXPECT_EQ(progressOf(AssetSyncEvent::VIDEO_PROGRESS_CHANGED), QList<unsigned>{0});
-    EXPECT_FALSE(QFile::exists(appData("videos/.incoming.part")));
+    EXPECT_TRUE(partialFiles("videos").isEmpty());
     EXPECT_EQ(shell.count(AssetSyncEvent::START_ASSET_SYNC), 0);
 }
 

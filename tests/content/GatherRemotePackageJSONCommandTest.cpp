@@ -71,7 +71,8 @@ template <class C> bool runUntilComplete(ShellHarness& shell)
     return done;
 }
 
-constexpr char LIST[] = R"({"version":"2","size":300,"assets":[{"id":1},{"id":2},{"id":"3"}]})";
+constexpr char LIST[] =
+    R"({"version":"2","size":300,"assets":[{"id":1,"filename":"1.bin"},{"id":2,"filename":"2.bin"},{"id":"3","filename":"3.bin"}]})";
 
 using RemotePackageList = SyncHarness;
 
@@ -81,6 +82,10 @@ TEST_F(RemotePackageList, AnswerGivesTheMissingFilesAndAVersionMismatch)
     useServer(server.url());
     assets().setAlreadyLoadedIDs({"1"});
     assets().setLocalJsonVersion("1");
+    QDir().mkpath(appData("assets"));
+    QFile present(appData("assets/1.bin"));
+    ASSERT_TRUE(present.open(QIODevice::WriteOnly));
+    present.close();
 
     ASSERT_TRUE(runUntilComplete<GatherRemoteAssetsJSONCommand>(shell));
     EXPECT_TRUE(assets().dataAvailable());
@@ -93,12 +98,18 @@ TEST_F(RemotePackageList, AnswerGivesTheMissingFilesAndAVersionMismatch)
     EXPECT_EQ(server.paths, QStringList{"/v1/file/stage3de/linux/" + BUILD_QUALITY});
 }
 
+// The stored files are there (the list gives neither sizes nor digests).
 TEST_F(RemotePackageList, SameVersionWithEveryFileIsCompleteAndQuiet)
 {
     CannedServer server(200, LIST);
     useServer(server.url());
     videos().setAlreadyLoadedIDs({"1", "2", "3"});
     videos().setLocalJsonVersion("2");
+    QDir().mkpath(appData("videos"));
+    for (const char* name : {"1.bin", "2.bin", "3.bin"}) {
+        QFile file(appData(QStringLiteral("videos/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
 
     ASSERT_TRUE(runUntilComplete<GatherRemoteVideoJSONCommand>(shell));
     EXPECT_TRUE(videos().assetsComplete());

@@ -19,15 +19,24 @@ void PackageFolder::add(const QString& id, const QString& subDirectory, const QS
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     _size += bytes.size();
+    _sizes.insert(id, bytes.size());
     QJsonObject entry{{"id", id}, {"hash", md5(bytes)}, {"filename", fileName}};
     if (!subDirectory.isEmpty())
         entry.insert("subDirectory", subDirectory);
     _assets.append(entry);
 }
 
-void PackageFolder::writeList(const QString& version)
+void PackageFolder::writeList(const QString& version, bool withSizes)
 {
-    QJsonObject list{{"size", _size}, {"assets", _assets}};
+    QJsonArray assets;
+    for (const QJsonValue& value : std::as_const(_assets)) {
+        QJsonObject entry = value.toObject();
+        const QString id = entry.value("id").toString();
+        if (withSizes && _sizes.contains(id))
+            entry.insert("size", _sizes.value(id));
+        assets.append(entry);
+    }
+    QJsonObject list{{"size", _size}, {"assets", assets}};
     if (!version.isEmpty())
         list.insert("version", version);
     QFile file(QDir(path()).filePath(QStringLiteral("remote.list")));

@@ -2,6 +2,8 @@
 
 #include "content/GatherRemoteAssetsJSONCommand.h"
 #include "content/LoadLocalAssetDataCommand.h"
+#include "content/PackageId.h"
+#include "content/PackageList.h"
 #include "content/PackagePath.h"
 #include "security/SecureFileWriter.h"
 
@@ -19,9 +21,10 @@ QByteArray list(const QString& version, const QJsonArray& entries, qint64 size =
     return QJsonDocument(object).toJson();
 }
 
+// Each entry a file of its own name.
 QJsonObject entry(const QJsonValue& id, const QString& hash = QString())
 {
-    return {{"id", id}, {"hash", hash}, {"filename", "f"}};
+    return {{"id", id}, {"hash", hash}, {"filename", "f" + PackageId::of(id)}};
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -32,15 +35,15 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 TEST_F(PackageModel, AssetDeltaIsInTextOrderAndVideoDeltaInListOrder)
 {
-    const QByteArray text = list("1", {entry(10), entry(9), entry(100), entry("9")});
+    const QByteArray text = list("1", {entry(10), entry(9), entry(100), entry("11")});
     for (ResourcesDataModel* model : {static_cast<ResourcesDataModel*>(&assets()), static_cast<ResourcesDataModel*>(&videos())}) {
         model->setLocalJsonVersion("1");
         model->init();
         model->storeAssetJSON(text);
         model->createDeltaIDs();
     }
-    EXPECT_EQ(assets().toBeLoadedIDs(), (QStringList{"10", "100", "9"}));
-    EXPECT_EQ(videos().toBeLoadedIDs(), (QStringList{"10", "9", "100", "9"}));
+    EXPECT_EQ(assets().toBeLoadedIDs(), (QStringList{"10", "100", "11", "9"}));
+    EXPECT_EQ(videos().toBeLoadedIDs(), (QStringList{"10", "9", "100", "11"}));
 }
 
 TEST_F(PackageModel, StoredDigestsThatDifferLoadAgainOnlyForAssets)
@@ -51,6 +54,7 @@ TEST_F(PackageModel, StoredDigestsThatDifferLoadAgainOnlyForAssets)
     for (ResourcesDataModel* model : {static_cast<ResourcesDataModel*>(&assets()), static_cast<ResourcesDataModel*>(&videos())}) {
         model->setAlreadyLoadedIDs({"a", "b", "c"});
         model->setLocalJsonVersion("1");
+        model->takeStoredFileCheck({}); // as if every stored file matched
         model->storeAssetJSON(text);
         model->createDeltaIDs();
     }
@@ -133,8 +137,59 @@ TEST_F(PackageModel, OfflineUsesTheStoredListElseKnowsNone)
     assets().initOffline();
     EXPECT_TRUE(assets().dataAvailable());
     EXPECT_EQ(assets().toBeLoadedIDs(), QStringList{"x"});
-    EXPECT_EQ(assets().getFileData("x").value("filename").toString(), "f");
+    EXPECT_EQ(assets().getFileData("x").value("filename").toString(), "fx");
     EXPECT_TRUE(assets().getFileData("y").isEmpty());
+}
+
+QJsonObject placed(const QJsonValue& id, const QString& sub, const QString& name)
+{
+    QJsonObject object{{"filename", name}, {"subDirectory", sub}};
+    if (!id.isUndefined())
+        object.insert("id", id);
+    return object;
+}
+
+// An entry whose id or target another entry shares is refused with it:
+// nothing tells which of them is meant. Ids that are neither a text nor a
+// number, or empty, are refused alone.
+TEST(PackageListTest, RepeatedIdsAndTargetsAndOddIdsAreRefused)
+{
+    const struct
+    {
+        QJsonArray entries;
+        QStringList assetIds;
+        QStringList videoIds;
+        const char* what;
+    } cases[] = {
+        {{placed("a", "w", "x"), placed("b", "w", "y")}, {"a", "b"}, {"a", "b"}, "distinct"},
+        {{placed("a", "w", "x"), placed("a", "w", "y"), placed("c", "w", "z")}, {"c"}, {"c"}, "one id twice"},
+        {{placed(1, "", "x"), placed("1", "", "y")}, {}, {}, "a number and its text are one id"},
+        {{placed("a", "w", "x"), placed("b", "w/.", "x")}, {}, {}, "one target, written two ways"},
+        {{placed("a", "p", "x"), placed("b", "q", "x")}, {"a", "b"}, {}, "videos lie at the top: one name is one file"},
+        {{placed(QJsonValue::Null, "", "n"), placed(true, "", "t"), placed(QJsonObject{}, "", "o"),
+          placed(QJsonArray{}, "", "r"), placed("", "", "e"), placed(QJsonValue::Undefined, "", "m"),
+          placed("ok", "", "k")},
+         {"ok"},
+         {"ok"},
+         "ids that are no text or number"},
+    };
+    for (const auto& c : cases) {
+        const QJsonObject list{{"assets", c.entries}};
+        EXPECT_EQ(PackageList(list, true).ids(), c.assetIds) << c.what;
+        EXPECT_EQ(PackageList(list, false).ids(), c.videoIds) << c.what;
+        EXPECT_EQ(PackageList(list, true).refusals().size(), c.entries.size() - c.assetIds.size()) << c.what;
+    }
+}
+
+TEST(PackageListTest, ThousandsOfEntriesOfOneIdStandNone)
+{
+    QJsonArray entries;
+    for (int i = 0; i < 20000; ++i)
+        entries.append(placed("same", "", QString("f%1").arg(i)));
+    const PackageList list(QJsonObject{{"assets", entries}}, true);
+    EXPECT_TRUE(list.ids().isEmpty());
+    EXPECT_TRUE(list.entry("same").isEmpty());
+    EXPECT_EQ(list.refusals().size(), 20000);
 }
 
 TEST(OsWord, ManufacturerTextsGiveTheListPathsWord)

@@ -128,33 +128,32 @@ TEST_F(SyncDialogs, ARunningPackageOffersThePause)
     EXPECT_EQ(shell.heard.size(), 2u); // the asset pause itself sends nothing
 }
 
-TEST_F(SyncDialogs, ChainedAssetStartFollowsTheNetworkRuleAndACompleteVideoPackage)
+// Complete or not, over any network or none: the end of the video run starts
+// the assets without a question, and that run ends on its own.
+TEST_F(SyncDialogs, ChainedAssetStartFollowsEveryEndOfTheVideoRunWithoutAQuestion)
 {
     const struct
     {
         Reading reading;
         bool videosComplete;
-        int questions;
-        int starts;
     } cases[] = {
-        {{true, false}, true, 0, 1},
-        {{false, true}, true, 1, 1},
-        {{false, false}, true, 0, 0},
-        {{true, false}, false, 0, 0},
+        {{true, false}, true},
+        {{false, true}, true},
+        {{false, false}, true},
+        {{true, false}, false},
+        {{false, true}, false},
     };
     for (const auto& c : cases) {
         network(c.reading);
         shell.heard.clear();
         videos().setAssetsComplete(c.videosComplete);
         shell.send(AssetSyncEvent(AssetSyncEvent::VIDEO_SYNC_COMPLETE));
-        const int questions = int(confirms().size());
-        if (questions) {
-            EXPECT_EQ(confirmOk(), text("@strings/networkDialogHint3GText"));
-        }
-        EXPECT_EQ(questions, c.questions);
-        EXPECT_EQ(shell.count(AssetSyncEvent::START_ASSET_SYNC), c.starts);
+        EXPECT_TRUE(confirms().isEmpty());
+        EXPECT_EQ(shell.count(AssetSyncEvent::START_ASSET_SYNC), 1);
+        EXPECT_TRUE(assets().isActive());
         Clock::instance().advance(0);
         EXPECT_FALSE(assets().isActive());
+        EXPECT_FALSE(assets().hasRun());
     }
 }
 

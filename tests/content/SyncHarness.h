@@ -99,6 +99,20 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QJsonObject storedJson(const QString& relative) const { return QJsonDocument::fromJson(stored(relative)).object(); }
+    // The transfer files of runs in a package folder ("assets" or "videos").
+    QStringList partialFiles(const QString& package) const
+    {
+        QStringList paths;
+        const QDir folder(appData(package));
+        for (const QString& name : folder.entryList({".incoming*.part"}, QDir::Files | QDir::Hidden))
+            paths << folder.filePath(name);
+        return paths;
+    }
+    qint64 partialSize(const QString& package) const
+    {
+        const QStringList paths = partialFiles(package);
+        return paths.size() == 1 ? QFileInfo(paths.first()).size() : -1;
+    }
     QString appData(const QString& relative) const { return QDir(appDataFolder()).filePath(relative); }
     QString appDataFolder() const { return QDir(_storage.path()).filePath(QStringLiteral("quorb-tests")); }
 

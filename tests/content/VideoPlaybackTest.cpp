@@ -8,10 +8,12 @@
 #include "content/HSlider.h"
 #include "content/LoadVideoPropertiesCommand.h"
 #include "content/OverlayView.h"
+#include "content/SyncCommandConfig.h"
 #include "content/TestClips.h"
 #include "content/VideoModel.h"
 #include "content/VideoPlayerView.h"
 #include "content/VideoSurface.h"
+#include "content/VideosResourcesDataModel.h"
 #include "platform/MediaModule.h"
 #include "shell/ApplicationMessageEvent.h"
 #include "shell/NavigationEvent.h"
@@ -19,6 +21,7 @@
 #include "shell/VideoClipEvent.h"
 #include "shell/ViewController.h"
 #include "shell/components/SliderEvent.h"
+#include "views/DashboardView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -195,10 +198,28 @@ TEST_F(VideoPlayback, ATruncatedFileEndsWithAnAlertOnTheDashboard)
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
     cut.write(whole.read(whole.size() / 3));
     cut.close();
+    // The video package as a finished run left it.
+    SyncCommandConfig::configure(shell.context().commandMap());
+    auto& videos = shell.get<VideosResourcesDataModel>();
+    videos.setAlreadyLoadedIDs({"v2", "v3"});
+    videos.setLocalJsonVersion("1");
+    videos.takeStoredFileCheck({});
+    videos.storeAssetJSON(R"({"version":"1","size":0,"assets":[
+        {"id":"v2","filename":"Versorgungsluecke_Main_C.mp4"},{"id":"v3","filename":"Invaliditaetsrente_Main_C.mp4"}]})");
+    videos.createDeltaIDs();
+    ASSERT_TRUE(videos.assetsComplete());
+
     start(VideoModel::VIDEO_DISABILITY_PENSION);
     // The pipeline either reports the damage or never finishes loading.
     ASSERT_TRUE(runUntil([&] { return controller().currentView() == qint32(N::TARGET_DASHBOARD); }, 30000));
     EXPECT_EQ(alertCount, 1);
+    // The dashboard offers the videos' download again, which loads that file.
+    ASSERT_TRUE(runUntil([&] {
+        return static_cast<DashboardView*>(controller().viewOf(N::TARGET_DASHBOARD))->videosLocked();
+    }));
+    EXPECT_FALSE(videos.assetsComplete());
+    EXPECT_EQ(videos.toBeLoadedIDs(), QStringList{"v3"});
+    EXPECT_EQ(videos.alreadyLoadedIDs(), QStringList{"v2"});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "content/OverlayView.h"
 #include "content/PlayPauseButton.h"
 #include "content/TestClips.h"
+#include "content/SubTitleModel.h"
 #include "content/ToolTipView.h"
 #include "content/VSlider.h"
 #include "content/VideoSkipEvent.h"
@@ -345,6 +346,54 @@ TEST_F(PlayerControls, WithoutDesktopModeThereIsNoVolumeButton)
     EXPECT_FALSE(player().volumeButton().isVisible());
     EXPECT_EQ(player().playPauseButton().x(), player().volumeButton().x());
     EXPECT_FALSE(player().volumeSlider().isVisible());
+}
+
+// A subtitle of one line sits where the layout puts it; a longer one wraps
+// inside its box, which grows upwards: clear of the time text and inside the
+// window, with the controls shown or hidden.
+TEST_F(PlayerControls, ALongSubtitleWrapsAndGrowsUpwardsClearOfTheTimeText)
+{
+    shell.send(N::switchTo(N::TARGET_PLAYER, N::REF_PLAYER));
+    const qreal h = shell.stage().stageHeight();
+    const QString oneLine = "Kurz.";
+    const QString manyLines = QString("Ihre gesetzliche Rente reicht im Alter oft nicht aus, um den Lebensstandard "
+                                      "zu halten. ").repeated(3);
+    qreal oneLineHeight = 0;
+    for (const QString& text : {oneLine, manyLines}) {
+        SubTitleModel subTitle;
+        subTitle.timecode = 1;
+        subTitle.duration = 30;
+        subTitle.text = text;
+        subTitle.enabled = true;
+        player().clear();
+        player().addSubTitle(subTitle);
+        player().handleProgress(0.5, false);
+        player().handleProgress(1.5, false);
+        ASSERT_EQ(player().subtitleText(), text);
+        for (const bool shown : {true, false}) {
+            if (shown)
+                player().showControls();
+            else
+                player().hideControls();
+            Clock::instance().advance(VideoPlayerView::CONTROL_ANIMATION_DURATION);
+            const TextOverlay& box = player().subtitleBox();
+            const qreal timeY = player().controls().y() + player().progressSlider().y() -
+                                DimensionsUtil::instance().dpToPx(VideoPlayerView::CURRENT_TIME_SPACER);
+            const qreal bottom = box.y() + box.height();
+            EXPECT_LT(bottom, timeY) << text.size() << (shown ? " shown" : " hidden");
+            EXPECT_LE(bottom, h);
+            EXPECT_GE(box.y(), 0);
+            EXPECT_LE(box.textField()->width(), VideoPlayerView::TEXT_OVERLAY_BASE_WIDTH - 2 * TextOverlay::PADDING);
+            if (text == oneLine) {
+                oneLineHeight = box.height();
+                const qreal spacer = std::min(DimensionsUtil::instance().dpToPx(VideoPlayerView::TEXT_OVERLAY_SPACER_HEIGHT),
+                                              VideoPlayerView::TEXT_OVERLAY_SPACER_HEIGHT * h / VideoPlayerView::BASE_HEIGHT);
+                EXPECT_NEAR(box.y(), timeY - spacer, 1) << "as laid out";
+            } else {
+                EXPECT_GT(box.height(), 2 * oneLineHeight) << "wrapped to several lines";
+            }
+        }
+    }
 }
 
 TEST_F(PlayerControls, OnTheDesignStageTheTrackTakesItsShareAndTheSubtitleBoxItsWidth)

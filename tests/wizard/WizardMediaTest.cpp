@@ -101,6 +101,24 @@ TEST_F(Media, SoundPlayerKeepsTimeOnTheFallbackChannel)
     EXPECT_EQ(player.ambienceLoop(), nullptr);
 }
 
+// Closing the wizard ends every sound at once but the select sound of the
+// pick that ended it, which plays on to its end, past the wizard's clock.
+TEST_F(Media, ASelectSoundPlaysOnToItsEndWhenThePlayerGoes)
+{
+    SoundPlayer& player = SoundPlayer::getInstance();
+    player.playClickSound();
+    player.playSelectSound(1);
+    ASSERT_EQ(player.playingOneShots(), 2);
+    runUntil([] { return false; }, 32);
+    SoundPlayer::dispose();
+    renderer.reset();
+    EXPECT_EQ(SoundChannel::playingOut(), 1);
+    runUntil([] { return false; }, 48);
+    EXPECT_EQ(SoundChannel::playingOut(), 1) << "still sounding";
+    runUntil([] { return false; }, 1000);
+    EXPECT_EQ(SoundChannel::playingOut(), 0);
+}
+
 TEST_F(Media, LoopsWithoutASoundStaySilentAndCompleteAtOnce)
 {
     AmbienceLoop loop;

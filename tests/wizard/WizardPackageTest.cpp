@@ -56,6 +56,21 @@ QMap<QString, QSize> stageSet(const QString& quality, const QString& stageId, co
     return all;
 }
 
+// The picture of one texture, cut out of its atlas sheet below `folder`.
+QImage textureImage(const QString& folder, const QString& name)
+{
+    QDirIterator it(folder, {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QJsonObject atlas = readJson(path);
+        for (const QJsonValue& t : atlas.value("textures").toArray())
+            if (t["name"] == name)
+                return QImage(QFileInfo(path).dir().filePath(atlas["image"].toString()))
+                    .copy(t["x"].toInt(), t["y"].toInt(), t["w"].toInt(), t["h"].toInt());
+    }
+    return {};
+}
+
 } // namespace
 
 class WizardPackage : public ::testing::TestWithParam<QString>
@@ -304,4 +319,30 @@ TEST_P(WizardPackage, EveryStageFitsTheTextureBudgetOfItsQuality)
             EXPECT_LE(held, budget) << stageId.toStdString() << " " << c.toStdString() << ": " << (held >> 20) << " MiB";
         }
     }
+}
+
+// The wizard holds a clip's last frame until the next clip starts from its
+// first: the clips of a standing figure end on the pose they start with, or
+// the figure jumps.
+TEST_P(WizardPackage, StandingFiguresClipsEndOnThePoseTheyStartWith)
+{
+    const auto endsAsItStarts = [](const QString& folder, const QString& clip, int frames) {
+        const QImage first = textureImage(folder, clip + "_00000");
+        const QImage last = textureImage(folder, clip + QStringLiteral("_%1").arg(frames - 1, 5, 10, QChar('0')));
+        ASSERT_FALSE(first.isNull() || last.isNull()) << folder.toStdString() << " " << clip.toStdString();
+        EXPECT_EQ(first, last) << folder.toStdString() << " " << clip.toStdString();
+    };
+    for (const QString& c : CHARACTERS) {
+        const QString pool = gfx(GetParam(), "human/pool/" + c);
+        for (const QString clip : {"idle_human_1", "idle_human_2", "idle_human_3", "moveLeft_human", "moveRight_human"})
+            endsAsItStarts(pool, clip, clipsIn(texturesIn(pool)).value(clip));
+    }
+    const QString family = gfx(GetParam(), "stageAssetsPkg/01_intro/stageAssets");
+    const auto familyClips = clipsIn(texturesIn(family));
+    for (const QString clip : {"idle_kidGirl_1", "idle_kidGirl_2", "idle_kidBoy_1", "idle_kidBoy_2", "idle_teenGirl_1",
+                               "idle_teenGirl_2", "idle_teenBoy_1", "idle_teenBoy_2"})
+        endsAsItStarts(family, clip, familyClips.value(clip));
+    const QString partner = gfx(GetParam(), "stageAssetsPkg/01_intro/partnerPackage/m40");
+    for (const QString clip : {"idle_m_partner_1", "idle_m_partner_2"})
+        endsAsItStarts(partner, clip, clipsIn(texturesIn(partner)).value(clip));
 }

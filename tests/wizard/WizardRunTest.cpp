@@ -198,11 +198,28 @@ TEST_P(WizardRun, TwoBlurCyclesFreezeTheSceneAndLeaveNothingBehind)
     EXPECT_FALSE(root->stageFilter()->holdsBlur());
 }
 
+TEST_P(WizardRun, AReactivationUnderTheBlurLeavesTheSceneFrozenUntilTheCalculatorCloses)
+{
+    open();
+    StageManager::getInstance().onBtnSettingsTouched();
+    runUntil([] { return false; }, 320);
+    ASSERT_EQ(logged->shell.count(N::CALC_OVER_WIZARD), 1);
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    Q_EMIT app->applicationStateChanged(Qt::ApplicationHidden);
+    Q_EMIT app->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(host().renderer()->isRunning()) << "the calculator is still open";
+    logged->shell.send(N(N::WIZARD_OFFCANVAS_CLOSED));
+    EXPECT_TRUE(host().renderer()->isRunning());
+}
+
 TEST_P(WizardRun, TheBackgroundPausesTheSceneAndTheCloseRouteEndsOnTheDashboard)
 {
     open();
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    // Another window taking the focus leaves the scene in view.
     Q_EMIT app->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(host().renderer()->isRunning());
+    Q_EMIT app->applicationStateChanged(Qt::ApplicationHidden);
     EXPECT_FALSE(host().renderer()->isRunning());
     const int index = stageIndex();
     runUntil([] { return false; }, 5000);

@@ -8,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -82,6 +83,26 @@ TEST(WizardScaling, NegativeValuesTruncateTowardZeroAndNarrowStagesHaveNoFreeSid
     setUp("lo", 1280, 720);
     EXPECT_EQ(StageInitDAO::scaledDesignResolutionWidth(), 1177);
     EXPECT_EQ(StageInitDAO::scaledDesignResolutionHeight(), 720);
+}
+
+// Positions come from downloaded configurations: whatever their size, the
+// integer result is the truncated value held to 32 bits, never a wrapped one.
+TEST(WizardScaling, ValuesBeyondThirtyTwoBitsStopAtTheRangesEnds)
+{
+    constexpr qint32 lowest = std::numeric_limits<qint32>::min(), highest = std::numeric_limits<qint32>::max();
+    const struct
+    {
+        double value;
+        qint32 truncated;
+    } cases[] = {
+        {1e12, highest},           {-1e12, lowest},  {2147483647.9, highest}, {-2147483648.9, lowest},
+        {2147483646.5, highest - 1}, {-7.9, -7},     {qQNaN(), 0},            {qInf(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Scaler::truncate(c.value), c.truncated) << c.value;
+    setUp("hi", 5120, 2880); // a large screen: a position of 1e9 lies beyond 32 bits once scaled
+    EXPECT_EQ(Scaler::getScaledValue(1e9), highest);
+    EXPECT_EQ(Scaler::getScaledValue(-1e9), lowest);
 }
 
 TEST(WizardScaling, AnUnknownPackageIsRefused)

@@ -1,6 +1,7 @@
 #include "HeadlessToolApp.h"
 #include "WizardToolSupport.h"
 #include "platform/Clock.h"
+#include "shell/ApplicationError.h"
 #include "wizard/gui/GUI.h"
 #include "wizard/SpriteMobile.h"
 #include "wizard/WizardResolutionProvider.h"
@@ -18,6 +19,7 @@
 #include "wizard/stageLayers/St06_SelectedLayer.h"
 #include "wizard/stageLayers/St07_BeigeBgLayer.h"
 #include "wizard/stageManager/SceneNrDAO.h"
+#include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageInitDAO.h"
 #include "wizard/stageManager/StageManager.h"
 
@@ -61,9 +63,8 @@ bool loadStage(const QString& stageId)
 class StageStack
 {
 public:
-    StageStack(const QString& stageId, bool picked) : _config(ResourceManager::getInstance().loadStageConfig(stageId))
+    StageStack(const QString& stageId, bool picked) : _config(wizard::Stage::loadCheckedConfig(stageId))
     {
-        LayerConfigCheck::check(stageId, _config, &ResourceManager::getInstance());
         const quint32 count = quint32(_config.value("scenesCount").toInt());
         _record.stageIdStr = stageId;
         _record.selectedSceneStatesArr = std::make_shared<SceneStates>(SceneStates(count, 0));
@@ -209,7 +210,12 @@ int main(int argc, char** argv)
     wizardtool::installPackage(args.size() > 2 ? args[2] : QStringLiteral(QUORB_WIZARD_PACKAGE_DIR));
     QDir().mkpath(args[1]);
     setUpScaling();
-    const bool ok = renderPet(args[1]) && renderVehicles(args[1]) && renderHousing(args[1]) && renderVacation(args[1]);
+    bool ok = false;
+    try {
+        ok = renderPet(args[1]) && renderVehicles(args[1]) && renderHousing(args[1]) && renderVacation(args[1]);
+    } catch (const ApplicationError& refusal) {
+        std::fprintf(stderr, "quorb-layer-render: %s\n", refusal.what());
+    }
     ResourceManager::dispose();
     return ok ? 0 : 1;
 }

@@ -89,7 +89,8 @@ bool ContentServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 {
     if (request.method() != QHttpServerRequest::Method::Get)
         return false;
-    const QString path = request.url().path(QUrl::FullyEncoded);
+    const QString requested = request.url().path(QUrl::FullyEncoded);
+    const QString path = HostileAnswers::servedPath(requested);
     if (_glossary.serves(path)) {
         _glossary.answer(path, socket);
         return true;
@@ -104,7 +105,10 @@ bool ContentServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     const QString segment = path.mid(filePrefix.size());
     if (!path.startsWith(filePrefix) || segment.isEmpty() || segment.contains(QLatin1Char('/')))
         return false;
-    answerFile(QUrl::fromPercentEncoding(segment.toLatin1()), socket);
+    const QString id = QUrl::fromPercentEncoding(segment.toLatin1());
+    if ((_faults.onlyId.isEmpty() || _faults.onlyId == id) && _hostile.redirect(requested, socket))
+        return true;
+    answerFile(id, socket);
     return true;
 }
 
@@ -118,9 +122,9 @@ bool ContentServer::answerList(const QHash<Quality, Package>& packages, const QS
     const Quality key = quality == QLatin1String("lo") ? Quality::Lo : Quality::Hi;
     if ((quality != QLatin1String("lo") && quality != QLatin1String("hi")) || !packages.contains(key))
         return false;
-    const QByteArray& list = packages.value(key).list;
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                  QByteArray::number(list.size()) + "\r\n\r\n" + list);
+    const QByteArray list = _hostile.listText(packages.value(key).list);
+    _hostile.sendList(socket, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                  QByteArray::number(list.size()) + "\r\n\r\n" + list);
     return true;
 }
 
@@ -139,9 +143,13 @@ void ContentServer::answerFile(const QString& id, QTcpSocket* socket)
     }
     FileStream::Limits limits;
     if (hit)
-        limits = {_faults.cutAfter, _faults.stallAfter, _faults.corruptByte};
-    if (!FileStream::start(socket, path, QFileInfo(path).size(), limits))
+        limits = {_faults.cutAfter, _faults.stallAfter, _faults.corruptByte, _hostile.padBytes().value_or(0),
+                  _hostile.announcesLength()};
+    FileStream* stream = FileStream::start(socket, path, QFileInfo(path).size(), limits);
+    if (!stream)
         answerStatus(socket, 500);
+    else if (limits.stallAfter)
+        _hostile.track(stream);
 }
 
 void ContentServer::answerStatus(QTcpSocket* socket, int status)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostileAnswers.h"
 #include "GlossaryPages.h"
 
 #include <QAbstractHttpServer>
@@ -16,7 +17,8 @@ class QTcpSocket;
 // list's "subDirectory" and "filename" place them. Files are streamed from
 // disk, never read whole. Faults on file answers let tests play a broken
 // transfer: cut the connection or stall after some bytes, answer an error
-// status, or change one byte.
+// status, or change one byte; HostileAnswers adds the answers of a hostile
+// server.
 class ContentServer : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -44,6 +46,7 @@ public:
     bool addAssetPackage(Quality quality, const QString& folder, QString* error = nullptr);
     bool addVideoPackage(Quality quality, const QString& folder, QString* error = nullptr);
     void setFaults(const Faults& faults) { _faults = faults; }
+    HostileAnswers& hostile() { return _hostile; }
     // Serves the demo glossary's pages of the folder (GlossaryPages).
     bool addGlossary(const QString& folder, QString* error = nullptr) { return _glossary.setFolder(folder, error); }
 
@@ -74,5 +77,6 @@ private:
     QHash<Quality, Package> _videos;
     QHash<QString, QString> _files; // id -> path
     Faults _faults;
+    HostileAnswers _hostile;
     GlossaryPages _glossary;
 };

@@ -70,6 +70,7 @@ int main(int argc, char** argv)
     for (const FolderOption& folder : folders)
         parser.addOption(folder.option);
     parser.addOptions({os, port, cut, stall, status, corrupt, onlyId});
+    HostileAnswers::addOptions(parser);
     parser.addOption(GLOSSARY_OPTION);
     parser.process(app);
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
     faults.corruptByte = number(parser, corrupt);
     faults.onlyId = parser.value(onlyId);
     server.setFaults(faults);
+    server.hostile().configure(parser);
 
     const quint16 listening = server.listenOnLoopback(quint16(parser.value(port).toUInt()));
     if (listening == 0) {

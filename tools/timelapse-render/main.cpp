@@ -5,6 +5,7 @@
 #include "WizardToolSupport.h"
 #include "platform/Clock.h"
 #include "platform/GpuRenderer.h"
+#include "shell/ApplicationError.h"
 #include "wizard/FontManager.h"
 #include "wizard/PolaroidManager.h"
 #include "wizard/Scaler.h"
@@ -18,6 +19,7 @@
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/stageComponents/NumberTable.h"
 #include "wizard/stageComponents/TimelapseGUI.h"
+#include "wizard/stageManager/Stage.h"
 #include "wizard/stageManager/StageInitDAO.h"
 #include "wizard/stageManager/StageManager.h"
 #include "wizard/stageViews/StageView_08_Timelapse.h"
@@ -71,6 +73,7 @@ void press(DisplayObject* control)
 // One run of the stage up to the PDF popup; `success` decides how the report ends.
 bool run(const QString& quality, QSizeF size, const QString& out, bool success)
 {
+    const QJsonObject config = wizard::Stage::loadCheckedConfig("08_timelapse");
     GpuRenderer renderer(size, [] { return std::make_unique<DisplayObject>(); }, nullptr);
     renderer.start();
     advance(16);
@@ -78,7 +81,7 @@ bool run(const QString& quality, QSizeF size, const QString& out, bool success)
     auto shot = [&](const QString& name) { ok = renderer.snapshot().save(out + "/" + quality + "-" + name + ".png") && ok; };
     const auto stageRecord = record();
     auto* gui = new SpriteMobile();
-    auto* scene = new StageView_08_Timelapse(*stageRecord, ResourceManager::getInstance().loadStageConfig("08_timelapse"), gui);
+    auto* scene = new StageView_08_Timelapse(*stageRecord, config, gui);
     renderer.root()->addChild(scene);
     renderer.root()->addChild(gui);
     TimelapseGUI& controls = *scene->timelapseGUI();
@@ -148,7 +151,12 @@ bool render(const QString& quality, QSizeF size, const QString& out)
     const auto freshRun = [&](bool success) {
         const bool loaded = loadAtlases();
         GUIFactoryExtd::init();
-        const bool ok = loaded && run(quality, size, out, success);
+        bool ok = false;
+        try {
+            ok = loaded && run(quality, size, out, success);
+        } catch (const ApplicationError& refusal) {
+            std::fprintf(stderr, "quorb-timelapse-render: %s\n", refusal.what());
+        }
         ResourceManager::dispose();
         return ok;
     };

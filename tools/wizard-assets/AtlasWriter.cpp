@@ -85,6 +85,9 @@ bool writeSheet(const QString& folder, const QString& name, const QList<Placed>&
     }
     *out = sheet.convertToFormat(QImage::Format_ARGB32);
     QImageWriter writer(folder + "/" + name + ".png", "png");
+    // A little more than zlib's default compression: the illustrations'
+    // edges cost bytes, and the stronger levels cost far more time.
+    writer.setQuality(10);
     if (!writer.write(*out)) {
         *error = writer.fileName() + ": " + writer.errorString();
         return false;

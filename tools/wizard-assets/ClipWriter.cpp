@@ -6,7 +6,7 @@
 
 namespace ClipWriter {
 
-bool write(const QString& id, QColor color, QSize size, const QString& path, QString* error)
+bool write(QColor color, QSize size, const QString& path, QString* error)
 {
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
@@ -21,7 +21,7 @@ bool write(const QString& id, QColor color, QSize size, const QString& path, QSt
         return false;
     }
     for (int f = 0; f < FRAMES; ++f) {
-        const QImage frame = PictureArt::clipFrame(id, color, size, f, FRAMES);
+        const QImage frame = PictureArt::clipFrame(color, size, f, FRAMES);
         for (int y = 0; y < frame.height(); ++y)
             ffmpeg.write(reinterpret_cast<const char*>(frame.constScanLine(y)), frame.width() * 3);
     }

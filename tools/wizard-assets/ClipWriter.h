@@ -10,5 +10,5 @@
 namespace ClipWriter {
 constexpr int FPS = 15;
 constexpr int FRAMES = 18;
-bool write(const QString& id, QColor color, QSize size, const QString& path, QString* error);
+bool write(QColor color, QSize size, const QString& path, QString* error);
 }

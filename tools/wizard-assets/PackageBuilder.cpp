@@ -78,7 +78,7 @@ bool PackageBuilder::writeClips()
         QDir().mkpath(folder);
         const QSize size = quality == "lo" ? QSize(628, 384) : QSize(1256, 768);
         for (const QString& id : clipIds())
-            if (!ClipWriter::write(id, transitionColor(id), size, folder + "/" + id + ".mp4", &_error))
+            if (!ClipWriter::write(transitionColor(id), size, folder + "/" + id + ".mp4", &_error))
                 return false;
     }
     return true;

@@ -1,9 +1,22 @@
 #include "PackageLayout.h"
 
+#include "HomeArt.h"
+#include "LandscapeArt.h"
+#include "People.h"
+#include "PetArt.h"
+#include "SpaceArt.h"
+#include "TripArt.h"
+#include "VehicleArt.h"
+
 #include <QJsonArray>
 
 namespace PackageLayout {
 namespace {
+
+using ArtKit::Painter;
+using FigureArt::HandProp;
+using FigureArt::HeadProp;
+using Motion::Kind;
 
 constexpr int SCENE_W = 1256;
 constexpr int SCENE_H = 768;
@@ -13,96 +26,134 @@ constexpr int CLIP_FRAMES = 8;
 constexpr int AGEING_FRAMES = 132;
 constexpr int DIGIT_BLOCK = 18; // ten blocks, one per digit
 
-Picture still(const QString& name, QSize size, QColor color, QStringList label, Look look = Look::Figure)
+Picture still(const QString& name, QSize size, Painter paint)
 {
-    return {name, size, color, std::move(label), 0, look};
+    Picture picture;
+    picture.name = name;
+    picture.size = size;
+    picture.paint = std::move(paint);
+    return picture;
 }
 
-Picture clip(const QString& name, QSize size, QColor color, QStringList label, int frames = CLIP_FRAMES)
+Picture clip(const QString& name, QSize size, Painter paint, int frames = CLIP_FRAMES)
 {
-    return {name, size, color, std::move(label), frames, Look::Figure};
+    Picture picture = still(name, size, std::move(paint));
+    picture.frames = frames;
+    return picture;
 }
 
-Picture backdrop(const QString& name, QColor color, QStringList label)
+// A picture drawn by one of the controls' own looks.
+Picture control(const QString& name, QSize size, QColor color, Look look)
 {
-    return still(name, {SCENE_W, SCENE_H}, color, std::move(label), Look::Backdrop);
+    Picture picture;
+    picture.name = name;
+    picture.size = size;
+    picture.color = color;
+    picture.look = look;
+    return picture;
 }
 
-QString sexWord(QChar sex) { return sex == 'f' ? QStringLiteral("Frau") : QStringLiteral("Mann"); }
-
-QStringList characterLabel(const QString& characterId, const QString& what)
+Picture backdrop(const QString& name, LandscapeArt::Backdrop motif)
 {
-    return {what, sexWord(characterId.at(0)) + " " + characterId.mid(1)};
+    return still(name, {SCENE_W, SCENE_H}, LandscapeArt::backdrop(motif));
 }
 
-// The character's own pool, loaded once per run.
+// The character's look: its sex and the middle of its decade.
+FigureArt::Person characterOf(const QString& c) { return People::character(c.at(0), c.mid(1).toInt() + 5); }
+
+// The character's own pool, loaded once per run. The clips draw the whole
+// figure, so a walk moves the legs; the still lower body under them is the
+// figure's shadow on the ground.
 QList<Package> poolPackages(const QString& c)
 {
-    const QColor color = c.startsWith('f') ? QColor(0xC8, 0x4B, 0x7A) : QColor(0x2E, 0x6E, 0xB5);
+    const FigureArt::Person person = characterOf(c);
     const QSize body(240, 420);
+    const Kind idles[] = {Kind::Wave, Kind::Watch, Kind::HandsOnHips};
     Atlas idle{"humanIdleAssets", {}};
     for (int n = 1; n <= 3; ++n)
-        idle.pictures << clip("idle_human_" + QString::number(n), body, color, characterLabel(c, "Warten " + QString::number(n)));
+        idle.pictures << clip("idle_human_" + QString::number(n), body, People::characterClip(person, idles[n - 1]));
+    // "moveLeft_human" plays while the scenery moves left: the character walks right.
     Atlas pool{"humanPoolAssets",
-               {still("static_human_1_00000", body, color.darker(130), characterLabel(c, "Beine")),
-                clip("moveLeft_human", body, color, characterLabel(c, "geht rechts")),
-                clip("moveRight_human", body, color, characterLabel(c, "geht links"))}};
+               {still("static_human_1_00000", body, People::characterGround()),
+                clip("moveLeft_human", body, People::characterClip(person, Kind::WalkRight)),
+                clip("moveRight_human", body, People::characterClip(person, Kind::WalkLeft))}};
     return {{"human/pool/" + c + "/humanIdleAssets", {idle}}, {"human/pool/" + c + "/humanPoolAssets", {pool}}};
 }
 
-int selectedGestures(const QString& stageId)
+struct Gesture
 {
-    if (stageId == "03_pet" || stageId == "07_vacation")
-        return 3;
+    Kind kind;
+    HeadProp head = HeadProp::None;
+    HandProp held = HandProp::None;
+};
+
+// The character's gestures after a pick, in the order the stages number
+// them: joy over a pet; a helmet, a bus ticket, a car key or a march for
+// the ways to travel; cheers for a home; hat, sunglasses or captain's cap
+// for the holidays.
+QList<Gesture> gesturesOf(const QString& stageId)
+{
+    if (stageId == "03_pet")
+        return {{Kind::Cheer}, {Kind::Clap}, {Kind::HeartHands}};
     if (stageId == "05_vehicles")
-        return 5;
-    return 1;
+        return {{Kind::ThumbsUp, HeadProp::BikeHelmet},
+                {Kind::HoldUp, HeadProp::None, HandProp::Helmet},
+                {Kind::HoldUp, HeadProp::None, HandProp::Ticket},
+                {Kind::HoldUp, HeadProp::None, HandProp::Key},
+                {Kind::March}};
+    if (stageId == "07_vacation")
+        return {{Kind::Wave, HeadProp::SunHat}, {Kind::Cheer, HeadProp::Sunglasses}, {Kind::Salute, HeadProp::CaptainCap}};
+    if (stageId == "06_housing")
+        return {{Kind::Cheer}};
+    return {{Kind::Wave}};
 }
 
 // One atlas per gesture: the pet stage counts its gestures by atlas name.
 Package stageGestures(const QString& stageId, const QString& c)
 {
     Package package{"human/stage/" + stageId + "/" + c, {}};
-    const QColor color = c.startsWith('f') ? QColor(0xD8, 0x6A, 0x94) : QColor(0x4A, 0x86, 0xC8);
-    for (int n = 1; n <= selectedGestures(stageId); ++n) {
+    const FigureArt::Person person = characterOf(c);
+    const QList<Gesture> gestures = gesturesOf(stageId);
+    for (int n = 1; n <= gestures.size(); ++n) {
         const QString name = "selected_human_" + QString::number(n);
-        package.atlases << Atlas{name, {clip(name, {240, SCENE_H}, color, characterLabel(c, stageId.mid(3) + " Geste " + QString::number(n)))}};
+        const Gesture& g = gestures[n - 1];
+        package.atlases << Atlas{name, {clip(name, {240, SCENE_H}, People::characterClip(person, g.kind, g.head, g.held))}};
     }
     return package;
 }
 
 Picture ageing(QChar sex)
 {
-    return clip("selected_human_1", {160, 320}, sex == 'f' ? QColor(0xC8, 0x4B, 0x7A) : QColor(0x2E, 0x6E, 0xB5),
-                {"Altern", sexWord(sex)}, AGEING_FRAMES);
+    return clip("selected_human_1", {160, 320}, People::ageing(sex, 1.0), AGEING_FRAMES);
 }
 
 // The timelapse stands its ageing figure at the design's left edge, which
-// wide stages cut off: the figure keeps clear of it, feet on the ground.
+// wide stages cut off: the figure keeps to the right three fifths, feet on
+// the ground.
 Picture timelapseAgeing(QChar sex)
 {
-    Picture picture = ageing(sex);
-    picture.size = {200, 560};
-    picture.look = Look::FigureRight;
-    return picture;
+    return clip("selected_human_1", {200, 560}, People::ageing(sex, 0.6), AGEING_FRAMES);
 }
 
 Picture digitStrip()
 {
     // Wider than its glyph: the year clock overlaps neighbouring digits by 16.
-    return {"selected_numbersSlow_1", {56, 64}, QColor(0x0C, 0x0C, 0x0C), {}, 10 * DIGIT_BLOCK, Look::Digit};
+    Picture picture = control("selected_numbersSlow_1", {56, 64}, QColor(0x0C, 0x0C, 0x0C), Look::Digit);
+    picture.frames = 10 * DIGIT_BLOCK;
+    return picture;
 }
 
 QList<Picture> landscape()
 {
-    return {still("clouds_1", {SCENE_W, 200}, QColor(0xF4, 0xF8, 0xFB), {"Wolken"}, Look::Seamless),
-            still("city_2", {SCENE_W, 300}, QColor(0x9C, 0xB4, 0xC8), {"Stadt fern"}, Look::Seamless),
-            still("city_1", {SCENE_W, 300}, QColor(0x7A, 0x94, 0xAA), {"Stadt nah"}, Look::Seamless),
-            still("ground_1", {SCENE_W, 220}, QColor(0xAC, 0xBC, 0x76), {"Wiese"}, Look::Seamless),
-            still("bush_1", {220, 120}, QColor(0x5E, 0x8C, 0x3A), {"Busch"}),
-            still("tree_1", {200, 420}, QColor(0x4E, 0x7C, 0x32), {"Baum 1"}),
-            still("tree_2", {180, 480}, QColor(0x3E, 0x6C, 0x2A), {"Baum 2"}),
-            still("table_1", {500, 300}, QColor(0xFF, 0xFF, 0xFF), {}, Look::Panel)};
+    using namespace LandscapeArt;
+    return {still("clouds_1", {SCENE_W, 200}, clouds(1)),
+            still("city_2", {SCENE_W, 300}, city(City::Far)),
+            still("city_1", {SCENE_W, 300}, city(City::Near)),
+            still("ground_1", {SCENE_W, 220}, meadow(1)),
+            still("bush_1", {220, 120}, bush()),
+            still("tree_1", {200, 420}, tree(Tree::Round)),
+            still("tree_2", {180, 480}, tree(Tree::Tall)),
+            control("table_1", {500, 300}, QColor(0xFF, 0xFF, 0xFF), Look::Panel)};
 }
 
 // The family's idle clips last 7 s (the baby), 2 s (kids and partners) and
@@ -117,131 +168,128 @@ QList<Picture> family()
 {
     QList<Picture> list;
     // About one slot (80) wide each, as the family's rows are laid out.
-    list << clip("idle_baby_1", {90, 140}, QColor(0xF2, 0xB1, 0x34), {"Baby"}, BABY_FRAMES);
+    list << clip("idle_baby_1", {90, 140}, People::stroller(), BABY_FRAMES);
+    const Kind kidMotions[] = {Kind::Hop, Kind::Wave}, teenMotions[] = {Kind::Phone, Kind::Wave};
     for (const QString group : {"kid", "teen"})
         for (const QString gender : {"Girl", "Boy"})
-            for (int n = 1; n <= 2; ++n)
-                list << clip("idle_" + group + gender + "_" + QString::number(n),
-                             group == "kid" ? QSize(80, 200) : QSize(90, 300),
-                             gender == "Girl" ? QColor(0xE0, 0x7B, 0xA0) : QColor(0x5A, 0x9B, 0xD6),
-                             {group == "kid" ? "Kind" : "Jugend", gender == "Girl" ? "Mädchen" : "Junge", QString::number(n)},
-                             group == "kid" ? KID_FRAMES : TEEN_FRAMES);
+            for (int n = 1; n <= 2; ++n) {
+                const QChar sex = gender == "Girl" ? 'f' : 'm';
+                const bool isKid = group == "kid";
+                list << clip("idle_" + group + gender + "_" + QString::number(n), isKid ? QSize(80, 200) : QSize(90, 300),
+                             People::member(isKid ? People::kid(sex, n) : People::teen(sex, n),
+                                            isKid ? kidMotions[n - 1] : teenMotions[n - 1]),
+                             isKid ? KID_FRAMES : TEEN_FRAMES);
+            }
     return list;
 }
 
 Package partnerPackage(QChar sex, int decade)
 {
     const QString g(sex);
-    const QColor color = sex == 'f' ? QColor(0xB0, 0x3A, 0x6A) : QColor(0x24, 0x5A, 0x9A);
-    const QStringList label = {"Partner", sexWord(sex) + " " + QString::number(decade)};
+    const FigureArt::Person person = People::partner(sex, decade + 3);
+    // The wizard lays the still lower body 160 down, under the clip.
+    constexpr double LOWER_TOP = 160, LOWER_H = 200;
     Atlas atlas{"partner_" + g + QString::number(decade),
-                {clip("idle_" + g + "_partner_1", {100, 300}, color, label + QStringList{"1"}, PARTNER_FRAMES),
-                 clip("idle_" + g + "_partner_2", {100, 300}, color, label + QStringList{"2"}, PARTNER_FRAMES),
-                 still("static_" + g + "_partner_1_00000", {100, 200}, color.darker(130), label)}};
+                {clip("idle_" + g + "_partner_1", {100, 300}, People::partnerUpper(person, Kind::Wave, LOWER_TOP, LOWER_H), PARTNER_FRAMES),
+                 clip("idle_" + g + "_partner_2", {100, 300}, People::partnerUpper(person, Kind::Think, LOWER_TOP, LOWER_H), PARTNER_FRAMES),
+                 still("static_" + g + "_partner_1_00000", {100, 200}, People::partnerLower(person, LOWER_TOP, LOWER_H))}};
     return {"stageAssetsPkg/01_intro/partnerPackage/" + g + QString::number(decade), {atlas}};
 }
 
+// The stage's own names for its options (texture names), each with the
+// picture of that option.
 const QStringList PETS = {"hamster", "dog", "horse", "nopet"};
-const QStringList PET_WORDS = {"Kleintier", "Hund", "Pferd", "kein Tier"};
+const PetArt::Kind PET_KINDS[] = {PetArt::Kind::Hamster, PetArt::Kind::Dog, PetArt::Kind::Horse, PetArt::Kind::None};
 const QStringList VEHICLES = {"bicycle", "motorbike", "bus", "smallCar", "middleCar", "bigCar", "walker"};
-const QStringList VEHICLE_WORDS = {"Fahrrad", "Motorrad", "Bus", "Kleinwagen", "Mittelklasse", "Oberklasse", "zu Fuß"};
+const VehicleArt::Kind VEHICLE_KINDS[] = {VehicleArt::Kind::Bicycle,   VehicleArt::Kind::Motorbike, VehicleArt::Kind::Bus,
+                                          VehicleArt::Kind::SmallCar,  VehicleArt::Kind::MiddleCar, VehicleArt::Kind::BigCar,
+                                          VehicleArt::Kind::Walker};
 const QStringList HOMES = {"flat", "townhouse", "house"};
-const QStringList HOME_WORDS = {"Wohnung", "Reihenhaus", "Haus"};
+const HomeArt::Kind HOME_KINDS[] = {HomeArt::Kind::Flat, HomeArt::Kind::RowHouse, HomeArt::Kind::DetachedHouse};
 const QStringList TRIPS = {"camping", "beach", "cruise"};
-const QStringList TRIP_WORDS = {"Camping", "Strand", "Kreuzfahrt"};
+const TripArt::Kind TRIP_KINDS[] = {TripArt::Kind::Camping, TripArt::Kind::Seaside, TripArt::Kind::Cruise};
 
-QList<Picture> backgrounds(int count, QColor color, const QStringList& words)
+QList<Picture> backgrounds(const QList<LandscapeArt::Backdrop>& motifs)
 {
     QList<Picture> list;
-    for (int n = 0; n < count; ++n)
-        list << backdrop("bg_" + QString::number(n), color, {words.value(n), "Szene " + QString::number(n)});
-    return list;
-}
-
-QList<Picture> gallery(const QStringList& names, const QStringList& words, QSize size, QColor color, bool selected)
-{
-    QList<Picture> list;
-    for (int n = 0; n < names.size(); ++n) {
-        list << clip("idle_" + names[n], size, color, {words[n]});
-        if (selected)
-            list << clip("selected_" + names[n], size, color.lighter(120), {words[n], "gewählt"});
-    }
+    for (int n = 0; n < motifs.size(); ++n)
+        list << backdrop("bg_" + QString::number(n), motifs[n]);
     return list;
 }
 
 QList<Package> ownPackages()
 {
+    using LandscapeArt::Backdrop;
     QList<Package> list;
-    list << Package{"stageAssetsPkg/01_preIntro",
-                    {{"preIntroAssets", {backdrop("bg_0", QColor(0xD9, 0xEA, 0xF6), {"Zukunftsplaner"})}}}};
-    Atlas petBg{"petBackgrounds", backgrounds(4, QColor(0xAC, 0xBC, 0x76), PET_WORDS)};
-    Atlas pet{"petAssets",
-              gallery(PETS, PET_WORDS, {260, 220}, QColor(0x8A, 0x5A, 0x2E), true)
-                  << still("glass", {300, 200}, QColor(0xCF, 0xE8, 0xF0), {"Glas"})
-                  << still("marquiese", {SCENE_W, 120}, QColor(0xE7, 0x6F, 0x30), {"Markise"})
-                  << clip("selected_hearts", {160, 160}, QColor(0xE0, 0x30, 0x50), {"Herzen"})};
+    list << Package{"stageAssetsPkg/01_preIntro", {{"preIntroAssets", {backdrop("bg_0", Backdrop::Morning)}}}};
+    Atlas petBg{"petBackgrounds", backgrounds({Backdrop::Garden, Backdrop::DogGarden, Backdrop::Paddock, Backdrop::EmptyGarden})};
+    Atlas pet{"petAssets", {}};
+    for (int n = 0; n < PETS.size(); ++n)
+        pet.pictures << clip("idle_" + PETS[n], {260, 220}, PetArt::pet(PET_KINDS[n], false))
+                     << clip("selected_" + PETS[n], {260, 220}, PetArt::pet(PET_KINDS[n], true));
+    pet.pictures << still("glass", {300, 200}, LandscapeArt::windowPane())
+                 << still("marquiese", {SCENE_W, 120}, LandscapeArt::awning())
+                 << clip("selected_hearts", {160, 160}, PetArt::hearts());
     list << Package{"stageAssetsPkg/03_pet", {petBg, pet}};
-    Atlas vehicleBg{"vehicleBackgrounds", backgrounds(7, QColor(0x4A, 0xA3, 0xBA), VEHICLE_WORDS)};
-    Atlas vehicle{"vehicleAssets",
-                  gallery(VEHICLES, VEHICLE_WORDS, {360, 220}, QColor(0x3A, 0x3A, 0x4A), false)
-                      << clip("idle_bird", {80, 60}, QColor(0x30, 0x30, 0x30), {"Vogel"})
-                      << still("pavement", {SCENE_W, 80}, QColor(0xB8, 0xB0, 0xA4), {"Gehweg"}, Look::Seamless)
-                      << still("street", {SCENE_W, 120}, QColor(0x60, 0x60, 0x66), {"Straße"}, Look::Seamless)};
+    Atlas vehicleBg{"vehicleBackgrounds", backgrounds({Backdrop::Park, Backdrop::CountryRoad, Backdrop::BusStop, Backdrop::Town,
+                                                       Backdrop::Suburb, Backdrop::Boulevard, Backdrop::Footpath})};
+    Atlas vehicle{"vehicleAssets", {}};
+    for (int n = 0; n < VEHICLES.size(); ++n)
+        vehicle.pictures << clip("idle_" + VEHICLES[n], {360, 220}, VehicleArt::vehicle(VEHICLE_KINDS[n]));
+    vehicle.pictures << clip("idle_bird", {80, 60}, VehicleArt::bird())
+                     << still("pavement", {SCENE_W, 80}, LandscapeArt::pavement())
+                     << still("street", {SCENE_W, 120}, LandscapeArt::street());
     list << Package{"stageAssetsPkg/05_vehicles", {vehicleBg, vehicle}};
     QList<Picture> homes;
     for (int n = 0; n < HOMES.size(); ++n)
-        homes << still("h_" + HOMES[n], {520, 420}, QColor(0xEA, 0xC8, 0x9E), {HOME_WORDS[n]});
-    homes << still("h_clouds", {SCENE_W, 200}, QColor(0xFF, 0xFF, 0xFF), {"Wolken"}, Look::Seamless)
+        homes << still("h_" + HOMES[n], {520, 420}, HomeArt::home(HOME_KINDS[n]));
+    // The stage's sky ends 384 down (184 into the skyline at 200).
+    homes << still("h_clouds", {SCENE_W, 200}, LandscapeArt::clouds(4))
           // The skyline reaches down to the street of scene 0 and under
           // the meadow of scenes 1 and 2, and the meadow to the bottom
           // edge, so no scene leaves a gap beneath its houses.
-          << still("h_skyline", {SCENE_W, 460}, QColor(0xA8, 0xB8, 0xC8), {"Skyline"}, Look::Seamless)
-          << still("h_meadow", {SCENE_W, 208}, QColor(0x9C, 0xBC, 0x66), {"Wiese"}, Look::Seamless)
-          << still("h_tree", {180, 360}, QColor(0x4E, 0x7C, 0x32), {"Baum"})
-          << still("h_street", {SCENE_W, 120}, QColor(0x60, 0x60, 0x66), {"Straße"}, Look::Seamless)
-          << still("h_front", {300, 160}, QColor(0x7A, 0x5A, 0x3A), {"Zaun"})
-          << still("car_1", {420, 180}, QColor(0xC0, 0x30, 0x30), {"Auto 1"})
-          << still("car_2", {420, 150}, QColor(0x30, 0x60, 0xC0), {"Auto 2"})
-          << clip("idle_tire_1", {70, 70}, QColor(0x20, 0x20, 0x20), {"Reifen"})
-          << clip("idle_tire_2", {60, 60}, QColor(0x20, 0x20, 0x20), {"Reifen"})
-          << clip("idle_smoke", {80, 160}, QColor(0xB0, 0xB0, 0xB0), {"Rauch"})
-          << clip("selected_keys", {160, 160}, QColor(0xF2, 0xB1, 0x34), {"Schlüssel"});
+          << still("h_skyline", {SCENE_W, 460}, LandscapeArt::skyline(184))
+          << still("h_meadow", {SCENE_W, 208}, LandscapeArt::meadow(5))
+          << still("h_tree", {180, 360}, LandscapeArt::tree(LandscapeArt::Tree::Small))
+          << still("h_street", {SCENE_W, 120}, LandscapeArt::street())
+          << still("h_front", {300, 160}, HomeArt::hedge())
+          << still("car_1", {420, 180}, VehicleArt::streetCar(1))
+          << still("car_2", {420, 150}, VehicleArt::streetCar(2))
+          << clip("idle_tire_1", {70, 70}, VehicleArt::tyre(true))
+          << clip("idle_tire_2", {60, 60}, VehicleArt::tyre(false))
+          << clip("idle_smoke", {80, 160}, HomeArt::smoke())
+          << clip("selected_keys", {160, 160}, HomeArt::keys());
     list << Package{"stageAssetsPkg/06_housing", {{"housingAssets", homes}}};
-    Atlas trip{"vacationAssets",
-               gallery(TRIPS, TRIP_WORDS, {300, 240}, QColor(0x2E, 0x8A, 0x9A), true)
-                   // The incoming scene's copy lies one scene width over the
-                   // centre's during a scroll: a pattern with a coarser
-                   // period would show the seam.
-                   << still("bgStatic_0", {1024, SCENE_H}, QColor(0xEB, 0xE7, 0xE6), {}, Look::Paper)
-                   << still("postcard_back", {707, 449}, QColor(0xF8, 0xF4, 0xEA), {"Postkarte"})
-                   << clip("idle_caption", {400, 80}, QColor(0x55, 0x4B, 0x49), {"Urlaub"})};
+    Atlas trip{"vacationAssets", {}};
     for (int n = 0; n < TRIPS.size(); ++n)
-        trip.pictures << still("postcard_" + TRIPS[n], {707, 449}, QColor(0x9A, 0xC8, 0xE0), {TRIP_WORDS[n]})
-                      << still("item_" + TRIPS[n], {200, 160}, QColor(0xE7, 0x6F, 0x30), {TRIP_WORDS[n], "Detail"});
+        trip.pictures << clip("idle_" + TRIPS[n], {300, 240}, TripArt::scene(TRIP_KINDS[n], false))
+                      << clip("selected_" + TRIPS[n], {300, 240}, TripArt::scene(TRIP_KINDS[n], true));
+    // The incoming scene's copy lies one scene width over the centre's
+    // during a scroll: a pattern with a coarser period would show the seam.
+    trip.pictures << control("bgStatic_0", {1024, SCENE_H}, QColor(0xEB, 0xE7, 0xE6), Look::Paper)
+                  << still("postcard_back", {707, 449}, TripArt::postcardBack())
+                  << clip("idle_caption", {400, 80}, TripArt::greeting());
+    for (int n = 0; n < TRIPS.size(); ++n)
+        trip.pictures << still("postcard_" + TRIPS[n], {707, 449}, TripArt::postcard(TRIP_KINDS[n]))
+                      << still("item_" + TRIPS[n], {200, 160}, TripArt::drifter(TRIP_KINDS[n]));
     list << Package{"stageAssetsPkg/07_vacation", {trip}};
     for (const QChar sex : {QChar('f'), QChar('m')}) {
         list << Package{"stageAssetsPkg/01_intro/" + QString(sex), {{"introHuman", {ageing(sex)}}}};
         list << Package{"stageAssetsPkg/08_timelapse/" + QString(sex), {{"timelapseHuman", {timelapseAgeing(sex)}}}};
     }
     list << Package{"stageAssetsPkg/01_intro/stageAssets", {{"introAssets", landscape() << digitStrip()}, {"familyAssets", family()}}};
-    QList<Picture> journey = landscape() << digitStrip();
     // The orbit view turns about the middle of the stage's bottom edge: the
     // planet there, its air and clouds around it, sun, moon and balloon
     // circling above, all under a dark sky.
-    auto orbit = [](const QString& name, int side, QColor color, QStringList label, int body = 0, int stars = 0) {
-        Picture picture = still(name, {side, side}, color, std::move(label), Look::Orbit);
-        picture.edge = body;
-        picture.radius = stars;
-        return picture;
-    };
-    journey << orbit("space", 1100, QColor(0x10, 0x18, 0x40), {"Weltall"})
-            << orbit("stars", 1100, QColor(0xFF, 0xFF, 0xE0), {}, 0, 160)
-            << orbit("atmosphere", 760, QColor(0x6A, 0x9A, 0xD8), {})
-            << orbit("sun", 1000, QColor(0xFF, 0xC8, 0x30), {"Sonne"}, 130)
-            << orbit("moon", 880, QColor(0xE0, 0xE0, 0xD0), {"Mond"}, 90)
-            << orbit("baloon", 780, QColor(0xE7, 0x6F, 0x30), {"Ballon"}, 70)
-            << orbit("clouds", 700, QColor(0xF4, 0xF8, 0xFB), {}, 0, 40)
-            << orbit("planet", 600, QColor(0x8A, 0x6A, 0xC8), {"Planet"});
+    QList<Picture> journey = landscape() << digitStrip();
+    journey << still("space", {1100, 1100}, SpaceArt::space())
+            << still("stars", {1100, 1100}, SpaceArt::stars(160))
+            << still("atmosphere", {760, 760}, SpaceArt::atmosphere())
+            << still("sun", {1000, 1000}, SpaceArt::sun(130))
+            << still("moon", {880, 880}, SpaceArt::moon(90))
+            << still("baloon", {780, 780}, SpaceArt::balloon(70))
+            << still("clouds", {700, 700}, SpaceArt::cloudRing(40))
+            << still("planet", {600, 600}, SpaceArt::planet());
     list << Package{"stageAssetsPkg/08_timelapse/stageAssets", {{"timelapseAssets", journey}}};
     for (const QChar sex : {QChar('f'), QChar('m')})
         for (int decade : {30, 40, 50})
@@ -388,7 +436,7 @@ QList<Package> stagePackages()
 // A control skin of the GUI packages: raised face, pressed face, or both.
 static Picture skin(const QString& name, QSize size, QColor face, int edge, int radius, Look look = Look::Skin)
 {
-    Picture picture = still(name, size, face, {}, look);
+    Picture picture = control(name, size, face, look);
     picture.edge = edge;
     picture.radius = radius;
     return picture;
@@ -414,7 +462,7 @@ QList<Package> guiPackages()
         const int r = 10 * s;
         Atlas atlas{"gui", {}};
         for (const QString& icon : icons)
-            atlas.pictures << still(icon, {cell * 3 / 5, cell * 3 / 5}, QColor(0x00, 0x9B, 0xA5), {}, Look::Glyph);
+            atlas.pictures << control(icon, {cell * 3 / 5, cell * 3 / 5}, QColor(0x00, 0x9B, 0xA5), Look::Glyph);
         atlas.pictures << skin("btn-up-skin", grid, white, line, r)
                        << skin("btn-down-skin", grid, white.darker(104), line, r, Look::SkinDown)
                        << skin("btn-disabled-skin", grid, pale, line, r)

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ArtKit.h"
+
 #include <QColor>
 #include <QJsonObject>
 #include <QList>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 // What the wizard's asset package holds: every atlas with its pictures and
 // frame sequences, every sound, every clip and every stage configuration,
@@ -17,28 +18,25 @@
 // 35 MiB), on sheets of at most 2048 pixels a side; WizardPackageTest checks it.
 namespace PackageLayout {
 
-// Skin: a control's face with a raised edge of `edge` pixels at its bottom;
+// Art: an illustration its painter draws. The controls' own looks: Skin, a
+// control's face with a raised edge of `edge` pixels at its bottom;
 // SkinDown: the same face pressed down onto that edge; Glyph: a white disc
 // with the pictogram its name gives ("icon-left", "icon-check", ...); Panel:
 // the number table's board; Paper: a fine weave that repeats every 8 design
 // units, so that copies laid a scene width (1256) or a tile apart join
-// invisibly wherever they overlap.
-// FigureRight: a figure in the right three fifths, the rest left clear.
-// Orbit: a picture that turns about its centre: a disc fading out at its
-// rim, `radius` stars strewn over it, or (with `edge`) a body of that
-// diameter at the top of an otherwise clear square.
-enum class Look { Figure, FigureRight, Backdrop, Seamless, Digit, Skin, SkinDown, Glyph, Panel, Paper, Orbit };
+// invisibly wherever they overlap; Digit: the year clock's rolling digits.
+enum class Look { Art, Digit, Skin, SkinDown, Glyph, Panel, Paper };
 
 struct Picture
 {
     QString name;       // texture name; a sequence's frames are name + "_" + five digits
     QSize size;         // "hi" pixels
-    QColor color;
-    QStringList label;  // what the picture says (option, sex, decade)
+    QColor color;       // the controls' looks: their colour
     int frames = 0;     // 0: one still picture named exactly `name`
-    Look look = Look::Figure;
+    Look look = Look::Art;
     int edge = 0;       // Skin, SkinDown: depth of the raised edge
     int radius = 0;     // Skin, SkinDown: corner radius
+    ArtKit::Painter paint; // Art: draws a frame in "hi" pixels
 };
 
 struct Atlas

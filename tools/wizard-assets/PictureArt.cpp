@@ -8,98 +8,6 @@
 namespace PictureArt {
 namespace {
 
-QColor ink(QColor background)
-{
-    return background.lightness() > 140 ? QColor(0x22, 0x22, 0x22) : QColor(0xFF, 0xFF, 0xFF);
-}
-
-void writeLabel(QPainter& p, const QRectF& box, const QStringList& label, QColor color)
-{
-    if (label.isEmpty())
-        return;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(std::max(6, int(std::min(box.height() / (label.size() + 1), box.width() / 7))));
-    p.setFont(font);
-    p.setPen(ink(color));
-    p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, label.join('\n'));
-}
-
-void drawFigure(QPainter& p, const QSize& s, const PackageLayout::Picture& picture, int frame)
-{
-    const QRectF body(s.width() * 0.08, s.height() * 0.04, s.width() * 0.84, s.height() * 0.92);
-    p.setPen(QPen(picture.color.darker(150), std::max(1.0, s.width() / 60.0)));
-    p.setBrush(picture.color);
-    p.drawRoundedRect(body, s.width() * 0.12, s.width() * 0.12);
-    if (picture.frames > 1) {
-        // A dot that travels along the bottom edge: frame f of n.
-        const double t = double(frame) / (picture.frames - 1);
-        const double r = std::max(2.0, s.width() / 14.0);
-        p.setBrush(ink(picture.color));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(body.left() + r + t * (body.width() - 2 * r), body.bottom() - r * 1.5), r, r);
-    }
-    writeLabel(p, body.adjusted(4, 4, -4, -s.height() * 0.12), picture.label, picture.color);
-}
-
-void drawOrbit(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
-{
-    const QPointF centre(s.width() / 2.0, s.height() / 2.0);
-    const double r = std::min(s.width(), s.height()) / 2.0;
-    p.setPen(Qt::NoPen);
-    if (picture.edge > 0) {
-        const double body = picture.edge * s.width() / double(picture.size.width());
-        const QRectF box(centre.x() - body / 2, 0, body, body);
-        p.setBrush(picture.color);
-        p.drawEllipse(box);
-        writeLabel(p, box.adjusted(body / 8, body / 4, -body / 8, -body / 4), picture.label, picture.color);
-        return;
-    }
-    if (picture.radius > 0) {
-        // A fixed pattern of stars: the same bytes on every run.
-        p.setBrush(picture.color);
-        for (int i = 0; i < picture.radius; ++i) {
-            const double angle = i * 2.39996, distance = r * std::sqrt((i + 0.5) / picture.radius);
-            p.drawEllipse(centre + QPointF(std::cos(angle), std::sin(angle)) * distance, 1.0 + i % 3, 1.0 + i % 3);
-        }
-        return;
-    }
-    QRadialGradient disc(centre, r);
-    disc.setColorAt(0, picture.color.lighter(115));
-    disc.setColorAt(0.85, picture.color);
-    disc.setColorAt(1, QColor(picture.color.red(), picture.color.green(), picture.color.blue(), 0));
-    p.setBrush(disc);
-    p.drawEllipse(centre, r, r);
-    writeLabel(p, QRectF(centre.x() - r / 2, centre.y() - r * 0.6, r, r * 0.3), picture.label, picture.color);
-}
-
-void drawBackdrop(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
-{
-    QLinearGradient sky(0, 0, 0, s.height());
-    sky.setColorAt(0, picture.color.lighter(130));
-    sky.setColorAt(1, picture.color);
-    p.fillRect(QRect(QPoint(), s), sky);
-    p.fillRect(QRectF(0, s.height() * 0.78, s.width(), s.height() * 0.22), picture.color.darker(125));
-    writeLabel(p, QRectF(0, s.height() * 0.08, s.width(), s.height() * 0.3), picture.label, picture.color);
-}
-
-// Repeats every width/4 pixels, so tiles placed side by side join invisibly.
-void drawSeamless(QPainter& p, const QSize& s, const PackageLayout::Picture& picture)
-{
-    p.fillRect(QRect(QPoint(), s), picture.color);
-    const double period = s.width() / 4.0;
-    p.setPen(Qt::NoPen);
-    p.setBrush(picture.color.darker(112));
-    for (int k = 0; k < 4; ++k) {
-        QPainterPath hill;
-        hill.moveTo(k * period, s.height());
-        hill.cubicTo(k * period + period * 0.25, s.height() * 0.35, k * period + period * 0.75, s.height() * 0.35,
-                     (k + 1) * period, s.height());
-        p.drawPath(hill);
-    }
-    writeLabel(p, QRectF(0, 0, period, s.height() * 0.5), picture.label, picture.color);
-}
-
 void drawPaper(QPainter& p, const QSize& s, const PackageLayout::Picture& picture, double scale)
 {
     p.fillRect(QRect(QPoint(), s), picture.color);
@@ -111,13 +19,15 @@ void drawPaper(QPainter& p, const QSize& s, const PackageLayout::Picture& pictur
         p.fillRect(QRectF(0, y, s.width(), period / 4), thread);
 }
 
-// Ten blocks of frames, one per digit: the digit rolls in from below over its block.
+// Ten blocks of frames, one per digit: the next digit rolls in from below
+// over its block and stands at rest on the block's last frame.
 void drawDigit(QPainter& p, const QSize& s, int frame, int frames)
 {
     const int block = frames / 10;
     const int digit = frame / block;
-    const double t = double(frame % block) / block;
-    QFont font(QStringLiteral("DejaVu Sans"));
+    const double t = double(frame % block + 1) / block;
+    QFont font(QStringLiteral("Lato"));
+    font.setBold(true);
     font.setPixelSize(int(s.height() * 0.8));
     p.setFont(font);
     p.setPen(QColor(0x0C, 0x0C, 0x0C));
@@ -220,38 +130,34 @@ QImage draw(const PackageLayout::Picture& picture, int frame, double scale)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     switch (picture.look) {
-    case PackageLayout::Look::Figure: drawFigure(p, size, picture, frame); break;
-    case PackageLayout::Look::FigureRight: {
-        const int clear = size.width() * 2 / 5;
-        p.translate(clear, 0);
-        drawFigure(p, QSize(size.width() - clear, size.height()), picture, frame);
+    case PackageLayout::Look::Art:
+        p.scale(scale, scale);
+        picture.paint(p, ArtKit::Frame{QSizeF(picture.size), frame, std::max(1, picture.frames)});
         break;
-    }
-    case PackageLayout::Look::Backdrop: drawBackdrop(p, size, picture); break;
-    case PackageLayout::Look::Seamless: drawSeamless(p, size, picture); break;
     case PackageLayout::Look::Digit: drawDigit(p, size, frame, picture.frames); break;
     case PackageLayout::Look::Skin: drawSkin(p, size, picture, false); break;
     case PackageLayout::Look::SkinDown: drawSkin(p, size, picture, true); break;
     case PackageLayout::Look::Glyph: drawGlyph(p, size, picture); break;
     case PackageLayout::Look::Panel: drawPanel(p, size, picture); break;
     case PackageLayout::Look::Paper: drawPaper(p, size, picture, scale); break;
-    case PackageLayout::Look::Orbit: drawOrbit(p, size, picture); break;
     }
     return image;
 }
 
-QImage clipFrame(const QString& id, QColor color, QSize size, int frame, int frames)
+// A transition: clouds drift across the stage's colour from left to right.
+QImage clipFrame(QColor color, QSize size, int frame, int frames)
 {
     QImage image(size, QImage::Format_RGB888);
     image.fill(color);
     QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
     const double t = double(frame) / std::max(1, frames - 1);
-    p.fillRect(QRectF(0, size.height() * 0.45, size.width() * t, size.height() * 0.1), ink(color));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(size.height() / 8);
-    p.setFont(font);
-    p.setPen(ink(color));
-    p.drawText(QRectF(0, 0, size.width(), size.height() * 0.4), Qt::AlignCenter, id);
+    const double h = size.height(), w = size.width();
+    const QColor puff = color.lightness() > 140 ? ArtKit::mix(color, Qt::white, 0.55) : ArtKit::mix(color, Qt::white, 0.18);
+    for (int i = 0; i < 4; ++i) {
+        const double x = -w * 0.3 + (w * 1.6) * std::fmod(t * (0.6 + 0.15 * i) + i * 0.27, 1.0);
+        ArtKit::fill(p, ArtKit::cloud(QPointF(x, h * (0.3 + 0.16 * i)), h * (0.5 - 0.06 * i), h * (0.22 - 0.02 * i)), puff);
+    }
     return image;
 }
 

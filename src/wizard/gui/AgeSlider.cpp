@@ -59,6 +59,10 @@ void AgeSlider::setValue(int value)
 void AgeSlider::onSliderChanged()
 {
     _value = _slider->value();
+    // The list's selection follows every move of the slider (a drag, a
+    // preset), so a tap on any number other than the one shown is a change
+    // of the list and reaches the slider.
+    _list->setSelectedIndex(_value);
     _slider->thumb()->setLabel(QString::number(_value));
     dispatchEvent(AgeSliderEvent(AgeSliderEvent::SLIDER_CHANGED));
 }

@@ -7,9 +7,8 @@
 #include <cmath>
 
 namespace {
-// The tween engine's names of the wizard's "easeOutBounce" and "easeOut".
-const char* const EASE_OUT_BOUNCE = "bounceOut";
-const char* const EASE_OUT = "cubicOut";
+const char* const EASE_OUT_BOUNCE = "easeOutBounce";
+const char* const EASE_OUT = "easeOut";
 } // namespace
 
 GuiSlide::GuiSlide(DisplayObject& control, Rules rules) : _control(control), _rules(rules)

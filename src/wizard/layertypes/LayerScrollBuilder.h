@@ -11,8 +11,7 @@ public:
 
     static inline const QString TOP_BOTTOM = QStringLiteral("LayerScrollBuilder.TOP_BOTTOM");
     static inline const QString BOTTOM_TOP = QStringLiteral("LayerScrollBuilder.BOTTOM_TOP");
-    // The wizard's "easeIn" curve.
-    static inline const QString EASE_IN = QStringLiteral("quadIn");
+    static inline const QString EASE_IN = QStringLiteral("easeIn");
 
     // The configured enter time and delay reach the builder but the enter
     // runs in no time and at once: every layer jumps to its place on the

@@ -11,7 +11,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtEndian>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -118,7 +122,61 @@ QStringList filesOf(const QString& entry)
     return files;
 }
 
+// What one file gave: an atlas, a sound, nothing (a file that is not
+// decoded) or the message why it cannot be loaded.
+struct Decoded
+{
+    std::optional<TextureAtlas> atlas;
+    std::optional<SoundData> sound;
+    QString error;
+};
+
+// Runs on a decoding thread: touches nothing but the file.
+Decoded decode(const QString& file)
+{
+    Decoded decoded;
+    try {
+        // A picture is read through its description; other files are not decoded.
+        if (file.endsWith(".json") && QFileInfo::exists(file.chopped(5) + ".png"))
+            decoded.atlas = loadAtlas(file);
+        else if (file.endsWith(".wav"))
+            decoded.sound = loadSound(file);
+        else if (file.endsWith(".png") && !QFileInfo::exists(file.chopped(4) + ".json"))
+            parseError(file + ": picture without description");
+    } catch (const LoadError& e) {
+        decoded.error = e.message;
+    }
+    return decoded;
+}
+
 } // namespace
+
+struct AssetLoader::Job
+{
+    QString listingError; // the queue could not be listed
+    int files = 0;
+    QFuture<Decoded> decoding;
+    Done done;
+    Failed failed;
+    Progress progress;
+    int reported = 0;
+    Clock::CallId listener = 0; // its turn on the clock's frames
+    qint64 lastTurn = 0;
+};
+
+AssetLoader::AssetLoader()
+{
+    _pool.setMaxThreadCount(DECODING_THREADS);
+}
+
+AssetLoader::~AssetLoader()
+{
+    for (const auto& job : _jobs) {
+        Clock::instance().removeFrameListener(job->listener);
+        job->decoding.cancel();
+    }
+    _pool.waitForDone();
+}
 
 QJsonObject AssetLoader::readJsonObject(const QString& path)
 {
@@ -131,33 +189,69 @@ QJsonObject AssetLoader::readJsonObject(const QString& path)
 
 void AssetLoader::load(Done done, Failed failed, Progress progress)
 {
-    QStringList queue = std::move(_queue);
-    _queue.clear();
-    Clock::instance().delayedCall(0, [this, queue, done, failed, progress] { run(queue, done, failed, progress); }, this);
-}
-
-void AssetLoader::run(QStringList queue, Done done, Failed failed, Progress progress)
-{
-    Result result;
+    const QStringList queue = std::exchange(_queue, {});
+    auto job = std::make_shared<Job>();
+    job->done = std::move(done);
+    job->failed = std::move(failed);
+    job->progress = std::move(progress);
+    QStringList files;
     try {
-        QStringList files;
         for (const QString& entry : queue)
             files << filesOf(entry);
-        int loaded = 0;
-        for (const QString& file : files) {
-            // A picture is read through its description; other files are not decoded.
-            if (file.endsWith(".json") && QFileInfo::exists(file.chopped(5) + ".png"))
-                result.atlases << loadAtlas(file);
-            else if (file.endsWith(".wav"))
-                result.sounds << loadSound(file);
-            else if (file.endsWith(".png") && !QFileInfo::exists(file.chopped(4) + ".json"))
-                parseError(file + ": picture without description");
-            if (progress)
-                progress(++loaded, int(files.size()));
-        }
     } catch (const LoadError& e) {
-        failed(e.message);
+        job->listingError = e.message;
+        files.clear();
+    }
+    job->files = int(files.size());
+    job->decoding = QtConcurrent::mapped(&_pool, files, decode);
+    Clock& clock = Clock::instance();
+    job->lastTurn = clock.now();
+    std::weak_ptr<Job> weak = job;
+    job->listener = clock.addFrameListener([this, weak] {
+        if (const std::shared_ptr<Job> running = weak.lock())
+            turn(running);
+    }, this);
+    _jobs.push_back(std::move(job));
+}
+
+void AssetLoader::turn(const std::shared_ptr<Job>& job)
+{
+    Clock& clock = Clock::instance();
+    if (!clock.isRealTime()) {
+        // The step just taken stands for that much time of decoding.
+        const qint64 step = std::min<qint64>(clock.now() - job->lastTurn, std::numeric_limits<int>::max());
+        if (step > 0)
+            _pool.waitForDone(int(step));
+    }
+    job->lastTurn = clock.now();
+    if (job->progress && job->decoding.progressValue() > job->reported) {
+        job->reported = job->decoding.progressValue();
+        job->progress(job->reported, job->files);
+    }
+    if (!job->decoding.isFinished())
+        return;
+    clock.removeFrameListener(job->listener);
+    std::erase(_jobs, job);
+    // Last: the completion may start the next load, or end this loader's owner.
+    handOver(*job);
+}
+
+void AssetLoader::handOver(const Job& job)
+{
+    if (!job.listingError.isEmpty()) {
+        job.failed(job.listingError);
         return;
     }
-    done(result);
+    Result result;
+    for (const Decoded& decoded : job.decoding.results()) {
+        if (!decoded.error.isEmpty()) {
+            job.failed(decoded.error);
+            return;
+        }
+        if (decoded.atlas)
+            result.atlases << *decoded.atlas;
+        if (decoded.sound)
+            result.sounds << *decoded.sound;
+    }
+    job.done(result);
 }

@@ -30,13 +30,22 @@ public:
     double volume() const { return _volume; }
     void stop();
     bool isPlaying() const { return _playing; }
+    // Hands a playing channel over to play on to its end by itself, timed on
+    // the app's clock (the wizard's clock ends with the wizard), and let go
+    // then; a channel that has ended goes at once.
+    static void playOut(std::unique_ptr<SoundChannel> channel);
+    // Channels handed over and still sounding.
+    static int playingOut();
     bool isSilent() const { return !_effect; }
 
 private:
     void finish();
 
+    qint64 remainingMs() const;
+
     std::unique_ptr<SoundEffect> _effect;
     double _volume;
+    qint64 _startedAt = 0, _durationMs = 0; // on the clock it started on
     bool _playing = true;
     // The wizard's clock ends with its scene, which a channel may outlive.
     QPointer<Clock> _clock;

@@ -1,6 +1,7 @@
 #include "wizard/sound/SoundPlayer.h"
 
 #include "shell/Debug.h"
+#include <algorithm>
 #include "wizard/resourceManager/ResourceManager.h"
 #include "wizard/sound/AmbienceLoop.h"
 #include "wizard/sound/SoundChannel.h"
@@ -35,6 +36,11 @@ void SoundPlayer::dispose()
         return;
     if (!g_player->_ambience)
         Debug::log(QStringLiteral("SoundPlayer dispose() - no _ambienceSound - no _ambienceSound.dispose(); needed"));
+    // Everything else ends at once; a select sound plays on to its end.
+    auto& shots = g_player->_oneShots;
+    const auto select = std::find_if(shots.begin(), shots.end(), [](const auto& c) { return c.get() == g_player->_selectChannel; });
+    if (select != shots.end())
+        SoundChannel::playOut(std::move(*select));
     g_player.reset();
 }
 

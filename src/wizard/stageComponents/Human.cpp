@@ -250,7 +250,7 @@ void Human::playEntrance()
         setPos(start);
         setUniformScale(INTRO_SCALE);
         Tween::to(this, INTRO_MS, {{"x", 0.0}, {"y", 0.0}, {"uniformScale", 1.0}},
-                  {.delay = INTRO_DELAY_MS, .ease = "quadOut", .onComplete = [this] {
+                  {.delay = INTRO_DELAY_MS, .ease = "easeOut", .onComplete = [this] {
                        if (_upperBody)
                            _upperBody->play();
                        send(HumanEvent::ON_INIT_ANIM_COMPLETE);
@@ -259,7 +259,7 @@ void Human::playEntrance()
     }
     putUpperBody(MOVE_LEFT, [this] { send(HumanEvent::ON_INIT_ANIM_COMPLETE); });
     setX(-_upperBody->width());
-    Tween::to(this, WALK_IN_MS, {{"x", 0.0}}, {.ease = "quadOut", .clock = &clock});
+    Tween::to(this, WALK_IN_MS, {{"x", 0.0}}, {.ease = "easeOut", .clock = &clock});
 }
 
 // --- clips ----------------------------------------------------------------------------
@@ -362,7 +362,7 @@ void Human::playFadeOut()
         const QString& id = _stageInitDAO->stageIdStr;
         if (id == StageTransitionDAO::ST01_INTRO || id == StageTransitionDAO::ST08_TIMELAPSE) {
             send(HumanEvent::ON_FADE_OUT_START);
-            zoomTo(BIG_POSE_X, 0, ZOOM_SCALE, 0, ZOOM_MS, QStringLiteral("quadIn"), true, [this] {
+            zoomTo(BIG_POSE_X, 0, ZOOM_SCALE, 0, ZOOM_MS, QStringLiteral("easeIn"), true, [this] {
                 removeBody();
                 resetContainer();
                 send(HumanEvent::ON_FADE_OUT_COMPLETE);
@@ -387,7 +387,7 @@ void Human::playEditorStart()
     stopIdleClock();
     afterUpperBody([this] {
         send(HumanEvent::ON_FADE_OUT_START);
-        zoomTo(EDITOR_POSE_X, 0, ZOOM_SCALE, 0, ZOOM_MS, QStringLiteral("quadIn"), true, [this] {
+        zoomTo(EDITOR_POSE_X, 0, ZOOM_SCALE, 0, ZOOM_MS, QStringLiteral("easeIn"), true, [this] {
             send(HumanEvent::ON_FADE_OUT_COMPLETE);
             playPause();
             setAlpha(0);

@@ -93,11 +93,18 @@ std::unique_ptr<IStageView> Stage::makeScene(const QJsonObject& config)
     return make(*_stageInitDAO, config, _guiContainerSpr);
 }
 
+QJsonObject Stage::loadCheckedConfig(const QString& stageId)
+{
+    ResourceManager& resources = ResourceManager::getInstance();
+    QJsonObject config = resources.loadStageConfig(stageId);
+    checkConfig(stageId, config);
+    LayerConfigCheck::check(stageId, config, &resources);
+    return config;
+}
+
 void Stage::init(bool isUpdate)
 {
-    _stageConfigJsonObj = ResourceManager::getInstance().loadStageConfig(_stageInitDAO->stageIdStr);
-    checkConfig(_stageInitDAO->stageIdStr, _stageConfigJsonObj);
-    LayerConfigCheck::check(_stageInitDAO->stageIdStr, _stageConfigJsonObj, &ResourceManager::getInstance());
+    _stageConfigJsonObj = loadCheckedConfig(_stageInitDAO->stageIdStr);
     std::unique_ptr<IStageView> scene = makeScene(_stageConfigJsonObj);
     _stageView = scene.get();
     _stageViewContainerSpr->addChild(&scene.release()->displayObject());

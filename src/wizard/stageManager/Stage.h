@@ -46,6 +46,10 @@ public:
     // character plays, it names a positive frame rate and at least one idle
     // animation; throws when it does not.
     static void checkConfig(const QString& stageId, const QJsonObject& config);
+    // The stage's configuration from the package, read and checked as a
+    // scene is built from it (this check and the layers' own); throws the
+    // refusal.
+    static QJsonObject loadCheckedConfig(const QString& stageId);
 
     // Builds a scene from (stage record, configuration, GUI container).
     using SceneFactory = std::function<std::unique_ptr<IStageView>(const StageInitDAO&, const QJsonObject&, SpriteMobile*)>;

@@ -47,6 +47,7 @@ void StageFilter::blurIn(DisplayObject* renderTarget)
     Tween::to(quad, WizardSettings::STAGE_BLUR_IN_TIME, {{"alpha", DARK_ALPHA}}, {.clock = &clock});
     renderTarget->addChild(container);
     clock.delayedCall(WizardSettings::STAGE_BLUR_IN_TIME, [this] {
+        _frozen = true;
         dispatchEvent(Event(ON_BLUR_IN_COMPLETE));
         if (GpuRenderer* r = GpuRenderer::current())
             r->stop();
@@ -58,6 +59,7 @@ void StageFilter::blurOut()
     if (!_container || _blurringOut)
         return;
     _blurringOut = true;
+    _frozen = false;
     if (GpuRenderer* r = GpuRenderer::current())
         r->start();
     Clock& clock = wizardClock();
@@ -75,6 +77,7 @@ void StageFilter::blurOut()
 void StageFilter::release()
 {
     _blurringOut = false;
+    _frozen = false;
     if (!_container)
         return;
     DisplayObject* container = _container;

@@ -29,6 +29,9 @@ public:
     void blurOut();
     void dispose();
     bool holdsBlur() const { return _container != nullptr; }
+    // From the end of the blur-in to the start of the blur-out: the scene
+    // graph stands still and no frame of it is to be drawn.
+    bool freezesStage() const { return _frozen; }
     DisplayObject* pictureContainer() const { return _container; }
     DisplayObject* darkQuad() const { return _quad; }
     qreal blurRadius() const;
@@ -40,4 +43,5 @@ private:
     QPointer<DisplayObject> _quad;
     QPointer<BlurredSnapshot> _blur;
     bool _blurringOut = false;
+    bool _frozen = false;
 };

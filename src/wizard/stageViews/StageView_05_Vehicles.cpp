@@ -82,7 +82,7 @@ void StageView_05_Vehicles::updateLayoutBeforeScroll()
 
 void StageView_05_Vehicles::scrollView()
 {
-    scrollLayers(scrollMoves(), QStringLiteral("quadInOut"));
+    scrollLayers(scrollMoves(), QStringLiteral("easeInOut"));
 }
 
 void StageView_05_Vehicles::onScrollViewComplete()

@@ -236,7 +236,7 @@ std::vector<StageView_Base::LayerMove> StageView_06_Housing::scrollMoves(quint32
 
 void StageView_06_Housing::scrollView()
 {
-    scrollLayers(scrollMoves(_sceneNrDAO.sceneNr_center()), QStringLiteral("quadInOut"));
+    scrollLayers(scrollMoves(_sceneNrDAO.sceneNr_center()), QStringLiteral("easeInOut"));
 }
 
 void StageView_06_Housing::onScrollViewComplete()

@@ -121,7 +121,7 @@ void StageView_07_Vacation::updateLayoutBeforeScroll()
 
 void StageView_07_Vacation::scrollView()
 {
-    scrollLayers(scrollMoves(), QStringLiteral("backInOut"));
+    scrollLayers(scrollMoves(), QStringLiteral("easeInOutBack"));
 }
 
 void StageView_07_Vacation::onScrollViewComplete()

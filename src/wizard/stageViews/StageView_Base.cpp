@@ -164,7 +164,7 @@ void StageView_Base::scrollView()
     const qint32 w = StageInitDAO::scaledDesignResolutionWidth();
     const qreal x = _scrollableLayerContainer->x() + (_gui_lastScrollState == GUI::SCROLLSTATE_LEFT ? -w : w);
     QPointer<StageView_Base> self(this);
-    TweenOptions options = TweenOptions::eased(QStringLiteral("quadIn"), [self] {
+    TweenOptions options = TweenOptions::eased(QStringLiteral("easeIn"), [self] {
         if (self)
             self->onScrollViewComplete();
     });

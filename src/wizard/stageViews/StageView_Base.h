@@ -87,7 +87,7 @@ protected:
     // arriving at `total` seconds, then onFadeOutComplete. `started` runs
     // right after "StageViewEvent.onFadeOutStart" has been sent.
     void leave(bool toPreviousStage, double total, const std::vector<LayerMove>& moves,
-               const std::function<void()>& started = {}, const QString& ease = QStringLiteral("quadInOut"));
+               const std::function<void()>& started = {}, const QString& ease = QStringLiteral("easeInOut"));
     // Group 1 (nearest) to 4.
     void addPitchControlled(int group, DisplayObject* object);
     // Ends the scroll: clears the state and reports it.

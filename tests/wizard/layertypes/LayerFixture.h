@@ -99,7 +99,7 @@ protected:
         bool moved = false;
         for (Layertype_StaticBase* layer : layers)
             Tween::to(&layer->renderTarget(), ms, {{"x", layer->renderTarget().x() + (left ? -W() : W())}},
-                      {.ease = "quadIn", .onComplete = [&moved] { moved = true; }});
+                      {.ease = "easeIn", .onComplete = [&moved] { moved = true; }});
         if (during)
             during();
         ASSERT_TRUE(runUntil([&] { return moved; }, ms + 1000));

@@ -201,7 +201,7 @@ TEST_F(StageLayers, BeigeBackgroundScrollsByItsOwnWidth)
         starts << image->x();
     ASSERT_EQ(starts.size(), 2);
     postcards.updateLayoutBeforeScroll(GUI::SCROLLSTATE_LEFT);
-    Tween::to(&postcardTarget, ms, {{"x", -W()}}, {.ease = "quadIn"});
+    Tween::to(&postcardTarget, ms, {{"x", -W()}}, {.ease = "easeIn"});
     Clock::instance().advance(ms / 2);
     EXPECT_GT(childrenOf<ImageMobile>(target)[0]->x(), starts[0] - w);
     Clock::instance().advance(ms);

@@ -205,6 +205,25 @@ TEST_F(FamilyStage, AddsAPartnerAndThenAChildThroughTheControls)
     EXPECT_EQ(logged->shell.count(ApplicationMessageEvent::SHOW_ALERT), 0);
 }
 
+// The picker starts each new child at 0, wherever the last one left it:
+// the number tapped for the first child is a tap like any other for the
+// second.
+TEST_F(FamilyStage, TwoChildrenTappedToTheSameAgeBothHaveIt)
+{
+    open({record("m", 52, true)});
+    startEditor();
+    for (int child = 0; child < 2; ++child) {
+        tap(gui().addMemberButton());
+        ASSERT_TRUE(waitFor([&] { return gui().ageSlider()->isVisible(); }));
+        EXPECT_EQ(gui().getChildAge(), 0) << child;
+        pickAge(5);
+        EXPECT_EQ(gui().getChildAge(), 5) << child;
+        EXPECT_EQ(gui().ageSlider()->thumbCaption(), "5") << child;
+        confirm();
+    }
+    EXPECT_EQ(present(), (std::vector<Member>{{5, "f", false}, {5, "f", false}, {52, "m", true}}));
+}
+
 TEST_F(FamilyStage, AnEditAcrossAnAgeGroupIsWrittenAndACancelledEditRestoresIt)
 {
     open({record("f", 5), record("m", 52, true)});
