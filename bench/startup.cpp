@@ -139,7 +139,7 @@ int main(int argc, char** argv)
     std::printf("  app   %8.1f ms  %7.1f MiB peak\n", ms, mib);
     std::printf("  bare  %8.1f ms  %7.1f MiB peak\n", bms, bmib);
     std::printf("  ratio %8.2fx    %7.2fx\n", ms / bms, mib / bmib);
-    std::printf("  target: at most 100 ms and 80 MiB: %s\n", ms <= 100 && mib <= 80 ? "met" : "MISSED");
+    std::printf("  target: at most 3x the bare program's time and 60 MiB: %s\n", ms <= 3 * bms && mib <= 60 ? "met" : "MISSED");
 
     const auto idle = spawnAndMeasure({app, "--report-first-screen", "--idle", std::to_string(idleSeconds)});
     double cpuMs = 0;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
-// The horizontal cue-point slider: the player's progress bar.
+// The horizontal cue-point slider: the player's progress bar. Its whole
+// track takes presses: one there moves the grabber to the pointer and drags
+// it on from there, as a press on the grabber would. The strip that takes
+// them is at least HitArea::MIN_SIZE stage pixels high.
 class HSlider : public CuePointSlider
 {
     Q_OBJECT
@@ -12,7 +15,9 @@ class HSlider : public CuePointSlider
 public:
     static constexpr double TRACK_THICKNESS = 10;
 
-    explicit HSlider(double width, double min = 0, double max = 100) : CuePointSlider(width, min, max) {}
+    explicit HSlider(double width, double min = 0, double max = 100);
+
+    DisplayObject* track() const { return _trackArea; }
 
     qreal height() const override { return 2 * grabberRadius * scaleY(); }
 
@@ -26,4 +31,12 @@ protected:
     void positionForeground(DisplayObject* foreground, unsigned radius) override;
     void positionBackground(DisplayObject* background, unsigned radius) override;
     void positionCuePoint(DisplayObject* dot, double value) override;
+    void createUI() override;
+
+private:
+    void placeTrackArea();
+    void onTrackPress(const PointerEvent& event);
+
+    DisplayObject* _trackArea = nullptr;
+    ListenerScope _trackListeners;
 };

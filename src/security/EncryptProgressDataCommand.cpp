@@ -15,6 +15,13 @@ void EncryptProgressDataCommand::run()
         finish(false);
         return;
     }
+    // A record that could not be set up leaves the service empty: its
+    // progress would be the defaults.
+    if (!inject<QuorbService>().isSetUp()) {
+        Debug::error(this, "No pension model set up; progressData not encrypted.");
+        finish(false);
+        return;
+    }
     // The live model is the truth at this point, not the progress read at login.
     const QString progress = inject<QuorbService>().progressData();
     const auto sealed = seal().seal(UserDataModel::PROGRESS_DATA_FILE_NAME, progress);

@@ -48,6 +48,8 @@ public:
     QString progressData() const;
     // Forgets the record, the model, the records and the families; no event.
     void clear();
+    // Whether a record has been set up since the last clear().
+    bool isSetUp() const { return _employee != nullptr; }
 
     // --- values of the record (not rounded) --------------------------------
 

@@ -3,7 +3,9 @@
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationEvent.h"
 #include "shell/ApplicationMessageEvent.h"
+#include "services/QuorbService.h"
 #include "shell/Debug.h"
+#include "shell/SecurityEvent.h"
 #include "shell/SequenceSteps.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
@@ -20,9 +22,14 @@ void PostDecryptionSetupMacro::prepare()
 void PostDecryptionSetupMacro::onComplete(bool success)
 {
     Debug::info(this, success ? QStringLiteral("done") : QStringLiteral("done with a failed step"));
-    if (success)
+    if (success) {
         dispatch(ApplicationEvent(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE, true));
+        return;
+    }
+    dispatch(ApplicationMessageEvent(ApplicationMessageEvent::SHOW_ALERT,
+                                     WhiteLabelContext::instance().getString(FAILURE_MESSAGE_ID)));
+    if (inject<QuorbService>().isSetUp())
+        dispatch(ApplicationEvent(ApplicationEvent::POST_DECRYPTION_SETUP_INCOMPLETE, true));
     else
-        dispatch(ApplicationMessageEvent(ApplicationMessageEvent::SHOW_ALERT,
-                                         WhiteLabelContext::instance().getString(FAILURE_MESSAGE_ID)));
+        dispatch(SecurityEvent(SecurityEvent::LOGOUT_REQUEST, true));
 }

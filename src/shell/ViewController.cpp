@@ -1,5 +1,6 @@
 #include "shell/ViewController.h"
 
+#include "platform/AfterFramePaint.h"
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
 #include "platform/EventBus.h"
@@ -39,7 +40,7 @@ void ViewController::init()
     _viewContainer = _root->addChild(std::make_unique<DisplayObject>());
     indexScreens(context.screenTable());
     createBars(context.screenTable(), setup);
-    createOverlays(context.screenTable(), setup);
+    _overlayContainer = _root->addChild(std::make_unique<DisplayObject>());
 
     _listeners.listen(_bus, NavigationEvent::SWITCH_VIEW,
                       [this](const Event& e) { onSwitchView(*e.as<NavigationEvent>()); });
@@ -70,8 +71,10 @@ void ViewController::indexScreens(const ScreenTable& table)
 DisplayObject* ViewController::viewOf(quint32 targetId)
 {
     const auto entry = _screenEntries.constFind(targetId);
-    if (entry == _screenEntries.constEnd())
+    if (entry == _screenEntries.constEnd()) {
+        createOverlays();
         return _panels.value(targetId);
+    }
     DisplayObject*& view = _madeScreens[*entry];
     if (!view) {
         view = _screenTable->screens()[*entry].create(ScreenSetup{stage(), _smartphone}).release();
@@ -87,17 +90,19 @@ void ViewController::createBars(const ScreenTable& table, const ScreenSetup& set
         _root->addChild(create(setup));
 }
 
-// The panels lie in a container above the screens and the bars.
-void ViewController::createOverlays(const ScreenTable& table, const ScreenSetup& setup)
+// The panels lie in a container above the screens and the bars. Made once,
+// on the first call; the boot's call waits for the first screen's frame.
+void ViewController::createOverlays()
 {
-    auto container = std::make_unique<DisplayObject>();
-    _overlayContainer = container.get();
-    for (const ScreenTable::Panel& entry : table.panels()) {
+    if (_overlaysMade || !_overlayContainer)
+        return;
+    _overlaysMade = true;
+    const ScreenSetup setup{stage(), _smartphone};
+    for (const ScreenTable::Panel& entry : _screenTable->panels()) {
         std::unique_ptr<DisplayObject> panel = entry.create(setup);
         panel->setVisible(false);
         _panels.insert(entry.targetId, _overlayContainer->addChild(std::move(panel)));
     }
-    _root->addChild(std::move(container));
 }
 
 void ViewController::onSwitchView(const NavigationEvent& event)
@@ -141,6 +146,7 @@ void ViewController::callViewChange(quint32 id, bool saveHistory)
 
 void ViewController::showOverlay(quint32 id)
 {
+    createOverlays();
     DisplayObject* panel = _panels.value(id);
     auto* overlay = dynamic_cast<IOverlay*>(panel);
     if (!overlay)
@@ -168,6 +174,10 @@ void ViewController::onBootComplete()
     }
     const bool registered = _injector.get<CredentialsModel>().initialized();
     showView(registered ? NavigationEvent::TARGET_LOGIN : NavigationEvent::TARGET_AUTH_USER);
+    // No panel can be opened from the first screen: the panels, much to
+    // build, wait until that screen has been drawn.
+    if (!_overlaysMade && !_afterFirstScreen)
+        _afterFirstScreen = std::make_unique<AfterFramePaint>(stage(), [this] { createOverlays(); });
 }
 
 void ViewController::turnLandscape()

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class AfterFramePaint;
 class DisplayObject;
 class EventBus;
 class Injector;
@@ -17,9 +18,10 @@ struct ScreenSetup;
 class Stage;
 
 // Owns every screen, bar and slide-in panel of the context's screen table,
-// kept by target id (bars need none). The bars and panels are created in
-// init(), each screen once when it is first shown or asked for, so a start
-// makes only the screen it shows. One screen at a time stands in the screen container; a
+// kept by target id (bars need none). The bars are created in init(), the
+// panels once the first screen has been drawn (or when one is asked for
+// earlier), each screen once when it is first shown or asked for, so a start
+// makes only the screen it shows before its first frame. One screen at a time stands in the screen container; a
 // switch pushes the one it replaces onto the history, "goBack" pops it. The
 // panels slide in over the current screen without touching either.
 //
@@ -44,8 +46,8 @@ public:
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;
 
-    // Creates the bars and panels and starts listening. Called once, after
-    // the brand's resources have loaded.
+    // Creates the bars and starts listening. Called once, after the brand's
+    // resources have loaded.
     void init();
 
     // The screen shown, -1 before the first switch.
@@ -57,8 +59,8 @@ public:
     // A screen shown in portrait asks for landscape (phone builds only).
     void turnLandscape();
 
-    // The screen or panel held under a target id (a screen not made yet is
-    // made now), or nullptr.
+    // The screen or panel held under a target id (a screen or the panels
+    // not made yet are made now), or nullptr.
     DisplayObject* viewOf(quint32 targetId);
     // Bottom first; -1 stands for "no screen".
     const std::vector<qint32>& history() const { return _viewStack; }
@@ -66,7 +68,7 @@ public:
 private:
     void indexScreens(const ScreenTable& table);
     void createBars(const ScreenTable& table, const ScreenSetup& setup);
-    void createOverlays(const ScreenTable& table, const ScreenSetup& setup);
+    void createOverlays();
 
     void onSwitchView(const NavigationEvent& event);
     void showView(quint32 id, bool saveHistory = true);
@@ -92,6 +94,8 @@ private:
     QHash<quint32, DisplayObject*> _panels;
     DisplayObject* _viewContainer = nullptr;
     DisplayObject* _overlayContainer = nullptr;
+    bool _overlaysMade = false;
+    std::unique_ptr<AfterFramePaint> _afterFirstScreen;
     std::vector<qint32> _viewStack;
     qint32 _currentView = -1;
     QString _referral;

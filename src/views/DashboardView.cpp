@@ -244,7 +244,10 @@ void DashboardView::addListener()
         _tileListeners.listen(*item, PointerEvent::MOUSE_UP,
                               [this](const Event& e) { onTileRelease(static_cast<const PointerEvent&>(e)); });
     }
-    if (_carousel && !_smartphone)
+    // On both layouts: a carousel left deaf after the menu would wait for its
+    // next automatic slide, or for ever with automatic scrolling off. A slide
+    // still under way ignores presses until its end step.
+    if (_carousel)
         _carousel->addListener();
 }
 

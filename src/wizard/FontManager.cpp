@@ -1,11 +1,9 @@
 #include "wizard/FontManager.h"
 
 #include "platform/TextField.h"
+#include "wizard/WizardFontFiles.h"
 #include "wizard/WizardResolutionProvider.h"
 
-#include "shell/Debug.h"
-
-#include <QFontDatabase>
 #include <cmath>
 
 FontManager& FontManager::getInstance()
@@ -14,21 +12,9 @@ FontManager& FontManager::getInstance()
     return instance;
 }
 
-bool FontManager::registerFonts()
+void FontManager::registerFonts()
 {
-    static const bool registered = [] {
-        bool all = true;
-        for (const char* file : {"montserrat/files/montserrat-latin-400-normal.woff", "montserrat/files/montserrat-latin-700-normal.woff",
-                                 "allan/files/allan-latin-400-normal.woff", "allan/files/allan-latin-700-normal.woff"}) {
-            const QString path = QStringLiteral(QUORB_WIZARD_FONT_DIR "/") + QString::fromLatin1(file);
-            if (QFontDatabase::addApplicationFont(path) < 0) {
-                Debug::warning(nullptr, QStringLiteral("wizard font missing: ") + path);
-                all = false;
-            }
-        }
-        return all;
-    }();
-    return registered;
+    WizardFontFiles::registerFrom(WizardFontFiles::folder());
 }
 
 void FontManager::init()

@@ -20,9 +20,10 @@ public:
     static FontManager& getInstance();
 
     void init();
-    // Registers the packaged Montserrat and Allan faces (regular, bold) once;
-    // true when all four are available.
-    static bool registerFonts();
+    // Registers the packaged Montserrat and Allan faces (regular, bold);
+    // throws ApplicationError when one is missing or damaged, so that the
+    // wizard does not start with a system font in their place.
+    static void registerFonts();
     // A style by the name of its setter without "setFontsFor" ("NormalBtn",
     // "PolaroidPriceLabel", ...).
     TextFormat style(const QString& name) const { return _styles.value(name); }

@@ -1,11 +1,13 @@
 #include "wizard/WizardMainView.h"
 
 #include "calculator/pdf/PDFCreationEvent.h"
+#include "platform/ErrorReporter.h"
 #include "platform/GpuRenderer.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "shell/NavigationEvent.h"
 #include "shell/TimeTravelEvent.h"
+#include "wizard/FontManager.h"
 #include "wizard/WizardMainViewEvent.h"
 #include "wizard/WizardMainViewGpu.h"
 #include "wizard/WizardMainViewGpuEvent.h"
@@ -47,6 +49,12 @@ void WizardMainView::reInitStage()
         return;
     if (_dirty)
         dispose();
+    // Without its packaged faces the wizard does not start: the error's
+    // message reaches the user as an uncaught one, and the visit ends.
+    if (!ErrorReporter::guard(&FontManager::registerFonts)) {
+        leave(WizardMainViewEvent::WIZARD_LOAD_FAILED);
+        return;
+    }
     StageView* appView = nullptr;
     QSizeF size(1, 1);
     if (::Stage* native = stage()) {

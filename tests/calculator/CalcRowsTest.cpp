@@ -8,7 +8,10 @@
 #include "calculator/renderer/CalcNumericStepperForBaseItemRenderer.h"
 #include "calculator/renderer/CalcSubTotal.h"
 #include "calculator/renderer/IconButton.h"
+#include "platform/StageView.h"
 #include "platform/TextField.h"
+#include "shell/components/HitArea.h"
+#include "support/WindowPointer.h"
 
 namespace {
 
@@ -106,6 +109,44 @@ TEST_F(CalcRowsTest, TheInfoBadgeSendsOnlyTheInfoEventWithTheNodesIdAndText)
     EXPECT_EQ(payload.value("id").toInt(), n->id());
     EXPECT_EQ(payload.value("infoText").toString(), n->infoText);
     EXPECT_FALSE(rowFor(node(20))->iconContainer()->mouseEnabled()) << "a plain icon lets taps through";
+}
+
+// Through a window, as a mouse clicks: the badge and the icon under it are
+// one button that a click anywhere on them reaches, never smaller than the
+// least hit area; a plain icon lets the click through to the row.
+TEST_F(CalcRowsTest, AClickOnTheBadgeOrItsIconInTheWindowOpensTheInfo)
+{
+    StageView window(&stage);
+    window.resize(390, 844);
+    window.show();
+    WindowPointer mouse(window);
+    CalcListNode withInfo = node(20);
+    withInfo->infoText = QStringLiteral("Erklärung");
+    withInfo->isSelection = true;
+    CalcListNode plain = node(20);
+    plain->isSelection = true;
+    CalcListBaseItemRenderer* infoRow = rowFor(withInfo);
+    CalcListBaseItemRenderer* plainRow = rowFor(plain);
+    plainRow->setY(200);
+    const QRect button = mouse.windowRect(*infoRow->iconContainer());
+    EXPECT_GE(button.width(), HitArea::MIN_SIZE);
+    EXPECT_GE(button.height(), HitArea::MIN_SIZE);
+    const struct
+    {
+        const DisplayObject* part;
+        QString heard;
+        const char* what;
+    } cases[] = {{infoRow->infoBadge(), C::ON_INFO_ICON_CLICK, "the badge"},
+                 {infoRow->icon(), C::ON_INFO_ICON_CLICK, "the icon under the badge"},
+                 {plainRow->icon(), C::ON_ITEM_RENDERER_CLICK, "a plain icon"}};
+    for (const auto& c : cases) {
+        heard.clear();
+        const std::optional<QPoint> at = mouse.visiblePoint(*c.part);
+        ASSERT_TRUE(at) << c.what;
+        mouse.press(*at);
+        mouse.release(*at);
+        EXPECT_EQ(heard, QStringList{c.heard}) << c.what;
+    }
 }
 
 TEST_F(CalcRowsTest, IncomeRowShowsGrossAndNetOrTheGrossLineAlone)

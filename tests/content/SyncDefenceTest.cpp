@@ -21,11 +21,6 @@ namespace {
 
 const QString OS = GatherRemoteAssetsJSONCommand::osWord();
 
-QByteArray filled(char fill, int size)
-{
-    return QByteArray(size, fill);
-}
-
 // A later start of the app on the same storage: a context of its own, with
 // models that know nothing yet.
 class NextStart
@@ -70,10 +65,10 @@ class SyncDefence : public SyncHarness
 protected:
     SyncDefence()
     {
-        package.add("a", "wizard/stages/data", "a.json", filled('a', 3000));
-        package.add("b", "wizard/stages/atlas", "b.png", filled('b', 200000));
-        package.add("c", "wizard/stages/atlas", "c.png", filled('c', 5000));
-        package.add("d", "", "d.bin", filled('d', 700));
+        package.add("a", "wizard/stages/data", "a.json", QByteArray(3000, 'a'));
+        package.add("b", "wizard/stages/atlas", "b.png", QByteArray(200000, 'b'));
+        package.add("c", "wizard/stages/atlas", "c.png", QByteArray(5000, 'c'));
+        package.add("d", "", "d.bin", QByteArray(700, 'd'));
     }
     std::unique_ptr<ContentServerProcess> serve(const QStringList& faults = {}, bool withSizes = false)
     {
@@ -162,7 +157,7 @@ TEST_F(SyncDefence, OnlyARedirectWithinTheSameOriginIsFollowed)
 {
     {
         PackageFolder other;
-        other.add("b", "wizard/stages/atlas", "b.png", filled('X', 200000));
+        other.add("b", "wizard/stages/atlas", "b.png", QByteArray(200000, 'X'));
         other.writeList("1");
         ContentServerProcess elsewhere({"--assets", other.path(), "--os", OS});
         auto server = serve({"--redirect-to", elsewhere.baseUrl(), "--fault-id", "b"});
@@ -281,8 +276,8 @@ class VideoDefence : public SyncHarness
 protected:
     VideoDefence()
     {
-        first.add("v0", "", "Altersrente_Main_C.mp4", filled('0', 4000));
-        first.add("v1", "", "Versorgungsluecke_Main_C.mp4", filled('1', 2000));
+        first.add("v0", "", "Altersrente_Main_C.mp4", QByteArray(4000, '0'));
+        first.add("v1", "", "Versorgungsluecke_Main_C.mp4", QByteArray(2000, '1'));
         first.writeList("1");
     }
     PackageFolder first;
@@ -296,8 +291,8 @@ TEST_F(VideoDefence, ANewListVersionRemovesTheFilesAndIdsTheOldOneLeft)
         runVideos();
     }
     PackageFolder second;
-    second.add("v0", "", "Altersrente_Main_C.mp4", filled('0', 4000));
-    second.add("v2", "", "Invaliditaetsrente_Main_C.mp4", filled('2', 3000));
+    second.add("v0", "", "Altersrente_Main_C.mp4", QByteArray(4000, '0'));
+    second.add("v2", "", "Invaliditaetsrente_Main_C.mp4", QByteArray(3000, '2'));
     second.writeList("2");
     ContentServerProcess server({"--videos", second.path()});
     useServer(server.baseUrl());
@@ -305,7 +300,7 @@ TEST_F(VideoDefence, ANewListVersionRemovesTheFilesAndIdsTheOldOneLeft)
 
     EXPECT_EQ(server.requestedIds(), QStringList{"v2"});
     EXPECT_FALSE(QFile::exists(appData("videos/Versorgungsluecke_Main_C.mp4")));
-    EXPECT_EQ(stored("videos/Invaliditaetsrente_Main_C.mp4"), filled('2', 3000));
+    EXPECT_EQ(stored("videos/Invaliditaetsrente_Main_C.mp4"), QByteArray(3000, '2'));
     EXPECT_EQ(storedJson("videos/assets.list").value("downloaded").toArray(), (QJsonArray{"v0", "v2"}));
     EXPECT_EQ(storedJson("videos/md5s.list").keys(), (QStringList{"v0", "v2"}));
     EXPECT_TRUE(videos().assetsComplete());

@@ -23,6 +23,7 @@
 #include "shell/DimensionsUtil.h"
 #include "shell/NavigationEvent.h"
 #include "shell/VideoClipEvent.h"
+#include "shell/components/HitArea.h"
 #include "shell/components/SelectableTintCircle.h"
 #include "shell/components/SliderEvent.h"
 #include "shell/components/TextOverlay.h"
@@ -322,6 +323,39 @@ TEST_F(PlayerControls, ATappedDotShowsItsStopsTooltipForASecondAndAHalf)
 
     ASSERT_TRUE(pointer.tap(*slider.cueDot(0)));
     EXPECT_EQ(tip.align(), ToolTipView::ALIGN_LEFT) << "near the left edge the arrow moves to the left end";
+}
+
+// The whole track takes the mouse, not only the grabber: a click on it,
+// also a little beside the thin bar, moves the playback there and a drag
+// along it follows the pointer; the strip that takes them is no thinner than
+// the least hit area.
+TEST_F(PlayerControls, AClickOrADragOnTheTrackMovesThePlaybackThere)
+{
+    startPaused();
+    showControls();
+    HSlider& slider = player().progressSlider();
+    ASSERT_GT(slider.max(), 0);
+    EXPECT_GE(pointer.windowRect(*slider.track()).height(), HitArea::MIN_SIZE);
+    const double r = slider.height() / (2 * slider.scaleY());
+    const double s = slider.width() / slider.scaleX() - 2 * r;
+    auto along = [&](double share, int dy = 0) {
+        return window.mapFromScene(slider.mapToScene(QPointF(r + share * s, r))) + QPoint(0, dy);
+    };
+    const double twoPixels = slider.max() * 2 / (s * slider.scaleX());
+    const struct
+    {
+        double share;
+        int dy;
+    } clicks[] = {{0.25, 0}, {0.6, 10}, {0.4, -10}};
+    for (const auto& c : clicks) {
+        pointer.press(along(c.share, c.dy));
+        pointer.release(along(c.share, c.dy));
+        EXPECT_NEAR(slider.value(), c.share * slider.max(), twoPixels) << c.share << " " << c.dy;
+        EXPECT_FALSE(slider.isPressed());
+    }
+    pointer.drag(along(0.1), along(0.75), 10, 16);
+    EXPECT_NEAR(slider.value(), 0.75 * slider.max(), twoPixels) << "the drag follows the pointer";
+    EXPECT_FALSE(player().isPlaying()) << "a paused video stays paused";
 }
 
 TEST_F(PlayerControls, TheLogoFadesInAtThePicturesRightEdgeAndTheCloseButtonHidesIt)

@@ -386,6 +386,10 @@ TEST_F(KeyCommandsTest, TheLiveProgressIsEncryptedUnderTheDerivedKey)
     EXPECT_EQ(userData().encryptedProgressData(), "before");
 
     credentials().setLoginValidated(true);
+    EXPECT_FALSE(run<EncryptProgressDataCommand>()) << "no record set up: its progress would be the defaults";
+    EXPECT_EQ(userData().encryptedProgressData(), "before");
+
+    injector.get<QuorbService>().setup(R"({"FirstName":"Max","DateOfBirth":"01.01.1980","BeforeTax":4000,"Sex":"m"})");
     ASSERT_TRUE(run<EncryptProgressDataCommand>());
     const CredentialSeal seal(crypto(), credentials().derivedKey(), prefix());
     const auto opened = seal.open("progress", userData().encryptedProgressData());

@@ -11,6 +11,7 @@
 #include "shell/components/UIStateButton.h"
 
 #include <QMessageBox>
+#include <algorithm>
 
 namespace {
 // A message long enough to run far past the widest line of a dialog.
@@ -67,7 +68,10 @@ TEST_F(DialogUtilTest, ConfirmWithoutLabelsOffersTheBrandsOkAndCancel)
 
     DialogUtil::showConfirm(QStringLiteral("Hinweis"), QStringLiteral("Laden?"), {}, QStringLiteral("Laden"),
                             QStringLiteral("Später"));
-    EXPECT_EQ(openDialogs<ConfirmWindow>().last()->cancelButton()->text(), "Später") << "given labels stay";
+    const QList<ConfirmWindow*> open = openDialogs<ConfirmWindow>();
+    const auto given = std::find_if(open.begin(), open.end(), [&](ConfirmWindow* w) { return w != dialog; });
+    ASSERT_NE(given, open.end());
+    EXPECT_EQ((*given)->cancelButton()->text(), "Später") << "given labels stay";
 }
 
 TEST_F(DialogUtilTest, LongMessageWrapsAtFiveHundredAndHalvesTheButtonRow)

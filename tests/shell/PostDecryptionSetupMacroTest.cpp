@@ -127,10 +127,20 @@ TEST_F(PostLogin, EveryLoginRunsTheSequenceAgainWithTheSameService)
 }
 
 // Neither the backend nor the package has a menu: the later steps still run,
-// the completion is not sent and the user is told.
+// the completion is not sent and the user is told; the record was set up, so
+// the logged-in screens are told to show what loaded.
 TEST_F(PostLogin, FailedMenuStepWithholdsSetupCompleteAndAlertsTheUser)
 {
+    shell->record(ApplicationEvent::POST_DECRYPTION_SETUP_INCOMPLETE);
+    shell->record(SecurityEvent::LOGOUT_REQUEST);
     login();
+    ASSERT_EQ(shell->count(ApplicationEvent::POST_DECRYPTION_SETUP_INCOMPLETE), 1);
+    EXPECT_EQ(shell->count(SecurityEvent::LOGOUT_REQUEST), 0) << "the session goes on";
+    EXPECT_EQ(shell->heardTypes().indexOf(ApplicationMessageEvent::SHOW_ALERT),
+              shell->heardTypes().indexOf(ApplicationEvent::POST_DECRYPTION_SETUP_INCOMPLETE) - 1)
+        << "the alert first";
+    ASSERT_EQ(shell->heardTypes().back(), ApplicationEvent::POST_DECRYPTION_SETUP_INCOMPLETE);
+    shell->heard.pop_back();
     EXPECT_EQ(shell->count(AssetSyncEvent::ASSETS_CHECK_FAILED), 1);
     EXPECT_EQ(shell->count(AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED), 1);
     EXPECT_EQ(shell->count(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE), 0);
@@ -141,16 +151,34 @@ TEST_F(PostLogin, FailedMenuStepWithholdsSetupCompleteAndAlertsTheUser)
     EXPECT_NE(alert->message(), WhiteLabelContext::instance().getString(QStringLiteral("@strings/pendingEncryptionDialogHintText")));
 }
 
+// Nothing the logged-in screens show can be had without the record: after
+// the alert the session ends as by a logout, and the login form returns.
 TEST_F(PostLogin, RecordThatCannotBeSetUpEndsTheSequenceWithoutSetupComplete)
 {
     packaged.copy(APIDataModel::MENU_DATA_FILENAME);
     shell->get<UserDataModel>().setDecryptedData(QStringLiteral("not a record"));
+    shell->record(ApplicationEvent::POST_DECRYPTION_SETUP_INCOMPLETE);
+    shell->record(SecurityEvent::LOGOUT_REQUEST);
+    shell->record(SecurityEvent::LOGOUT_RESPONSE);
+    shell->injector().mapValue(std::make_shared<ViewController>(shell->injector(), true));
+    shell->get<ViewController>().init();
+    shell->send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+    shell->send(NavigationEvent::switchTo(NavigationEvent::TARGET_DASHBOARD));
     login();
+    Clock::instance().advance(100);
+    EXPECT_EQ(shell->count(ApplicationEvent::POST_DECRYPTION_SETUP_INCOMPLETE), 0);
+    ASSERT_EQ(shell->count(SecurityEvent::LOGOUT_REQUEST), 1);
+    EXPECT_GT(shell->heardTypes().indexOf(SecurityEvent::LOGOUT_REQUEST),
+              shell->heardTypes().indexOf(ApplicationMessageEvent::SHOW_ALERT));
+    EXPECT_EQ(shell->count(SecurityEvent::LOGOUT_RESPONSE), 1);
+    EXPECT_EQ(shell->get<ViewController>().currentView(), qint32(NavigationEvent::TARGET_LOGIN));
+    EXPECT_TRUE(shell->get<UserDataModel>().decryptedData().isEmpty()) << "no record stays in memory";
     EXPECT_EQ(shell->count(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE), 0);
     ASSERT_EQ(shell->count(ApplicationMessageEvent::SHOW_ALERT), 1);
     EXPECT_EQ(shell->count(AssetSyncEvent::VIDEO_SYNC_CHECK_FAILED), 1);
     EXPECT_TRUE(errors.isEmpty()) << "no second alert: " << errors.join("\n").toStdString();
-    const auto* alert = shell->heard.back()->as<ApplicationMessageEvent>();
+    const auto* alert = shell->heard[size_t(shell->heardTypes().indexOf(ApplicationMessageEvent::SHOW_ALERT))]
+                            ->as<ApplicationMessageEvent>();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), WhiteLabelContext::instance().getString(QStringLiteral("@strings/postLoginSetupErrorText")));
 }

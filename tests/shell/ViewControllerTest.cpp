@@ -12,6 +12,8 @@
 
 #include "views/DashboardView.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -344,3 +346,32 @@ TEST_F(ScreenController, DashboardIsBuiltPortraitOnPhonesAndStageSizedOnTablets)
 }
 
 } // namespace
+
+// The panels cannot be reached from the first screen: on a shown stage they
+// are made once that screen has been drawn, or at once when asked for.
+TEST_F(ScreenController, PanelsAreMadeAfterTheFirstScreensFrameOrWhenAskedFor)
+{
+    for (const bool askEarly : {false, true}) {
+        shell.reset();
+        shell = std::make_unique<ShellHarness>(PHONE);
+        StageView window(&shell->stage());
+        window.resize(PHONE.toSize());
+        window.show();
+        shell->injector().mapValue(std::make_shared<ViewController>(shell->injector(), true));
+        controller().init();
+        shell->send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+        const DisplayObject& panels = *shell->root().getChildAt(shell->root().numChildren() - 1);
+        EXPECT_EQ(panels.numChildren(), 0) << askEarly;
+        if (askEarly) {
+            ASSERT_NE(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY), nullptr);
+            EXPECT_EQ(panels.numChildren(), 2);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (panels.numChildren() == 0 && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(panels.numChildren(), 2) << askEarly;
+        EXPECT_TRUE(shown(N::TARGET_AUTH_USER)) << askEarly;
+        EXPECT_EQ(&panels, controller().viewOf(N::TARGET_CALCULATOR_OVERLAY)->parentObject()) << askEarly;
+    }
+}

@@ -4,12 +4,17 @@
 // the header's button on each screen.
 #include "support/AppWindowFixture.h"
 
+#include "shell/NetworkOverride.h"
+
 #include "platform/EventBus.h"
 #include "platform/ListenerScope.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include "shell/APIDataModel.h"
-#include "shell/NetworkManager.h"
 #include "views/ChangePasswordView.h"
 #include "views/DashboardView.h"
+#include "views/components/dashboard/LargeDashboardItem.h"
 #include "views/components/dashboard/ScrollableStage.h"
 #include "views/components/dashboard/SmallDashboardItem.h"
 
@@ -44,10 +49,6 @@ protected:
         tap(*header()->button());
         ASSERT_TRUE(waitForScreen(N::TARGET_DASHBOARD));
         runFor(300);
-    }
-    static bool online()
-    {
-        return NetworkManager::getInstance().hasWifi() || NetworkManager::getInstance().hasMobile();
     }
 
     ListenerScope listeners;
@@ -110,18 +111,24 @@ TEST_F(DashboardRoadUiTest, DemoUserWalksTheDashboardTheMenuAndTheHeader)
     runFor(300);
     EXPECT_EQ(shown(), qint32(N::TARGET_DASHBOARD));
 
-    // A glossary page from its column: the web view, or without a network
-    // the dashboard and a hint.
-    chooseFromMenu("Altersrente", "Rentenlexikon");
-    runFor(300);
-    if (online()) {
-        ASSERT_EQ(shown(), qint32(N::TARGET_WEBVIEW_WIKI));
-        EXPECT_TRUE(header()->button()->showsBack());
-        headerHome();
-    } else {
+    // A glossary page from its column: without a network the dashboard and
+    // a hint, with one the web view.
+    {
+        const NetworkOverride offline(false);
+        chooseFromMenu("Altersrente", "Rentenlexikon");
+        runFor(300);
         EXPECT_EQ(shown(), qint32(N::TARGET_DASHBOARD));
         EXPECT_FALSE(alerts().isEmpty());
         closeAllDialogs();
+    }
+    {
+        const NetworkOverride online(true);
+        chooseFromMenu("Altersrente", "Rentenlexikon");
+        runFor(300);
+        ASSERT_EQ(shown(), qint32(N::TARGET_WEBVIEW_WIKI));
+        EXPECT_TRUE(alerts().isEmpty());
+        EXPECT_TRUE(header()->button()->showsBack());
+        headerHome();
     }
 
     // A video while the video package is missing asks for its download.
@@ -141,6 +148,60 @@ TEST_F(DashboardRoadUiTest, DemoUserWalksTheDashboardTheMenuAndTheHeader)
     EXPECT_FALSE(header()->isVisible()) << "the change form keeps its logo uncovered";
     EXPECT_TRUE(screen<ChangePasswordView>(N::TARGET_CHANGE_PASSWORD).isOnStage());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
+}
+
+// The packaged files without the menu file: the post-login set-up fails at
+// its menu step.
+class MenuFileMissingUiTest : public DashboardRoadUiTest
+{
+protected:
+    void SetUp() override
+    {
+        const QDir packaged(qEnvironmentVariable("QUORB_ASSET_DIR", QStringLiteral(QUORB_SOURCE_ASSET_DIR)));
+        ASSERT_TRUE(assets.isValid());
+        const QDir copy(assets.path());
+        for (const QFileInfo& entry : packaged.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            QFile::link(entry.absoluteFilePath(), copy.filePath(entry.fileName()));
+        QFile::remove(copy.filePath("velmora"));
+        copy.mkdir("velmora");
+        for (const QFileInfo& entry : QDir(packaged.filePath("velmora")).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (entry.fileName() != APIDataModel::MENU_DATA_FILENAME)
+                QFile::link(entry.absoluteFilePath(), copy.filePath("velmora/" + entry.fileName()));
+        previousAssets = qgetenv("QUORB_ASSET_DIR");
+        qputenv("QUORB_ASSET_DIR", assets.path().toUtf8());
+        DashboardRoadUiTest::SetUp();
+    }
+    void TearDown() override
+    {
+        DashboardRoadUiTest::TearDown();
+        qputenv("QUORB_ASSET_DIR", previousAssets);
+    }
+
+    QTemporaryDir assets;
+    QByteArray previousAssets;
+};
+
+// After the alert the dashboard shows and works, its locked tile asks for
+// the download, and the menu's essential rows lead out and to the password.
+TEST_F(MenuFileMissingUiTest, AFailedSetUpStepLeavesTheDashboardAndTheWayOut)
+{
+    registerDemoUser(PASSWORD);
+    loginToTheDashboard();
+    EXPECT_TRUE(alerts().contains(WhiteLabelContext::instance().getString("@strings/postLoginSetupErrorText")))
+        << alerts().join(" | ").toStdString();
+    closeAllDialogs();
+    EXPECT_DOUBLE_EQ(dashboard().largeTile()->alpha(), 1.0) << "faded in";
+    record(N::SHOW_ASSET_SYNC_DIALOG);
+    tap(*dashboard().tile(DashboardView::Wizard));
+    runFor(400);
+    EXPECT_EQ(heard, QStringList{N::SHOW_ASSET_SYNC_DIALOG}) << "the locked tile still answers";
+
+    chooseFromMenu("Ausloggen");
+    ASSERT_TRUE(waitForScreen(N::TARGET_LOGIN));
+    loginToTheDashboard();
+    closeAllDialogs();
+    chooseFromMenu("Passwort ändern");
+    ASSERT_TRUE(waitForScreen(N::TARGET_CHANGE_PASSWORD));
 }
 
 } // namespace

@@ -1,21 +1,34 @@
-// The dashboard and its mediator on the app's context: the package tiles
-// driven by the sync notices, the tiles' navigation, the blurred overlay
-// under the menu and the panels, and the carousel across builds.
+// The dashboard and its mediator on the app's context, in a window of the
+// build's own size and layout (a phone's in portrait, a tablet's in
+// landscape), clicked through the window: the package tiles driven by the
+// sync notices, the tiles' navigation, the blurred overlay under the menu and
+// the panels, and the carousel across builds and around the menu.
+#include "shell/NetworkOverride.h"
 #include "shell/ShellHarness.h"
 #include "shell/components/OpenDialogs.h"
-#include "shell/components/PointerDriver.h"
+#include "support/WindowPointer.h"
 
 #include "content/AssetSyncEvent.h"
 #include "content/AssetsResourcesDataModel.h"
 #include "content/VideosResourcesDataModel.h"
+#include "platform/StageView.h"
 #include "shell/APIDataModel.h"
+#include "platform/TextField.h"
+#include "shell/AlertWindow.h"
 #include "shell/DashboardModel.h"
+#include "shell/DeviceUtil.h"
 #include "shell/NavigationEvent.h"
+#include "shell/QuorbApplication.h"
+#include "shell/SecurityEvent.h"
 #include "shell/VideoClipEvent.h"
+#include "shell/whitelabel/WhiteLabelContext.h"
 #include "views/DashboardView.h"
+#include "views/components/BurgerMenuButton.h"
+#include "views/components/HeaderView.h"
 #include "views/components/dashboard/LargeDashboardItem.h"
 #include "views/components/dashboard/ScrollableStage.h"
 #include "views/components/dashboard/SmallDashboardItem.h"
+#include "views/components/menu/MainMenuItem.h"
 #include "views/components/menu/MainMenuView.h"
 
 #include <QFile>
@@ -52,7 +65,9 @@ protected:
     Dashboard()
     {
         shell.get<DashboardModel>().automaticSlideScrollingEnabled = true;
-        shell.startScreensAfterBoot();
+        window.resize(QuorbApplication::defaultStageSize().toSize());
+        window.show();
+        shell.startScreensAfterBoot(DeviceUtil::isSmartphone());
         QFile file(QStringLiteral(QUORB_SOURCE_ASSET_DIR "/velmora/menu.json"));
         file.open(QIODevice::ReadOnly);
         shell.get<APIDataModel>().setMenu(QJsonDocument::fromJson(file.readAll()).object());
@@ -60,7 +75,6 @@ protected:
                                     N::SHOW_WAIT_FOR_ASSET_SYNC_DIALOG, VideoClipEvent::PLAY, N::HIDE_MAIN_MENU,
                                     N::DASHBOARD_BLUROVERLAY_CLICKED})
             shell.record(type);
-        pointer = std::make_unique<PointerDriver>(shell.stage());
     }
     void TearDown() override { closeAllDialogs(); }
 
@@ -79,12 +93,33 @@ protected:
     {
         return *dynamic_cast<DashboardView*>(shell.get<ViewController>().viewOf(N::TARGET_DASHBOARD));
     }
+    template <class T> T& only() const
+    {
+        for (QGraphicsItem* item : shell.stage().items())
+            if (auto* found = dynamic_cast<T*>(item->toGraphicsObject()))
+                return *found;
+        throw std::logic_error("not on the stage");
+    }
+    // A point given in an object's own coordinates, in the window.
+    QPoint at(const DisplayObject& object, QPointF local) const { return window.mapFromScene(object.mapToScene(local)); }
     void tapTile(DashboardView::Tile tile)
     {
-        DashboardItem* item = view().tile(tile);
-        const QPointF at = item->mapToScene(QPointF(item->tileWidth() / 2, item->tileHeight() / 2));
-        pointer->click(at);
+        ASSERT_TRUE(pointer.tap(*view().tile(tile)));
         Clock::instance().advance(DashboardView::TILE_ACTION_DELAY_MS);
+    }
+    // The header's burger opens the menu, its cross closes it again.
+    void tapHeaderButton()
+    {
+        ASSERT_TRUE(pointer.tap(*only<HeaderView>().button()));
+        Clock::instance().advance(MainMenuView::slideMs() + 16);
+    }
+    // A quick flick of 160 pixels to the left across the carousel.
+    void flickCarousel()
+    {
+        const QRect shown = pointer.windowRect(*view().carousel()) & pointer.viewportRect();
+        const QPoint from(shown.right() - shown.width() / 8, shown.center().y());
+        pointer.drag(from, from - QPoint(160, 0), 4, 16);
+        Clock::instance().advance(1000);
     }
     const NavigationEvent* lastNavigation() const
     {
@@ -94,8 +129,9 @@ protected:
         return nullptr;
     }
 
-    ShellHarness shell{QSizeF(1180, 820)};
-    std::unique_ptr<PointerDriver> pointer;
+    ShellHarness shell{QuorbApplication::defaultStageSize()};
+    StageView window{&shell.stage()};
+    WindowPointer pointer{window};
 };
 
 TEST_F(Dashboard, PartlyDownloadedAssetsShowTheirShareAfterTheLogin)
@@ -182,10 +218,10 @@ TEST_F(Dashboard, ReleaseOverAnotherTileActsForThatTile)
     login(true, true);
     DashboardItem* calculator = view().tile(DashboardView::Calculator);
     DashboardItem* information = view().tile(DashboardView::PensionInformation);
-    pointer->press(calculator->mapToScene(QPointF(10, 10)));
+    pointer.press(at(*calculator, QPointF(10, 10)));
     Clock::instance().advance(300);
     EXPECT_TRUE(calculator->tapShown());
-    pointer->release(information->mapToScene(QPointF(10, 10)));
+    pointer.release(at(*information, QPointF(10, 10)));
     Clock::instance().advance(DashboardView::TILE_ACTION_DELAY_MS);
     ASSERT_EQ(shell.count(N::SWITCH_VIEW), 1);
     EXPECT_EQ(lastNavigation()->to(), N::TARGET_CONVERSION_CALCULATOR_OVERLAY);
@@ -195,8 +231,8 @@ TEST_F(Dashboard, ReleaseBesideTheTilesRaisesNothing)
 {
     login(true, true);
     DashboardItem* calculator = view().tile(DashboardView::Calculator);
-    pointer->press(calculator->mapToScene(QPointF(10, 10)));
-    pointer->release(view().carousel()->mapToScene(QPointF(10, 10)));
+    pointer.press(at(*calculator, QPointF(10, 10)));
+    pointer.release(at(*view().carousel(), QPointF(10, 10)));
     Clock::instance().advance(1000);
     EXPECT_FALSE(calculator->tapShown());
     EXPECT_EQ(shell.count(N::SWITCH_VIEW), 0);
@@ -225,21 +261,90 @@ TEST_F(Dashboard, PanelTileDimsTheScreenAndTheMenuRebuildsItAtTheSavedPicture)
     EXPECT_FALSE(view().overlayShown());
 }
 
+// On a tablet the dimmed screen stays in sight beside the menu and a tap on
+// it closes the menu; on a phone the menu covers the whole window, so the
+// header's cross is the way back.
 TEST_F(Dashboard, OverlayUnderTheMenuSlidesAsideAndATapOnItClosesTheMenu)
 {
     login(true, true);
-    shell.send(N(N::SHOW_MAIN_MENU));
-    Clock::instance().advance(MainMenuView::slideMs());
+    tapHeaderButton();
     const qreal menuWidth = view().x();
     EXPECT_GT(menuWidth, 0) << "the dimmed screen slides aside with the menu";
     EXPECT_TRUE(view().overlayShown());
     shell.heard.clear();
-    pointer->click(view().overlay()->mapToScene(QPointF(600, 400)));
-    EXPECT_EQ(shell.heardTypes(), (QStringList{N::HIDE_MAIN_MENU, N::DASHBOARD_BLUROVERLAY_CLICKED}));
+    if (DeviceUtil::isSmartphone()) {
+        tapHeaderButton();
+        EXPECT_EQ(shell.heardTypes(), QStringList{N::HIDE_MAIN_MENU});
+    } else {
+        ASSERT_TRUE(pointer.tap(*view().overlay()));
+        EXPECT_EQ(shell.heardTypes(), (QStringList{N::HIDE_MAIN_MENU, N::DASHBOARD_BLUROVERLAY_CLICKED}));
+    }
     EXPECT_FALSE(view().overlayShown()) << "hidden at once";
     Clock::instance().advance(MainMenuView::slideMs() + MainMenuView::SWITCH_VIEW_DELAY_IN_MS + 300);
     EXPECT_DOUBLE_EQ(view().x(), 0);
-    EXPECT_EQ(lastNavigation()->to(), N::TARGET_DASHBOARD) << "the menu chose Start again";
+    if (!DeviceUtil::isSmartphone()) {
+        EXPECT_EQ(lastNavigation()->to(), N::TARGET_DASHBOARD) << "the menu chose Start again";
+    }
+}
+
+// Opened and closed with the header's button, the menu leaves a carousel
+// that a swipe moves at once, on either layout, whether it advances by
+// itself or not.
+TEST_F(Dashboard, TheCarouselAnswersASwipeAfterTheMenuClosed)
+{
+    for (bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "advancing by itself" : "moved by hand only");
+        shell.get<DashboardModel>().automaticSlideScrollingEnabled = automatic;
+        shell.send(N::switchTo(N::TARGET_LOGIN));
+        login(true, true);
+        ScrollableStage& carousel = *view().carousel();
+        ASSERT_EQ(carousel.automaticScrollingEnabled(), automatic);
+        const int before = carousel.currentID();
+        tapHeaderButton();
+        ASSERT_TRUE(only<HeaderView>().menuOpen());
+        tapHeaderButton();
+        ASSERT_FALSE(only<HeaderView>().menuOpen());
+        flickCarousel();
+        EXPECT_EQ(carousel.currentID(), (before + 1) % ScrollableStage::MAX_ITEMS) << "moved by the swipe";
+        flickCarousel();
+        EXPECT_EQ(carousel.currentID(), (before + 2) % ScrollableStage::MAX_ITEMS) << "and by the next";
+    }
+}
+
+// The menu built without a menu file, as after a set-up whose menu step
+// failed: Start, the password change and the logout, each reachable.
+TEST_F(Dashboard, AMenuWithoutItsFileStillLeadsHomeToThePasswordAndOut)
+{
+    shell.get<APIDataModel>().setMenu(QJsonObject());
+    shell.record(SecurityEvent::LOGOUT_REQUEST);
+    shell.send(N::switchTo(N::TARGET_DASHBOARD));
+    shell.send(ApplicationEvent(ApplicationEvent::POST_DECRYPTION_SETUP_INCOMPLETE, true));
+    Clock::instance().advance(2000);
+    EXPECT_DOUBLE_EQ(view().largeTile()->alpha(), 1.0) << "faded in";
+    const auto& root = only<MainMenuView>().column(MainMenuView::ROOT);
+    QStringList labels;
+    for (const MainMenuItem* row : root)
+        labels << row->getText();
+    EXPECT_EQ(labels, (QStringList{"Start", "Passwort ändern", "Ausloggen"}));
+    const struct
+    {
+        int row;
+        QString heard;
+        quint32 to;
+    } choices[] = {{1, N::SWITCH_VIEW, N::TARGET_CHANGE_PASSWORD}, {2, SecurityEvent::LOGOUT_REQUEST, 0}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(labels[c.row].toStdString());
+        shell.send(N::switchTo(N::TARGET_DASHBOARD));
+        Clock::instance().advance(1000);
+        shell.heard.clear();
+        tapHeaderButton();
+        ASSERT_TRUE(pointer.tap(*root[size_t(c.row)]->clickArea()));
+        Clock::instance().advance(MainMenuView::slideMs() + MainMenuView::SWITCH_VIEW_DELAY_IN_MS + 100);
+        ASSERT_TRUE(shell.heardTypes().contains(c.heard)) << shell.heardTypes().join(", ").toStdString();
+        if (c.heard == N::SWITCH_VIEW) {
+            EXPECT_EQ(lastNavigation()->to(), c.to);
+        }
+    }
 }
 
 TEST_F(Dashboard, RepeatedVisitsLeaveNoCarouselRunning)
@@ -255,6 +360,40 @@ TEST_F(Dashboard, RepeatedVisitsLeaveNoCarouselRunning)
     EXPECT_EQ(view().carousel()->currentID(), 1);
     EXPECT_EQ(view().carousel()->isOnStage(), true);
     EXPECT_EQ(view().numChildren(), 5) << "one build's content, nothing kept from earlier builds";
+}
+
+TEST_F(Dashboard, GlossaryTileOpensTheStartPageOnlineAndOnlyHintsOffline)
+{
+    const QString start = QStringLiteral("https://glossary.example/start.html");
+    const QString earlier = QStringLiteral("https://glossary.example/altersrente.html");
+    shell.get<APIDataModel>().setPaths(QJsonObject{{"base", start}});
+    login(true, true);
+    // Offline first: the dashboard must still be there for the second tap.
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        const NetworkOverride network(online);
+        shell.get<APIDataModel>().setCurrentWikiPath(earlier);
+        shell.heard.clear();
+        tapTile(DashboardView::Glossary);
+        const NavigationEvent* switched = lastNavigation();
+        const QList<AlertWindow*> alerts = openDialogs<AlertWindow>();
+        if (online) {
+            ASSERT_NE(switched, nullptr);
+            EXPECT_EQ(switched->type(), N::SWITCH_VIEW);
+            EXPECT_EQ(switched->to(), N::TARGET_WEBVIEW_WIKI);
+            EXPECT_EQ(shell.get<APIDataModel>().currentWikiPath(), start);
+            EXPECT_TRUE(alerts.isEmpty());
+        } else {
+            EXPECT_EQ(switched, nullptr) << "the switch is dropped";
+            EXPECT_EQ(shell.get<APIDataModel>().currentWikiPath(), earlier);
+            EXPECT_EQ(shell.get<ViewController>().currentView(), qint32(N::TARGET_DASHBOARD));
+            ASSERT_EQ(alerts.size(), 1);
+            const WhiteLabelContext& texts = WhiteLabelContext::instance();
+            EXPECT_EQ(alerts.front()->titleField()->text(), texts.getString("@strings/dialogHintTitle"));
+            EXPECT_EQ(alerts.front()->messageField()->text(), texts.getString("@strings/networkDialogHintText"));
+        }
+        closeAllDialogs();
+    }
 }
 
 } // namespace

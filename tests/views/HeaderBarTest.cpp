@@ -3,7 +3,9 @@
 #include "shell/ShellHarness.h"
 #include "shell/components/PointerDriver.h"
 
+#include "shell/DeviceUtil.h"
 #include "shell/NavigationEvent.h"
+#include "shell/QuorbApplication.h"
 #include "shell/SecurityEvent.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 #include "views/components/BurgerMenuButton.h"
@@ -119,6 +121,38 @@ TEST_P(HeaderBar, StaysHiddenAfterTheLogout)
     EXPECT_FALSE(header().isVisible());
     shell.send(N::switchTo(N::TARGET_AUTH_USER));
     EXPECT_FALSE(header().isVisible());
+}
+
+// On the web views the back arrow and its label stand beside the logo, never
+// over it, in the build's own layout at its own size and in a narrower
+// window; a logo shown lies whole inside the box.
+TEST(HeaderBarOnWebViews, TheBackButtonNeverLiesOverTheLogo)
+{
+    const QSizeF own = QuorbApplication::defaultStageSize();
+    for (const QSizeF& size : {own, QSizeF(own.width() * 0.8, own.height())}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        ShellHarness shell(size);
+        shell.startScreensAfterBoot(DeviceUtil::isSmartphone());
+        HeaderView* header = nullptr;
+        for (int i = 0; i < shell.root().numChildren() && !header; ++i)
+            header = dynamic_cast<HeaderView*>(shell.root().getChildAt(i));
+        ASSERT_NE(header, nullptr);
+        for (quint32 to : {N::TARGET_WEBVIEW_WIKI, N::TARGET_LOCAL_WEBVIEW}) {
+            shell.send(N::switchTo(N::TARGET_DASHBOARD));
+            shell.send(N::switchTo(to));
+            ASSERT_TRUE(header->button()->showsBack());
+            const MenuLogo& logo = *header->logo();
+            if (!logo.isVisible()) {
+                EXPECT_NE(size, own) << "at its own size the header has room for its logo";
+                continue;
+            }
+            const QRectF logoRect = logo.mapRectToScene(logo.contentBounds());
+            const BurgerMenuButton& button = *header->button();
+            EXPECT_FALSE(logoRect.intersects(button.mapRectToScene(button.contentBounds()))) << std::hex << to;
+            const DisplayObject& box = *header->box();
+            EXPECT_TRUE(box.mapRectToScene(box.contentBounds()).contains(logoRect)) << std::hex << to;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, HeaderBar, ::testing::Values(QSizeF(390, 844), QSizeF(1180, 820)));

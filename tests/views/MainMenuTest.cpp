@@ -1,25 +1,28 @@
 // The main menu on the app's context: built from the packaged menu file,
 // rows tapped through its list, columns, choices and the menu's side.
+#include "shell/NetworkOverride.h"
 #include "shell/ShellHarness.h"
+#include "views/RightAlignedBrand.h"
 #include "shell/components/OpenDialogs.h"
 #include "shell/components/PointerDriver.h"
+#include "support/WindowPointer.h"
 
 #include "content/AssetSyncEvent.h"
 #include "content/VideoModel.h"
+#include "platform/StageView.h"
+#include "platform/TextField.h"
 #include "shell/APIDataModel.h"
+#include "shell/AlertWindow.h"
 #include "shell/NavigationEvent.h"
-#include "shell/NetworkManager.h"
 #include "shell/SecurityEvent.h"
 #include "views/components/ScrollableList.h"
 #include "views/components/menu/MainMenuItem.h"
 #include "views/components/menu/MainMenuView.h"
 #include "views/components/menu/MainMenuViewEvent.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,37 +35,6 @@ QJsonObject packagedMenu()
     file.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(file.readAll()).object();
 }
-
-// The packaged brand with the menu on the other side.
-class RightAlignedBrand
-{
-public:
-    RightAlignedBrand()
-    {
-        const QDir source(QStringLiteral(QUORB_SOURCE_ASSET_DIR));
-        QDirIterator it(source.filePath("velmora"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString to = _dir.filePath(source.relativeFilePath(from));
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(from, to);
-        }
-        const QString options = _dir.filePath("velmora/res/options.json");
-        QFile file(options);
-        file.open(QIODevice::ReadOnly);
-        QByteArray text = file.readAll();
-        file.close();
-        text.replace(R"("value": "left")", R"("value": "right")");
-        QFile::remove(options);
-        QFile out(options);
-        out.open(QIODevice::WriteOnly);
-        out.write(text);
-    }
-    QString root() const { return _dir.path(); }
-
-private:
-    QTemporaryDir _dir;
-};
 
 class MainMenu : public ::testing::Test
 {
@@ -109,10 +81,6 @@ protected:
         pointer->release(at + QPointF(0, dy));
     }
     static void afterSlideOut() { Clock::instance().advance(MainMenuView::slideMs() + MainMenuView::SWITCH_VIEW_DELAY_IN_MS); }
-    static bool online()
-    {
-        return NetworkManager::getInstance().hasWifi() || NetworkManager::getInstance().hasMobile();
-    }
 
     ShellHarness shell;
     std::unique_ptr<PointerDriver> pointer;
@@ -252,18 +220,28 @@ TEST_F(MainMenu, LogoutRowAsksForTheLogoutAndLeavesTheMenuOpen)
     EXPECT_DOUBLE_EQ(menu().x(), -menu().menuWidth());
 }
 
-TEST_F(MainMenu, GlossaryPageWithoutNetworkShowsTheDashboardInstead)
+TEST_F(MainMenu, GlossaryPageOpensOnlineAndShowsTheDashboardAndAHintWithoutNetwork)
 {
-    open();
-    tap(row("Rentenlexikon"));
-    Clock::instance().advance(2000);
-    tap(row("Altersrente", "app://wiki"));
-    afterSlideOut();
-    const bool connected = online();
-    EXPECT_EQ(shell.get<ViewController>().currentView(),
-              qint32(connected ? N::TARGET_WEBVIEW_WIKI : N::TARGET_DASHBOARD));
-    EXPECT_EQ(menu().currentColumn(), connected ? QString("app://wiki") : MainMenuView::ROOT);
-    EXPECT_EQ(shell.get<APIDataModel>().currentWikiPath(), row("Altersrente", "app://wiki").wikiLink);
+    // Offline first, from the screen the boot left; then online from the
+    // dashboard that the offline choice showed.
+    for (const bool connected : {false, true}) {
+        SCOPED_TRACE(connected ? "online" : "offline");
+        const NetworkOverride network(connected);
+        shell.get<APIDataModel>().setCurrentWikiPath(QString());
+        const qint32 before = shell.get<ViewController>().currentView();
+        EXPECT_NE(before, qint32(N::TARGET_WEBVIEW_WIKI));
+        open();
+        tap(row("Rentenlexikon"));
+        Clock::instance().advance(2000);
+        tap(row("Altersrente", "app://wiki"));
+        afterSlideOut();
+        EXPECT_EQ(shell.get<ViewController>().currentView(),
+                  qint32(connected ? N::TARGET_WEBVIEW_WIKI : N::TARGET_DASHBOARD));
+        EXPECT_EQ(menu().currentColumn(), connected ? QString("app://wiki") : MainMenuView::ROOT);
+        EXPECT_EQ(shell.get<APIDataModel>().currentWikiPath(), row("Altersrente", "app://wiki").wikiLink);
+        EXPECT_EQ(openDialogs<AlertWindow>().size(), connected ? 0 : 1) << "the hint on the missing network";
+        closeAllDialogs();
+    }
 }
 
 TEST_F(MainMenu, MenuWithoutItemsKeepsTheRowsItHas)
@@ -278,16 +256,59 @@ TEST_F(MainMenu, MenuWithoutItemsKeepsTheRowsItHas)
     EXPECT_EQ(menu().column(MainMenuView::ROOT).front()->clickID, MainMenuItem::NO_TARGET);
 }
 
+// The wheel through the window: the packaged menu fits and stays where it
+// is, "Start" whole; a menu three times as long moves a step per notch,
+// stops once its last row shows and goes back no further than its top.
 TEST_F(MainMenu, WheelMovesTheListInsideItsLimits)
 {
-    open();
-    ScrollableList& list = *menu().list();
-    QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
-    wheel.setScenePos(list.mapToScene(QPointF(10, 300)));
-    wheel.setDelta(120);
-    wheel.setOrientation(Qt::Vertical);
-    QApplication::sendEvent(&shell.stage(), &wheel);
-    EXPECT_DOUBLE_EQ(list.content()->y(), 0) << "not above the top";
+    StageView window(&shell.stage());
+    window.resize(1180, 820);
+    window.show();
+    WindowPointer mouse(window);
+    QJsonObject longMenu = packagedMenu();
+    QJsonArray items = longMenu.value("items").toArray();
+    for (const QJsonValue& item : longMenu.value("items").toArray())
+        items.append(item);
+    for (const QJsonValue& item : longMenu.value("items").toArray())
+        items.append(item);
+    longMenu.insert("items", items);
+    const struct
+    {
+        QJsonObject menu;
+        bool fits;
+    } cases[] = {{packagedMenu(), true}, {longMenu, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fits ? "the packaged menu" : "a long menu");
+        shell.get<APIDataModel>().setMenu(c.menu);
+        shell.send(ApplicationEvent(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE, true));
+        open();
+        ScrollableList& list = *menu().list();
+        const QRect shown = mouse.windowRect(list) & mouse.viewportRect();
+        const QPoint over = shown.center();
+        const QRect listWindow = window.mapFromScene(list.sceneBoundingRect()).boundingRect();
+        EXPECT_TRUE(listWindow.contains(mouse.windowRect(*menu().column(MainMenuView::ROOT).front()->textField())));
+
+        mouse.wheel(over, 1);
+        EXPECT_DOUBLE_EQ(list.content()->y(), 0) << "not above the top";
+        mouse.wheel(over, -1);
+        if (c.fits) {
+            EXPECT_DOUBLE_EQ(list.content()->y(), 0) << "a list that fits keeps still";
+            EXPECT_TRUE(
+                listWindow.contains(mouse.windowRect(*menu().column(MainMenuView::ROOT).front()->textField())))
+                << "Start stays whole";
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(list.content()->y(), -ScrollableList::WHEEL_STEP);
+        for (int i = 0; i < 60; ++i)
+            mouse.wheel(over, -1);
+        const MainMenuItem& last = *menu().column(MainMenuView::ROOT).back();
+        EXPECT_LE(mouse.windowRect(*last.textField()).bottom(), listWindow.bottom()) << "the last row shows";
+        EXPECT_GE(mouse.windowRect(*last.textField()).bottom(), listWindow.bottom() - ScrollableList::WHEEL_STEP)
+            << "and the wheel stopped there";
+        for (int i = 0; i < 60; ++i)
+            mouse.wheel(over, 1);
+        EXPECT_DOUBLE_EQ(list.content()->y(), 0) << "back at the top";
+    }
 }
 
 // A window lower than the menu: the wheel brings the last row into view.

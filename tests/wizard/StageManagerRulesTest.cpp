@@ -108,12 +108,40 @@ TEST_F(Registry, RemovingAStagesTweensKeepsOtherStagesAndCallbacks)
 
 TEST_F(Registry, AfterDisposalANewManagerStartsEmpty)
 {
+    // A run that disposes with a group under way and another one waiting.
+    int running = 0, waiting = 0;
+    StageManager::registerObserveableTween(observed(a, "05_vehicles-scrollViewAnimationGroup", "a", 100));
+    StageManager::setObserveableTweenGroupCallback("05_vehicles-scrollViewAnimationGroup", [&] { ++running; });
+    StageManager::registerObserveableTween(observed(b, "03_pet-stageInitAnimationGroup", "b", 100, "03_pet"));
+    StageManager::setObserveableTweenGroupCallback("03_pet-stageInitAnimationGroup", [&] { ++waiting; });
+    StageManager::startTweens("05_vehicles-scrollViewAnimationGroup");
+    Clock::instance().advance(50);
     StageManager& first = StageManager::getInstance();
     EXPECT_FALSE(first.isStageVisitedByBackBtn());
     first.dispose();
     EXPECT_FALSE(StageManager::exists());
-    EXPECT_EQ(StageManager::getInstance().currentStageIndex(), 0);
-    EXPECT_FALSE(StageManager::getInstance().isStageVisitedByBackBtn());
+    Clock::instance().advance(100);
+    EXPECT_EQ(running, 0) << "the running group's callback went with the registry";
+
+    StageManager& next = StageManager::getInstance();
+    EXPECT_EQ(next.currentStageIndex(), 0);
+    EXPECT_FALSE(next.isStageVisitedByBackBtn());
+    EXPECT_TRUE(next.stageRecords().empty());
+    EXPECT_TRUE(next.stagePackages().isEmpty());
+    EXPECT_EQ(next.currentStage(), nullptr);
+    // Neither the waiting group's tween nor its callback is left to start.
+    StageManager::startTweens("03_pet-stageInitAnimationGroup");
+    Clock::instance().advance(200);
+    EXPECT_DOUBLE_EQ(b.x(), 0) << "a tween of the old run started";
+    EXPECT_EQ(waiting, 0);
+    // The new registry works on its own: only the new callback runs.
+    int fresh = 0;
+    StageManager::registerObserveableTween(observed(c, "03_pet-stageInitAnimationGroup", "c", 100, "03_pet"));
+    StageManager::setObserveableTweenGroupCallback("03_pet-stageInitAnimationGroup", [&] { ++fresh; });
+    StageManager::startTweens("03_pet-stageInitAnimationGroup");
+    Clock::instance().advance(150);
+    EXPECT_EQ(fresh, 1);
+    EXPECT_EQ(waiting, 0);
     EXPECT_THROW(StageManager(), ApplicationError);
 }
 

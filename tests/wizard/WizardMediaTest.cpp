@@ -4,6 +4,7 @@
 #include "platform/GpuStageView.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+#include "wizard/Scaler.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/resourceManager/ResourceManagerEvent.h"
 #include "wizard/sound/AmbienceLoop.h"
@@ -64,13 +65,16 @@ protected:
 
 } // namespace
 
-TEST_F(Media, SoundPlayerKeepsTimeOnTheFallbackChannel)
+TEST_F(Media, SoundPlayerKeepsTimeOnTheDeviceOrTheSilentFallback)
 {
-    ASSERT_FALSE(SoundChannel::audioAvailable()) << "the test machine has an audio device";
+    // The same times hold on a machine with an audio device and on one
+    // without, where every channel is the silent one.
     SoundPlayer& player = SoundPlayer::getInstance();
     player.startAmbienceSound();
     player.startAmbienceSound();
     ASSERT_NE(player.ambienceLoop(), nullptr);
+    ASSERT_NE(player.ambienceLoop()->channel(), nullptr);
+    EXPECT_EQ(player.ambienceLoop()->channel()->isSilent(), !SoundChannel::audioAvailable());
     runUntil([] { return false; }, 2100);
     EXPECT_NEAR(player.ambienceLoop()->volume(), 0.09, 1e-9);
     player.ambienceVolToMin();
@@ -133,32 +137,79 @@ TEST_F(Media, LoopsWithoutASoundStaySilentAndCompleteAtOnce)
     EXPECT_EQ(c.id(), 3);
 }
 
-TEST_F(Media, AGeneratedClipPlaysToVideoComplete)
+namespace {
+
+// Runs the event loop for up to `ms` of wall time, until `done`; the
+// wizard's clock stands still meanwhile, so no watchdog can end a clip.
+bool waitWall(const std::function<bool()>& done, qint64 ms)
 {
-    StageVideoTransition clip;
-    renderer->root()->addChild(&clip);
-    bool complete = false;
-    clip.addEventListener(StageVideoTransitionEvent::VIDEO_COMPLETE, [&](const Event&) { complete = true; });
-    clip.play("exitWizard", 0, 1);
-    ASSERT_NE(clip.player(), nullptr);
-    // The clip plays in real time; the start delay and the watchdog run on the clock.
     QElapsedTimer wall;
     wall.start();
-    while (!complete && wall.elapsed() < 20000) {
+    while (!done() && wall.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        Clock::instance().advance(16);
-    }
-    EXPECT_TRUE(complete);
-    clip.reset();
-    renderer->root()->removeChild(&clip);
+    return done();
+}
 
-    bool missing = false;
+// A clip of the package with its start delay passed on the wizard's clock,
+// which then stops.
+class Clip : public Media
+{
+protected:
+    void play(double startDelaySeconds)
+    {
+        StageManager::setUpScaling(1180, 820);
+        clip = renderer->root()->addChild(std::make_unique<StageVideoTransition>());
+        clip->addEventListener(StageVideoTransitionEvent::VIDEO_COMPLETE, [this](const Event&) { ++completes; });
+        clip->play("exitWizard", 0, startDelaySeconds);
+        ASSERT_NE(clip->player(), nullptr);
+        for (qint64 t = 0; t <= qint64(startDelaySeconds * 1000) + 16; t += 16) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            Clock::instance().advance(16);
+        }
+    }
+    StageVideoTransition* clip = nullptr; // the renderer's root owns it
+    int completes = 0;
+};
+
+} // namespace
+
+TEST_F(Clip, AGeneratedClipPlaysToVideoComplete)
+{
+    ASSERT_NO_FATAL_FAILURE(play(1));
+    // Only the decoder can end the clip now: the watchdog waits on the
+    // stopped clock, and a failure would come with no picture.
+    ASSERT_TRUE(waitWall([&] { return completes > 0; }, 20000));
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(clip->player()->hasEnded());
+    ASSERT_TRUE(clip->player()->hasFrame());
+}
+
+TEST_F(Clip, APausedClipWaitsForItsResume)
+{
+    ASSERT_NO_FATAL_FAILURE(play(0));
+    ASSERT_TRUE(waitWall([&] { return clip->player()->hasFrame(); }, 10000));
+    clip->pause();
+    // Twice the clip's length: a clip that kept playing would have ended.
+    waitWall([] { return false; }, 2500);
+    EXPECT_EQ(completes, 0);
+    EXPECT_FALSE(clip->player()->hasEnded());
+    clip->resume();
+    EXPECT_TRUE(waitWall([&] { return completes > 0; }, 30000)) << "the resumed clip did not play to its end";
+    EXPECT_EQ(completes, 1);
+}
+
+TEST_F(Media, AMissingClipCompletesAtOnceAndIgnoresPauseAndResume)
+{
+    int completes = 0;
     StageVideoTransition none;
-    none.addEventListener(StageVideoTransitionEvent::VIDEO_COMPLETE, [&](const Event&) { missing = true; });
+    none.addEventListener(StageVideoTransitionEvent::VIDEO_COMPLETE, [&](const Event&) { ++completes; });
     none.play("09_garden", 0, 1);
-    EXPECT_TRUE(missing); // at once, within the call
+    EXPECT_EQ(completes, 1); // at once, within the call
+    EXPECT_EQ(none.player(), nullptr);
     none.pause();
     none.resume();
+    Clock::instance().advance(5000);
+    EXPECT_EQ(completes, 1);
 }
 
 TEST_F(Media, TheWizardSceneTakesTheOpenGLViewportWhereItCan)

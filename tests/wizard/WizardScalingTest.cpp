@@ -149,7 +149,7 @@ TEST(StageRecords, TransitionColoursAndIndependentCopies)
 
 TEST(WizardFonts, MontserratAndAllanArePackagedAndStylesFollowTheFontScale)
 {
-    ASSERT_TRUE(FontManager::registerFonts());
+    ASSERT_NO_THROW(FontManager::registerFonts());
     EXPECT_TRUE(QFontDatabase::families().contains("Montserrat"));
     EXPECT_TRUE(QFontDatabase::families().contains("Allan"));
     setUp("hi", 1800, 1152); // font scale 1.5

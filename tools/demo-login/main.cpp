@@ -1,4 +1,5 @@
 #include "DemoSession.h"
+#include "ScratchStorage.h"
 
 #include "platform/GuardedApplication.h"
 #include "services/QuorbService.h"
@@ -14,9 +15,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
+#include <QDir>
 #include <QTextStream>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -121,7 +123,7 @@ int main(int argc, char** argv)
     parser.addOption({"user", "Demo login name.", "name", "nwdemo"});
     parser.addOption({"password", "The password (the current one for change-password).", "text", "Sonnenblume#2024"});
     parser.addOption({"new-password", "The new password of change-password.", "text", "Kornblume#2025"});
-    parser.addOption({"storage", "Folder for the user's files (default: a fresh temporary folder).", "dir"});
+    parser.addOption({"storage", "Folder for the user's files (default: a fresh folder in the temporary folder, removed at the end).", "dir"});
     parser.addOption({"step", "One step: register, login, change-password or logout (logout logs in first).", "name"});
     parser.addOption({"additional-income", "With logout: set this additional income before, to change the planning.",
                       "euro"});
@@ -134,8 +136,18 @@ int main(int argc, char** argv)
         out() << "--step needs --storage and one of: " << steps.join(", ") << Qt::endl;
         return 2;
     }
-    QTemporaryDir temporary;
-    const QString storage = parser.isSet("storage") ? parser.value("storage") : temporary.path();
+    // Nothing of a run with --storage lies outside that folder, even when it
+    // is killed; without, its files go to a scratch folder of its own.
+    std::unique_ptr<ScratchStorage> scratch;
+    if (!parser.isSet("storage")) {
+        ScratchStorage::removeAbandoned();
+        scratch = std::make_unique<ScratchStorage>();
+        if (!scratch->isValid()) {
+            out() << "No scratch folder could be made in " << QDir::tempPath() << Qt::endl;
+            return 2;
+        }
+    }
+    const QString storage = scratch ? scratch->path() : parser.value("storage");
     if (!loadBrand()) {
         out() << "The brand resources did not load." << Qt::endl;
         return 2;

@@ -10,6 +10,7 @@
 #include "platform/TextField.h"
 #include "shell/DeviceUtil.h"
 #include "shell/DimensionsUtil.h"
+#include "shell/components/HitArea.h"
 #include "shell/whitelabel/R.h"
 
 #include <QLocale>
@@ -101,6 +102,7 @@ void CalcListBaseItemRenderer::refreshIcon()
 {
     drop(_iconContainer);
     _icon = nullptr;
+    _infoBadge = nullptr;
     if (_data->iconStr.isEmpty())
         return;
     _iconContainer = addChild(std::make_unique<DisplayObject>());
@@ -114,10 +116,15 @@ void CalcListBaseItemRenderer::refreshIcon()
         _iconContainer->setMouseEnabled(false);
         return;
     }
-    DisplayObject* badge = _iconContainer->addChild(getDrawable(QStringLiteral("@drawables/iconCalcInfo")));
+    DisplayObject* badge = _infoBadge =
+        _iconContainer->addChild(getDrawable(QStringLiteral("@drawables/iconCalcInfo")));
     badge->setUniformScale(scale);
     badge->setMouseEnabled(false);
     badge->setPos(std::floor(size - badge->width() / 2), 0);
+    // Icon and badge take no pointer themselves: the button's area lies
+    // under both (the row's units are stage pixels).
+    const QRectF button = QRectF(0, 0, size, size) | QRectF(badge->pos(), QSizeF(badge->width(), badge->height()));
+    _iconContainer->addChildAt(HitArea::covering(button, 1).release(), 0);
     _listeners.listen(*_iconContainer, PointerEvent::CLICK, [this](const Event& e) {
         e.stopPropagation();
         dispatchEvent(CalcSideBarEvent(CalcSideBarEvent::ON_INFO_ICON_CLICK, true, nullptr,

@@ -40,6 +40,8 @@ public:
     TextField* label() const { return _label; }
     TextField* valueLabel() const { return _valueLabel; }
     DisplayObject* iconContainer() const { return _iconContainer; }
+    DisplayObject* icon() const { return _icon; }
+    DisplayObject* infoBadge() const { return _infoBadge; }
     DisplayObject* goDeeperIcon() const { return _goDeeperIcon; }
     IconButton* selectionBtn() const { return _selectionBtn; }
     CalcNumericStepperForBaseItemRenderer* numStepper() const { return _numStepper; }
@@ -85,6 +87,7 @@ protected:
     DisplayObject* _divider = nullptr;
     DisplayObject* _iconContainer = nullptr;
     DisplayObject* _icon = nullptr;
+    DisplayObject* _infoBadge = nullptr;
     TextField* _label = nullptr;
     TextField* _valueLabel = nullptr;
     DisplayObject* _goDeeperIcon = nullptr;

@@ -44,39 +44,45 @@ private:
     QByteArray _data;
 };
 
-// The offset of the naming table, or -1.
-qint64 nameTable(const Bytes& font)
+// The naming table's bytes, read alone: a font file is large, and the
+// table directory says where the table lies. Empty when there is none.
+QByteArray nameTable(QFile& file)
 {
-    if (!font.has(0, 12))
-        return -1;
-    const quint16 tables = font.u16(4);
+    const Bytes header(file.read(12));
+    if (!header.has(0, 12))
+        return {};
+    const quint16 tables = header.u16(4);
+    const Bytes directory(file.read(16 * qint64(tables)));
     for (quint16 i = 0; i < tables; ++i) {
-        const qint64 record = 12 + 16 * qint64(i);
-        if (!font.has(record, 16))
-            return -1;
-        if (font.u32(record) == 0x6E616D65) // "name"
-            return font.u32(record + 8);
+        const qint64 record = 16 * qint64(i);
+        if (!directory.has(record, 16))
+            return {};
+        if (directory.u32(record) != 0x6E616D65) // "name"
+            continue;
+        const qint64 offset = directory.u32(record + 8);
+        const qint64 length = qMin(qint64(directory.u32(record + 12)), file.size() - offset);
+        return length > 0 && file.seek(offset) ? file.read(length) : QByteArray();
     }
-    return -1;
+    return {};
 }
 
 // The English Windows entry of the name id (UTF-16 text), empty when none.
-QString nameOf(const Bytes& font, qint64 table, quint16 nameId)
+QString nameOf(const Bytes& table, quint16 nameId)
 {
-    if (!font.has(table, 6))
+    if (!table.has(0, 6))
         return {};
-    const quint16 count = font.u16(table + 2);
-    const qint64 strings = table + font.u16(table + 4);
+    const quint16 count = table.u16(2);
+    const qint64 strings = table.u16(4);
     for (quint16 i = 0; i < count; ++i) {
-        const qint64 record = table + 6 + 12 * qint64(i);
-        if (!font.has(record, 12))
+        const qint64 record = 6 + 12 * qint64(i);
+        if (!table.has(record, 12))
             return {};
-        if (font.u16(record) != PLATFORM_WINDOWS || font.u16(record + 4) != ENGLISH_US
-            || font.u16(record + 6) != nameId)
+        if (table.u16(record) != PLATFORM_WINDOWS || table.u16(record + 4) != ENGLISH_US
+            || table.u16(record + 6) != nameId)
             continue;
-        const qint64 length = font.u16(record + 8);
-        const qint64 offset = strings + font.u16(record + 10);
-        return font.has(offset, length) ? font.utf16(offset, length) : QString();
+        const qint64 length = table.u16(record + 8);
+        const qint64 offset = strings + table.u16(record + 10);
+        return table.has(offset, length) ? table.utf16(offset, length) : QString();
     }
     return {};
 }
@@ -88,10 +94,7 @@ QString FontStyleName::of(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const Bytes font(file.readAll());
-    const qint64 table = nameTable(font);
-    if (table < 0)
-        return {};
-    const QString typographic = nameOf(font, table, TYPOGRAPHIC_SUBFAMILY);
-    return typographic.isEmpty() ? nameOf(font, table, SUBFAMILY) : typographic;
+    const Bytes table(nameTable(file));
+    const QString typographic = nameOf(table, TYPOGRAPHIC_SUBFAMILY);
+    return typographic.isEmpty() ? nameOf(table, SUBFAMILY) : typographic;
 }

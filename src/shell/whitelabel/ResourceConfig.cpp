@@ -10,9 +10,13 @@ QString ResourceConfig::defaultAssetRoot()
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     if (QCoreApplication::instance()) {
-        const QString packaged = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("assets"));
-        if (QFileInfo(packaged + QLatin1Char('/') + BRAND).isDir())
-            return packaged;
+        const QDir programFolder(QCoreApplication::applicationDirPath());
+        for (const QString& relative : {QStringLiteral("assets"), QStringLiteral(QUORB_INSTALLED_ASSET_DIR)}) {
+            const QString packaged = QDir::cleanPath(programFolder.filePath(relative));
+            if (QFileInfo(packaged + QLatin1Char('/') + BRAND).isDir())
+                return packaged;
+        }
     }
+    // A program of the build tree, which is never installed.
     return QStringLiteral(QUORB_SOURCE_ASSET_DIR);
 }

@@ -21,6 +21,8 @@ public:
     static constexpr std::array<bool, SET_COUNT> PATHS_ALARMS = {true, false, false};
 
     // The folder that holds the brand folder: $QUORB_ASSET_DIR when set, else
-    // "assets" beside the executable when it exists, else the source tree's.
+    // "assets" beside the executable or the installed tree's data folder
+    // (share/quorb/assets beside its bin/) when one exists, else the source
+    // tree's, which the build fills for the programs of the build tree.
     static QString defaultAssetRoot();
 };

@@ -11,6 +11,7 @@
 #include "views/components/MenuLogo.h"
 #include "views/components/menu/MainMenuView.h"
 
+#include <algorithm>
 #include <cmath>
 
 using N = NavigationEvent;
@@ -130,6 +131,34 @@ void HeaderView::setView(qint64 to)
         break;
     }
     placeButton();
+    keepLogoClearOfButton();
+}
+
+// The logo keeps its place unless the button lies over it (the back arrow
+// with its label, a narrow window): then it moves just clear of the button,
+// toward the box's other end, and shrinks about its middle where even the
+// whole room beside the button is too narrow for it.
+void HeaderView::keepLogoClearOfButton()
+{
+    if (!_logo->isVisible())
+        return;
+    const QRectF button = _button->mapRectToParent(_button->contentBounds());
+    const QRectF logo = _logo->mapRectToParent(_logo->contentBounds());
+    if (!logo.intersects(button) || logo.width() <= 0)
+        return;
+    const QRectF box = _box->mapRectToParent(_box->contentBounds());
+    const qreal roomLeft = _alignLeft ? button.right() + _margin : box.left() + _margin;
+    const qreal roomRight = _alignLeft ? box.right() - _margin : button.left() - _margin;
+    const qreal room = roomRight - roomLeft;
+    if (room <= 0) {
+        _logo->setVisible(false);
+        return;
+    }
+    if (logo.width() > room)
+        _logo->setUniformScale(_logo->scaleX() * room / logo.width());
+    const QRectF fitted = _logo->mapRectToParent(_logo->contentBounds());
+    const qreal left = std::clamp(logo.center().x() - fitted.width() / 2, roomLeft, roomRight - fitted.width());
+    _logo->setPos(_logo->x() + left - fitted.left(), _logo->y() + logo.center().y() - fitted.center().y());
 }
 
 void HeaderView::placeLogo(const QString& alignOption)

@@ -45,6 +45,7 @@ private:
     void slideTo(qreal x);
     void onButtonClick();
     void placeLogo(const QString& alignOption);
+    void keepLogoClearOfButton();
 
     bool _smartphone;
     bool _alignLeft;

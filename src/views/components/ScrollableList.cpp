@@ -4,6 +4,7 @@
 #include "platform/PointerEvent.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
+#include "shell/components/HitArea.h"
 #include "views/components/menu/MainMenuItem.h"
 
 #include <QGraphicsScene>
@@ -126,10 +127,25 @@ void ScrollableList::wheelEvent(QGraphicsSceneWheelEvent* event)
     }
     if (_throw)
         _throw->kill();
-    const qreal overlap = std::max<qreal>(0, _content->height() - boundsHeight());
+    const qreal overlap = std::max<qreal>(0, shownContentBottom() - boundsHeight());
     const qreal step = event->delta() / 120.0 * WHEEL_STEP;
     _content->setY(std::clamp(_content->y() + step, -overlap, 0.0));
     event->accept();
+}
+
+// The bottom of what the content shows, in list units: the hit areas it
+// lays behind its parts (the menu's backdrop as high as the stage) take
+// presses but give the wheel nothing to bring into view.
+qreal ScrollableList::shownContentBottom() const
+{
+    QRectF shown;
+    for (QGraphicsItem* child : _content->childItems()) {
+        auto* part = dynamic_cast<DisplayObject*>(child->toGraphicsObject());
+        if (!child->isVisibleTo(_content) || HitArea::isHitArea(*child))
+            continue;
+        shown |= child->mapRectToParent(part ? part->contentBounds() : child->boundingRect());
+    }
+    return shown.isEmpty() ? 0 : _content->mapRectToParent(shown).bottom() - _content->y();
 }
 
 // The pointer left the list: the drag ends as a release, and the object

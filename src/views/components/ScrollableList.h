@@ -22,7 +22,9 @@ class Tween;
 // The limits are measured against the bounds, `height` - `offset` -
 // `negOffset` high: the content's top may range from 0 up to the amount by
 // which the content is taller than the bounds. `negOffset` therefore lets
-// the content be pushed that much further up than its own end.
+// the content be pushed that much further up than its own end. The wheel
+// measures only what the content shows: a content whose visible parts fit
+// the bounds does not move on the wheel.
 class ScrollableList : public DisplayObject
 {
     Q_OBJECT
@@ -74,6 +76,7 @@ private:
     void leaveBounds();
     static MainMenuItem* rowOf(const PointerEvent& event);
     void throwContent(double velocity);
+    qreal shownContentBottom() const;
     bool insideBounds(QPointF listPos) const;
 
     DisplayObject* _content;

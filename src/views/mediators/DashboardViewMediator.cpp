@@ -25,7 +25,11 @@ void DashboardViewMediator::onRegister()
         addViewListener(type, [this](const Event& e) { dispatch(e); });
 
     DashboardView& view = dashboard();
-    addContextListener(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE, [this](const Event&) { onSetupComplete(); });
+    // A set-up that failed after the record was set up shows what did load:
+    // tiles whose package is missing stay locked.
+    for (const QString& type :
+         {ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE, ApplicationEvent::POST_DECRYPTION_SETUP_INCOMPLETE})
+        addContextListener(type, [this](const Event&) { onSetupComplete(); });
     addContextListener(N::SHOW_MAIN_MENU, [&view](const Event&) {
         view.removeListener();
         view.darkenAndBlur();

@@ -19,8 +19,9 @@ using N = NavigationEvent;
 
 void MainMenuViewMediator::onRegister()
 {
-    addContextListener(ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE,
-                       [this](const Event&) { menu().init(inject<APIDataModel>()); });
+    for (const QString& type :
+         {ApplicationEvent::POST_DECRYPTION_SETUP_COMPLETE, ApplicationEvent::POST_DECRYPTION_SETUP_INCOMPLETE})
+        addContextListener(type, [this](const Event&) { menu().init(inject<APIDataModel>()); });
     addContextListener(N::SHOW_MAIN_MENU, [this](const Event&) { slideIn(); });
     addContextListener(N::HIDE_MAIN_MENU, [this](const Event&) { slideOut([this] { _hidden = true; }); });
     addContextListener(N::MENU_ITEM_CLICKED, [this](const Event& e) { onChoice(*e.as<N>()); });

@@ -4,6 +4,7 @@
 #include "shell/ApplicationError.h"
 #include "wizard/FontManager.h"
 #include "wizard/Scaler.h"
+#include "wizard/gui/LegibleText.h"
 #include "wizard/gui/kit/KitButton.h"
 #include "wizard/gui/kit/KitLabel.h"
 #include "wizard/gui/kit/NineSliceImage.h"
@@ -33,10 +34,10 @@ TextField* PopupBase::addLabel(const QString& content, bool isHeadline)
     label->setMultiline(true);
     label->setWordWrap(true);
     label->setWidth(_width - 2 * _margin);
-    if (isHeadline)
-        FontManager::getInstance().setFontsForPopupHeadline(*label);
-    else
-        FontManager::getInstance().setFontsForPopupText(*label);
+    const FontManager& fonts = FontManager::getInstance();
+    label->setTextFormat(
+        LegibleText::grown(fonts.style(isHeadline ? QStringLiteral("PopupHeadline") : QStringLiteral("PopupText")),
+                           textGrowth()));
     label->setText(content);
     addChild(label);
     return label;
@@ -57,15 +58,29 @@ void PopupBase::setPanelHeight(int height)
     _panel->setSize(QSizeF(_width, height));
 }
 
-std::unique_ptr<KitButton> PopupBase::captionButton(const QString& caption)
+double PopupBase::textGrowth()
+{
+    return LegibleText::growthFor(FontManager::getInstance().style(QStringLiteral("PopupText")),
+                                  QSizeF(Scaler::stageWidth(), Scaler::stageHeight()));
+}
+
+std::unique_ptr<KitButton> PopupBase::captionButton(const QString& caption) const
 {
     auto button = std::make_unique<KitButton>();
     FontManager::ButtonFonts fonts;
     FontManager::getInstance().setFontsForNormalBtn(fonts);
-    button->setLabelFormats(fonts.up, fonts.disabled);
+    const double growth = textGrowth();
+    button->setLabelFormats(LegibleText::grown(fonts.up, growth), LegibleText::grown(fonts.disabled, growth));
     button->setPressedLabelAlpha(0.6);
     button->setPadding(0, 0);
     button->setLabel(caption);
+    // A grown caption still fits the panel, half a margin from either side.
+    const qreal room = _width - _margin;
+    const qreal natural = button->naturalSize().width();
+    if (natural > room && room > 0) {
+        const double fit = growth * room / natural;
+        button->setLabelFormats(LegibleText::grown(fonts.up, fit), LegibleText::grown(fonts.disabled, fit));
+    }
     return button;
 }
 

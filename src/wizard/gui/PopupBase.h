@@ -43,7 +43,10 @@ protected:
     qreal buttonRowTop() const;
     void setPanelHeight(int height);
     // A captioned kit button in the normal button style, dimmed while pressed.
-    static std::unique_ptr<KitButton> captionButton(const QString& caption);
+    std::unique_ptr<KitButton> captionButton(const QString& caption) const;
+    // How much the popup's texts grow over the package's styles so that its
+    // text reads as the login forms' body text does on this stage.
+    static double textGrowth();
     // Runs after a slide-out has completed and the popup became invisible.
     virtual void slidOut() = 0;
 

@@ -53,8 +53,8 @@ public:
 
     // Builds a scene from (stage record, configuration, GUI container).
     using SceneFactory = std::function<std::unique_ptr<IStageView>(const StageInitDAO&, const QJsonObject&, SpriteMobile*)>;
-    // The scene of every stage that has no scene class of its own yet: the
-    // stand-in unless another factory is set (an empty one restores it).
+    // When set, it builds every stage's scene in place of the stage's own
+    // scene class; an empty one restores those.
     static void setSceneFactory(SceneFactory factory);
 
 private:

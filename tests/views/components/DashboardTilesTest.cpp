@@ -2,6 +2,7 @@
 // packaged brand.
 #include "shell/components/BrandStageFixture.h"
 
+#include "platform/TextField.h"
 #include "views/components/dashboard/LargeDashboardItem.h"
 #include "views/components/dashboard/SmallDashboardItem.h"
 
@@ -39,6 +40,34 @@ protected:
     static QString plainTitle() { return resources().getString("@strings/dashboardTitleWizard"); }
     static void settle() { Clock::instance().advance(DashboardItem::PROGRESS_TWEEN_MS); }
 };
+
+// The ink columns of the title's upper and lower half, drawn on white.
+std::pair<QPair<int, int>, QPair<int, int>> lineInk(const TextField& title)
+{
+    const QImage picture = title.renderToImage(1.0, Qt::black);
+    QPair<int, int> halves[2] = {{picture.width(), -1}, {picture.width(), -1}};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) > 128) {
+                QPair<int, int>& half = halves[y < picture.height() / 2 ? 0 : 1];
+                half = {std::min(half.first, x), std::max(half.second, x)};
+            }
+    return {halves[0], halves[1]};
+}
+
+// A two-line title centres its shorter line under the longer, as the title
+// style says, also after its text changed.
+TEST_F(DashboardTiles, ATwoLineTitleCentresBothLines)
+{
+    SmallDashboardItem* tile = wizardTile();
+    for (int step = 0; step < 2; ++step) {
+        const auto [upper, lower] = lineInk(*tile->titleText());
+        ASSERT_LT(lower.second - lower.first, upper.second - upper.first - 20) << "the lower line is the shorter";
+        EXPECT_NEAR(lower.first + lower.second, upper.first + upper.second, 4) << step;
+        tile->setDeactivated();
+        tile->setActivated();
+    }
+}
 
 TEST_F(DashboardTiles, SmallTileShowsTheShareInItsTitleAndDarkensWhatIsMissing)
 {

@@ -10,9 +10,35 @@ namespace {
 constexpr qreal W = 600;
 constexpr qreal H = 300;
 
+// The dot sizes are class-wide and a phone carousel changes them: each test
+// leaves them as it found them, however it ends.
+class DotSizes
+{
+public:
+    DotSizes()
+        : _circle(ScrollableStage::CIRCLE_SIZE), _margin(ScrollableStage::ITEM_X_MARGIN),
+          _bottom(ScrollableStage::MARGIN_BOTTOM)
+    {
+    }
+    ~DotSizes()
+    {
+        ScrollableStage::CIRCLE_SIZE = _circle;
+        ScrollableStage::ITEM_X_MARGIN = _margin;
+        ScrollableStage::MARGIN_BOTTOM = _bottom;
+    }
+    DotSizes(const DotSizes&) = delete;
+    DotSizes& operator=(const DotSizes&) = delete;
+
+private:
+    qreal _circle;
+    qreal _margin;
+    qreal _bottom;
+};
+
 class CarouselTest : public BrandStageFixture
 {
 protected:
+    DotSizes dotSizes;
     ScrollableStage* make(bool phone = false)
     {
         carousel = show(std::make_unique<ScrollableStage>(W, H, phone));
@@ -164,9 +190,6 @@ TEST_F(CarouselTest, PhoneDotsSitAboveTheWidthFittedPicture)
     const qreal visible = carousel->visibleHeight() / carousel->scaleY();
     EXPECT_DOUBLE_EQ(carousel->dotsY(), visible - 30);
     EXPECT_DOUBLE_EQ(carousel->dotsWidth(), 5 * 30 + 2 * 8);
-    ScrollableStage::CIRCLE_SIZE = 12;
-    ScrollableStage::ITEM_X_MARGIN = 50;
-    ScrollableStage::MARGIN_BOTTOM = 60;
 }
 
 } // namespace

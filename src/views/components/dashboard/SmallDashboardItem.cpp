@@ -32,9 +32,16 @@ void SmallDashboardItem::showOnly(DisplayObject* icon)
         each->setVisible(each == icon);
 }
 
+// A box that follows its text lays its lines out from the left; fixed at
+// the width of the longest line, the box centres a two-line title's shorter
+// line as the title style says.
 void SmallDashboardItem::centreTitle()
 {
-    _title->setX(-_title->width() / 2);
+    _title->setAutoSize(TextField::AutoSize::Left);
+    const qreal width = _title->width();
+    _title->setAutoSize(TextField::AutoSize::None);
+    _title->setWidth(width);
+    _title->setX(-width / 2);
 }
 
 void SmallDashboardItem::setDeactivated()

@@ -26,6 +26,7 @@ public:
     void showProgress(quint64 progress, quint64 fileCount, bool animate);
 
     QString title() const;
+    TextField* titleText() const { return _title; }
     bool showsIcon() const;
     bool showsStartIcon() const;
     bool showsPauseIcon() const;

@@ -1,13 +1,13 @@
 #include "views/components/menu/MainMenuItem.h"
 
 #include "platform/TextField.h"
+#include "shell/DimensionsUtil.h"
+#include "shell/NavigationEvent.h"
+#include "shell/TextFieldUtil.h"
+#include "shell/components/HitArea.h"
+#include "shell/components/TextStyleFormat.h"
 
 #include <QGraphicsItem>
-#include "shell/DimensionsUtil.h"
-#include "shell/ShapeUtil.h"
-#include "shell/TextFieldUtil.h"
-#include "shell/components/TextStyleFormat.h"
-#include "shell/NavigationEvent.h"
 
 namespace {
 const QString ARROW = QStringLiteral("@drawables/iconArrowNoCircle");
@@ -20,8 +20,16 @@ MainMenuItem::MainMenuItem(int clickID, const QString& wikiLink, int videoLink)
     _text->setMouseEnabled(false);
     // The menu slides and scrolls as a whole: the text is laid out once.
     _text->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    _clickArea = addChild(ShapeUtil::drawRect(ITEM_WIDTH, ITEM_HEIGHT, 0x000000, 0));
+    _clickArea = addChild(std::make_unique<DisplayObject>());
+    placeClickArea(QRectF(0, 0, ITEM_WIDTH, ITEM_HEIGHT));
     setState(DEFAULT_STATE);
+}
+
+// The rows are dp; at a low density a row of ITEM_HEIGHT dp would be too
+// thin to hit with a mouse.
+void MainMenuItem::placeClickArea(const QRectF& dpArea)
+{
+    HitArea::cover(*_clickArea, dpArea, DimensionsUtil::instance().getFactor());
 }
 
 void MainMenuItem::setText(const QString& title)
@@ -68,7 +76,7 @@ void MainMenuItem::showForwardArrow(qreal menuWidth)
     _arrow = addChild(getDrawable(ARROW));
     _arrow->setMouseEnabled(false);
     _arrow->setPos(dpWidth - ARROW_RIGHT_OFFSET, ARROW_LINEHEIGHT_OFFSET);
-    _clickArea->setWidth(std::max<qreal>(1, dpWidth));
+    placeClickArea(QRectF(0, 0, std::max<qreal>(1, dpWidth), ITEM_HEIGHT));
     hasForwardArrow = true;
 }
 
@@ -81,6 +89,9 @@ void MainMenuItem::setBackIndicator(const QString& label)
     _arrow->setMouseEnabled(false);
     _arrow->setRotation(180);
     _arrow->setPos(-25, 32);
+    // The arrow lies left of the row's area: a press on it leads back too.
+    const QRectF arrow = _arrow->mapRectToParent(_arrow->contentBounds());
+    placeClickArea(QRectF(0, 0, ITEM_WIDTH, ITEM_HEIGHT) | arrow);
     backEntity = true;
     setState(ON_TAP_STATE);
 }

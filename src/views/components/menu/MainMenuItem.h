@@ -67,6 +67,8 @@ public:
     DisplayObject* clickArea() const { return _clickArea; }
 
 private:
+    void placeClickArea(const QRectF& dpArea);
+
     TextField* _text;
     DisplayObject* _clickArea;
     DisplayObject* _arrow = nullptr;

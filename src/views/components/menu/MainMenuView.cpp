@@ -10,6 +10,7 @@
 #include "shell/NavigationEvent.h"
 #include "shell/ShapeUtil.h"
 #include "shell/TextFieldUtil.h"
+#include "shell/components/HitArea.h"
 #include "shell/components/TextStyleFormat.h"
 #include "views/components/ScrollableList.h"
 #include "views/components/menu/MainMenuItem.h"
@@ -40,11 +41,14 @@ bool MainMenuView::alignedLeft() const
 
 void MainMenuView::init(const APIDataModel& apiDataModel)
 {
-    const QJsonValue items = apiDataModel.menu().value(QStringLiteral("items"));
+    QJsonValue items = apiDataModel.menu().value(QStringLiteral("items"));
     if (!items.isArray()) {
-        // The rows of the last good menu stay.
+        // The rows of the last good menu stay; without any, the user still
+        // needs a way back to the dashboard, to the password and out.
         Debug::error(this, QStringLiteral("The menu has no list of items; the menu is left as it was."));
-        return;
+        if (!_items.empty())
+            return;
+        items = essentialItems();
     }
     discard();
     _width = 1;
@@ -61,6 +65,7 @@ void MainMenuView::init(const APIDataModel& apiDataModel)
     // Presses between and below the rows drag the list as well.
     auto backdrop = ShapeUtil::drawRect(_width, stageHeight, 0x000000, 0);
     backdrop->setPos(0, -1);
+    HitArea::mark(*backdrop);
     scrolled->addChildAt(backdrop.release(), 0);
 
     auto version = TextFieldUtil::getSingleLineTextField();
@@ -78,6 +83,17 @@ void MainMenuView::init(const APIDataModel& apiDataModel)
     layout();
     if (!column(ROOT).empty())
         column(ROOT).front()->setState(MainMenuItem::ACTIVE_STATE);
+}
+
+QJsonArray MainMenuView::essentialItems() const
+{
+    QJsonArray items;
+    for (const auto& [label, uri] : {std::pair{"@strings/mainMenuTitleDashboard", "app://start"},
+                                     std::pair{"@strings/mainMenuTitlePasswordChange", "app://password/change"},
+                                     std::pair{"@strings/mainMenuTitleLogout", "app://logout"}})
+        items.append(QJsonObject{{QStringLiteral("label"), getString(QString::fromLatin1(label))},
+                                 {QStringLiteral("uri"), QString::fromLatin1(uri)}});
+    return items;
 }
 
 void MainMenuView::discard()

@@ -43,7 +43,8 @@ public:
     explicit MainMenuView(bool smartphone);
 
     // Builds the menu anew from apiDataModel.menu(). A menu without a list
-    // of items is logged and leaves the rows as they were.
+    // of items is logged and leaves the rows as they were, or, when there
+    // are none yet, builds the essential rows.
     void init(const APIDataModel& apiDataModel);
     // Width of the background once built.
     qreal menuWidth() const { return _width; }
@@ -75,6 +76,8 @@ public:
 
 private:
     void discard();
+    // Start, the password change and the logout, for a session without a menu file.
+    QJsonArray essentialItems() const;
     void makeColumn(const QString& key, const QJsonArray& nodes, const QString& backLabel);
     void applyLink(MainMenuItem& row, const QString& uri) const;
     void moveColumn(const QString& key, qreal toX, bool fadeIn);
