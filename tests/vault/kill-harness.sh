@@ -5,15 +5,22 @@
 # kill a new process boots on what is left, and the old or the new password
 # must log in with the record and the old or the new progress.
 #
-#   kill-harness.sh TOOL SHIM
+#   kill-harness.sh TOOL SHIM SCENARIO [SHARD SHARDS]
+# SCENARIO is one of register, reregister, change-online, change-offline and
+# logout. With SHARD and SHARDS (1 <= SHARD <= SHARDS) the run takes only
+# the write points n with n = SHARD modulo SHARDS, so that several processes
+# can share one scenario's points.
 # QUORB_PRELOAD_FIRST, when set, is preloaded before the shim (the sanitizer
 # runtime of a sanitizer build, which must come first).
-# prints "N write points, 0 lost" and exits 0 when nothing was lost. A login
+# prints "SCENARIO: N write points, 0 lost" and exits 0 when nothing was lost. A login
 # that ends with an error (a crash or a sanitizer report at exit included)
 # counts as a loss, with its exit status in the report.
 set -u
 TOOL=$1
 SHIM=$2
+SCENARIO=$3
+SHARD=${4:-1}
+SHARDS=${5:-1}
 export QT_QPA_PLATFORM=offscreen
 OLD='Sonnenblume#2024'
 NEW='Kornblume#2025'
@@ -23,11 +30,14 @@ trap 'rm -rf "$WORK"' EXIT
 demo() { "$TOOL" --online "$@" 2>/dev/null; }
 
 # Runs the tool in folder $1 and kills it before its write $2; answers 137
-# when it was killed. The subshell keeps the shell's notice of the kill quiet.
+# when it was killed. The shell's notice of the kill goes nowhere.
 killed_run() {
     local dir=$1 n=$2
     shift 2
-    (LD_PRELOAD=${QUORB_PRELOAD_FIRST:+$QUORB_PRELOAD_FIRST:}$SHIM QUORB_KILL_DIR=$dir QUORB_KILL_AT=$n "$TOOL" --storage "$dir" "$@" >/dev/null 2>&1) 2>/dev/null
+    {
+        LD_PRELOAD=${QUORB_PRELOAD_FIRST:+$QUORB_PRELOAD_FIRST:}$SHIM QUORB_KILL_DIR=$dir QUORB_KILL_AT=$n "$TOOL" --storage "$dir" "$@" >/dev/null 2>&1 &
+        wait $!
+    } 2>/dev/null
 }
 
 # The progress a login in folder $1 with password $2 brings back ("no" or
@@ -44,10 +54,11 @@ progress_after_login() {
 # scenario NAME BASE ALLOWED_OLD ALLOWED_NEW ACTION...
 # BASE is a folder to copy before each run; ALLOWED_* are |-separated
 # progress answers that count as kept for each password ("-" for none).
+# Prints "NAME: N write points, M lost".
 scenario() {
     local name=$1 base=$2 allowedOld=$3 allowedNew=$4
     shift 4
-    local points=0 lost=0 n=1
+    local points=0 lost=0 n=$SHARD
     while :; do
         local dir="$WORK/$name-$n"
         rm -rf "$dir"
@@ -74,9 +85,12 @@ scenario() {
             echo "$name: write point $n lost the user's data (old password: $answerOld; new: $answerNew)" >&2
         fi
         rm -rf "$dir"
-        n=$((n + 1))
+        n=$((n + SHARDS))
     done
-    echo "$points $lost" > "$WORK/$name.result"
+    echo "$name: $points write points, $lost lost"
+    # The first shard holds the first write point of every scenario.
+    [ "$SHARD" -gt 1 ] || [ "$points" -gt 0 ] || fail "scenario $name reached no write point"
+    [ "$lost" -eq 0 ]
 }
 
 fail() { echo "harness set-up failed: $*" >&2; exit 2; }
@@ -103,22 +117,13 @@ P2=$(reference logout "$OLD" --online --step logout --password "$OLD" --addition
 [ "$(reference change "$NEW" --online --step change-password --password "$OLD" --new-password "$NEW")" = "$P1" ] \
     || fail "the password change did not keep the planning"
 
-scenario register "$WORK/empty" - "no" --online --step register --password "$NEW" &
-scenario reregister "$WORK/registered" "$P1" "no" --online --step register --password "$NEW" &
-scenario change-online "$WORK/registered" "$P1" "$P1" --online --step change-password --password "$OLD" --new-password "$NEW" &
-scenario change-offline "$WORK/registered" "$P1" "$P1" --offline --step change-password --password "$OLD" --new-password "$NEW" &
-scenario logout "$WORK/registered" "$P1|$P2" - --online --step logout --password "$OLD" --additional-income 500 &
-wait
-
-total=0
-lost=0
-for name in register reregister change-online change-offline logout; do
-    [ -f "$WORK/$name.result" ] || fail "scenario $name did not finish"
-    read -r points missing < "$WORK/$name.result"
-    echo "$name: $points write points, $missing lost"
-    [ "$points" -gt 0 ] || fail "scenario $name reached no write point"
-    total=$((total + points))
-    lost=$((lost + missing))
-done
-echo "$total write points, $lost lost"
-[ "$lost" -eq 0 ]
+case $SCENARIO in
+register) scenario register "$WORK/empty" - "no" --online --step register --password "$NEW" ;;
+reregister) scenario reregister "$WORK/registered" "$P1" "no" --online --step register --password "$NEW" ;;
+change-online)
+    scenario change-online "$WORK/registered" "$P1" "$P1" --online --step change-password --password "$OLD" --new-password "$NEW" ;;
+change-offline)
+    scenario change-offline "$WORK/registered" "$P1" "$P1" --offline --step change-password --password "$OLD" --new-password "$NEW" ;;
+logout) scenario logout "$WORK/registered" "$P1|$P2" - --online --step logout --password "$OLD" --additional-income 500 ;;
+*) fail "unknown scenario $SCENARIO" ;;
+esac

@@ -181,13 +181,15 @@ TEST_F(Clip, AGeneratedClipPlaysToVideoComplete)
     ASSERT_TRUE(waitWall([&] { return completes > 0; }, 20000));
     EXPECT_EQ(completes, 1);
     EXPECT_TRUE(clip->player()->hasEnded());
-    ASSERT_TRUE(clip->player()->hasFrame());
+    ASSERT_GT(clip->player()->framesShown(), 0);
 }
 
 TEST_F(Clip, APausedClipWaitsForItsResume)
 {
     ASSERT_NO_FATAL_FAILURE(play(0));
-    ASSERT_TRUE(waitWall([&] { return clip->player()->hasFrame(); }, 10000));
+    // Paused once it plays: the media backend can stall a pipeline paused
+    // while it is still being opened, and then only the watchdog ends it.
+    ASSERT_TRUE(waitWall([&] { return clip->player()->framesShown() > 1; }, 10000));
     clip->pause();
     // Twice the clip's length: a clip that kept playing would have ended.
     waitWall([] { return false; }, 2500);

@@ -14,6 +14,7 @@ VideoPlayerMobile::VideoPlayerMobile(const QString& file, quint32 color, QSizeF 
     setMouseEnabled(false);
     _player->showPictures([this](const QImage& image) {
         _frame = image;
+        ++_framesShown;
         update();
     });
     _player->setSource(file);

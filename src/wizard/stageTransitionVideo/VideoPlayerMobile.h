@@ -27,7 +27,9 @@ public:
     void pause();
     void resume();
     bool hasEnded() const { return _ended; }
-    bool hasFrame() const { return !_frame.isNull(); }
+    // Pictures received so far; the first comes while the clip is still
+    // being opened, the later ones only while it plays.
+    int framesShown() const { return _framesShown; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -42,6 +44,7 @@ private:
     QSizeF _quadSize;
     QRectF _videoArea;
     QImage _frame;
+    int _framesShown = 0;
     Clock* _clock;
     Clock::CallId _startCall = 0;
     Clock::CallId _watchdog = 0;
