@@ -38,15 +38,18 @@ public:
     {
         return object.isVisible() && viewportRect().contains(windowRect(object));
     }
-    // Where the object's drawing and its visible children lie in the window;
-    // empty when no view in this window shows its stage.
+    // The window pixels that the object's drawing and its visible children
+    // cover (an object that ends at the window's edge ends on its last
+    // pixel); empty when no view in this window shows its stage.
     QRect windowRect(const DisplayObject& object) const
     {
         const QGraphicsView* view = viewOf(object.scene());
         if (!view)
             return {};
-        const QRect inView = view->mapFromScene(object.mapRectToScene(object.contentBounds())).boundingRect();
-        return inView.translated(offsetOf(*view));
+        const QRectF inView = view->viewportTransform().mapRect(object.mapRectToScene(object.contentBounds()));
+        const QRect covered(QPoint(qRound(inView.left()), qRound(inView.top())),
+                            QPoint(qRound(inView.right()) - 1, qRound(inView.bottom()) - 1));
+        return covered.translated(offsetOf(*view));
     }
     // A point of a stage shown in this window, in window pixels.
     std::optional<QPoint> windowPoint(const QGraphicsScene& stage, QPointF stagePoint) const

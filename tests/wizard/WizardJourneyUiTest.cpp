@@ -415,7 +415,10 @@ protected:
         EXPECT_LT(tabs.top(), total.top());
         EXPECT_GT(tabs.width(), tabs.height());
         EXPECT_GT(total.width(), total.height());
-        EXPECT_TRUE(pointer->viewportRect().contains(total)) << "the total row shows whole";
+        const QRect shown = pointer->viewportRect();
+        EXPECT_TRUE(shown.contains(total)) << "the total row shows whole: " << total.x() << "," << total.y() << " "
+                                           << total.width() << "x" << total.height() << " in " << shown.width()
+                                           << "x" << shown.height();
         if (DeviceUtil::hasSmartphoneDisplay()) {
             EXPECT_GT(window->height(), window->width()) << "the phone turned upright for the panel";
         }

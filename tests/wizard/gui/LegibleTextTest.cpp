@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include "platform/TextField.h"
+#include "shell/DimensionsUtil.h"
 #include "wizard/gui/GUI.h"
 #include "wizard/gui/LegibleText.h"
 #include "wizard/stageComponents/FamilyStageGUI.h"
@@ -38,14 +39,16 @@ QRectF onStage(const QGraphicsItem& item)
 } // namespace
 
 // A phone draws the wizard with the small asset package, whose fonts are
-// half the size, on a landscape stage of a phone's size: every caption of
-// every control layer still reads as the login forms' body text there, and
-// its control has grown around it.
+// half the size, on a landscape stage of a phone's size; a tablet with the
+// large one on its own stage: every caption of every control layer still
+// reads as the login forms' body text there, and its control has grown
+// around it.
 TEST(LegibleControls, EveryCaptionOfTheControlLayersIsAtLeastTheFormsBodyTextAndStaysInItsControl)
 {
-    const QSizeF phone(844, 390);
-    GuiFixture gui(phone, QStringLiteral("lo"));
-    const int body = LegibleText::minimumPixelSize(phone);
+    const bool phone = DimensionsUtil::isPhoneBuild();
+    const QSizeF stage = phone ? QSizeF(844, 390) : QSizeF(1180, 820);
+    GuiFixture gui(stage, phone ? QStringLiteral("lo") : QStringLiteral("hi"));
+    const int body = LegibleText::minimumPixelSize(stage);
     ASSERT_GE(body, 14);
 
     auto housing = std::make_shared<StageInitDAO>();
