@@ -48,8 +48,12 @@ void TextField::setFieldType(Type type)
     update();
 }
 
+// A box that followed its text keeps the size it had then: that size is
+// laid out before the box stops following.
 void TextField::setAutoSize(AutoSize autoSize)
 {
+    if (_autoSize == AutoSize::Left)
+        ensureLaidOut();
     _autoSize = autoSize;
     relayout();
 }
@@ -62,6 +66,8 @@ void TextField::setMultiline(bool multiline)
 
 void TextField::setWordWrap(bool wrap)
 {
+    if (_autoSize == AutoSize::Left)
+        ensureLaidOut();
     _wordWrap = wrap;
     relayout();
 }
@@ -74,11 +80,13 @@ void TextField::setDisplayAsPassword(bool password)
 
 qreal TextField::textWidth() const
 {
+    ensureLaidOut();
     return _textSize.width();
 }
 
 qreal TextField::textHeight() const
 {
+    ensureLaidOut();
     return _textSize.height();
 }
 
@@ -103,6 +111,7 @@ void TextField::setHeight(qreal height)
 
 QRectF TextField::boundingRect() const
 {
+    ensureLaidOut();
     return QRectF(QPointF(0, 0), _box);
 }
 
@@ -133,9 +142,19 @@ std::unique_ptr<QTextLayout> TextField::layout() const
     return layout;
 }
 
+// The bounds are about to change: the scene learns it now (still seeing the
+// bounds laid out last), the layout is made when next asked for.
 void TextField::relayout()
 {
-    prepareGeometryChange();
+    geometryChanged();
+    _stale = true;
+}
+
+void TextField::ensureLaidOut() const
+{
+    if (!_stale)
+        return;
+    _stale = false;
     _lines = layout();
     qreal w = 0;
     qreal h = 0;
@@ -152,8 +171,6 @@ void TextField::relayout()
             _box.setWidth(_textSize.width() + 2 * GUTTER);
         _box.setHeight(std::max(_textSize.height(), _text.isEmpty() ? lineHeight : 0.0) + 2 * GUTTER);
     }
-    geometryChanged();
-    update();
 }
 
 void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -167,6 +184,7 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     const int begin = selectionBeginIndex();
     const int end = selectionEndIndex();
     QList<QTextLayout::FormatRange> selection;
+    ensureLaidOut();
     if (hasFocus() && end > begin) {
         QTextLayout::FormatRange range;
         range.start = begin;
@@ -183,6 +201,7 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
 int TextField::indexAt(const QPointF& point) const
 {
     const QPointF local = point - QPointF(GUTTER, GUTTER);
+    ensureLaidOut();
     for (int i = 0; i < _lines->lineCount(); ++i) {
         const QTextLine line = _lines->lineAt(i);
         if (local.y() < line.y() + line.height() || i == _lines->lineCount() - 1)

@@ -87,6 +87,7 @@ private:
     QString shownText() const;
     std::unique_ptr<QTextLayout> layout() const;
     void relayout();
+    void ensureLaidOut() const;
     int indexAt(const QPointF& point) const;
     void replaceSelection(const QString& text);
     bool editKey(QKeyEvent* event);
@@ -101,11 +102,14 @@ private:
     bool _selectable = true;
     bool _embedFonts = false;
     bool _password = false;
-    QSizeF _box{100, 100};
-    QSizeF _textSize;
-    // The text laid out in its box, made again on every change of text,
-    // format or box, so that painting a frame shapes no text.
-    std::unique_ptr<QTextLayout> _lines;
+    // The box and the text laid out in it follow a change of text, format
+    // or box when they are next asked for (the bounds, the text size, a
+    // paint), so that building a field, setter after setter, shapes its
+    // text once, and painting a frame shapes none.
+    mutable QSizeF _box{100, 100};
+    mutable QSizeF _textSize;
+    mutable std::unique_ptr<QTextLayout> _lines;
+    mutable bool _stale = true;
     int _anchor = 0;
     int _caret = 0;
 };

@@ -36,10 +36,8 @@ void ViewController::init()
     if (!_root || !_root->stage())
         throw std::logic_error("ViewController needs the context's root view on the stage");
 
-    const ScreenSetup setup{*_root->stage(), _smartphone};
     _viewContainer = _root->addChild(std::make_unique<DisplayObject>());
     indexScreens(context.screenTable());
-    createBars(context.screenTable(), setup);
     _overlayContainer = _root->addChild(std::make_unique<DisplayObject>());
 
     _listeners.listen(_bus, NavigationEvent::SWITCH_VIEW,
@@ -83,11 +81,17 @@ DisplayObject* ViewController::viewOf(quint32 targetId)
     return view;
 }
 
-// The bars stand on the root above the screen container.
-void ViewController::createBars(const ScreenTable& table, const ScreenSetup& setup)
+// The bars stand on the root between the screen container and the panels.
+// Made once; a bar made after the first switch takes the current screen
+// from currentView() as it registers.
+void ViewController::createBars()
 {
-    for (const ScreenTable::Factory& create : table.bars())
-        _root->addChild(create(setup));
+    if (_barsMade || !_overlayContainer)
+        return;
+    _barsMade = true;
+    const ScreenSetup setup{stage(), _smartphone};
+    for (const ScreenTable::Factory& create : _screenTable->bars())
+        _root->addChildAt(create(setup).release(), _root->getChildIndex(_overlayContainer));
 }
 
 // The panels lie in a container above the screens and the bars. Made once,
@@ -132,6 +136,10 @@ void ViewController::showView(quint32 id, bool saveHistory)
         Clock::instance().delayedCall(WIZARD_ROTATED_DELAY_MS, [this] { sendStageRotated(); }, &_timerContext);
     }
     callViewChange(id, saveHistory);
+    // A switch away from the first screen before its frame came needs the
+    // bars now; made after the switch, they take the screen it shows.
+    if (_afterFirstScreen)
+        _afterFirstScreen->runNow();
 }
 
 void ViewController::callViewChange(quint32 id, bool saveHistory)
@@ -174,10 +182,14 @@ void ViewController::onBootComplete()
     }
     const bool registered = _injector.get<CredentialsModel>().initialized();
     showView(registered ? NavigationEvent::TARGET_LOGIN : NavigationEvent::TARGET_AUTH_USER);
-    // No panel can be opened from the first screen: the panels, much to
-    // build, wait until that screen has been drawn.
-    if (!_overlaysMade && !_afterFirstScreen)
-        _afterFirstScreen = std::make_unique<AfterFramePaint>(stage(), [this] { createOverlays(); });
+    // The first screen shows no bar (the header is hidden on the login and
+    // invite screens, the menu lies off the stage) and opens no panel: bars
+    // and panels, much to build, wait until that screen has been drawn.
+    if (!_afterFirstScreen)
+        _afterFirstScreen = std::make_unique<AfterFramePaint>(stage(), [this] {
+            createBars();
+            createOverlays();
+        });
 }
 
 void ViewController::turnLandscape()

@@ -18,9 +18,10 @@ struct ScreenSetup;
 class Stage;
 
 // Owns every screen, bar and slide-in panel of the context's screen table,
-// kept by target id (bars need none). The bars are created in init(), the
-// panels once the first screen has been drawn (or when one is asked for
-// earlier), each screen once when it is first shown or asked for, so a start
+// kept by target id (bars need none). The bars and the panels are created
+// once the first screen has been drawn, or at a switch before that (a panel
+// also when one is asked for earlier), each screen once when it is first
+// shown or asked for, so a start
 // makes only the screen it shows before its first frame. One screen at a time stands in the screen container; a
 // switch pushes the one it replaces onto the history, "goBack" pops it. The
 // panels slide in over the current screen without touching either.
@@ -46,8 +47,8 @@ public:
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;
 
-    // Creates the bars and starts listening. Called once, after the brand's
-    // resources have loaded.
+    // Makes the screen and panel containers and starts listening. Called
+    // once, after the brand's resources have loaded.
     void init();
 
     // The screen shown, -1 before the first switch.
@@ -67,7 +68,7 @@ public:
 
 private:
     void indexScreens(const ScreenTable& table);
-    void createBars(const ScreenTable& table, const ScreenSetup& setup);
+    void createBars();
     void createOverlays();
 
     void onSwitchView(const NavigationEvent& event);
@@ -94,6 +95,7 @@ private:
     QHash<quint32, DisplayObject*> _panels;
     DisplayObject* _viewContainer = nullptr;
     DisplayObject* _overlayContainer = nullptr;
+    bool _barsMade = false;
     bool _overlaysMade = false;
     std::unique_ptr<AfterFramePaint> _afterFirstScreen;
     std::vector<qint32> _viewStack;

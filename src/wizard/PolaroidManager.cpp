@@ -15,6 +15,7 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 namespace {
@@ -151,7 +152,8 @@ QImage PolaroidManager::viewSnapshot() const
 {
     GpuRenderer* renderer = GpuRenderer::current();
     const QImage stage = renderer ? renderer->snapshot() : QImage(Scaler::stageWidth(), Scaler::stageHeight(), QImage::Format_ARGB32_Premultiplied);
-    return stage.copy(Scaler::VIEW_LEFT(), Scaler::VIEW_TOP(), Scaler::VIEW_WIDTH(), Scaler::VIEW_HEIGHT());
+    const QRect view(Scaler::VIEW_LEFT(), Scaler::VIEW_TOP(), Scaler::VIEW_WIDTH(), Scaler::VIEW_HEIGHT());
+    return view == stage.rect() ? stage : stage.copy(view);
 }
 
 void PolaroidManager::takePicture(quint32 price)
@@ -217,6 +219,12 @@ void PolaroidManager::shrinkPhoto()
     delete _image.data();
     coverScene(false);
     const QPointF centre(Scaler::centerX(), Scaler::centerY());
+    // The kept copy is made on a worker while the photo moves: smoothing the
+    // whole view down is several milliseconds the last frame need not take.
+    const QSize kept(std::max(1, Scaler::truncate(_current.width() * POLAROID_SCALE_FAC)),
+                     std::max(1, Scaler::truncate(_current.height() * POLAROID_SCALE_FAC)));
+    _kept = QtConcurrent::run(
+        [picture = _current, kept] { return picture.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
     // Shrinking and turning, it is drawn from copies made ahead at sizes
     // near the one shown.
     auto* picture = new MipImage(_current);
@@ -238,9 +246,8 @@ void PolaroidManager::shrinkPhoto()
 
 void PolaroidManager::keepPhoto()
 {
-    const QSize size(std::max(1, Scaler::truncate(_current.width() * POLAROID_SCALE_FAC)),
-                     std::max(1, Scaler::truncate(_current.height() * POLAROID_SCALE_FAC)));
-    _collection << _current.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    _collection << _kept.result();
+    _kept = {};
     _photoShadow->setVisible(false);
     delete _photo.data();
     _current = QImage();

@@ -3,6 +3,7 @@
 #include "platform/EventDispatcher.h"
 #include "wizard/SingletonGuard.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -62,6 +63,7 @@ private:
 
     QList<QImage> _collection;
     QImage _current;
+    QFuture<QImage> _kept; // the collection's copy of the current picture, on its way
     // Made once per visit: the flash, the badge disc and its shadow, the
     // photo shadow (on the stage from the start, so below all the rest).
     QPointer<DisplayObject> _flash, _disc, _discShadow;

@@ -86,6 +86,54 @@ TEST(TextField, ParagraphWrapsAtItsWidthAndGrowsDownwards)
     EXPECT_LT(paragraph.height(), oneLine);
 }
 
+// Setters in a row end in the box and text size that asking for the size
+// after every one of them gives: a box that followed its text keeps the
+// size it had when it stops following.
+TEST(TextField, SettersInARowEndAsIfTheSizeWereAskedForAfterEach)
+{
+    using Step = std::function<void(TextField&)>;
+    const auto text = [](const char* t) { return Step([t](TextField& f) { f.setText(QString::fromUtf8(t)); }); };
+    const auto autoSize = [](TextField::AutoSize a) { return Step([a](TextField& f) { f.setAutoSize(a); }); };
+    const auto wrap = [](bool w) { return Step([w](TextField& f) { f.setWordWrap(w); }); };
+    const auto width = [](qreal w) { return Step([w](TextField& f) { f.setWidth(w); }); };
+    const auto height = [](qreal h) { return Step([h](TextField& f) { f.setHeight(h); }); };
+    const auto font = [](int px) { return Step([px](TextField& f) { f.setTextFormat(format(px)); }); };
+    const Step multiline = [](TextField& f) { f.setMultiline(true); };
+    const auto left = TextField::AutoSize::Left;
+    const auto none = TextField::AutoSize::None;
+    const struct
+    {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"stops following, then a shorter text",
+         {font(20), autoSize(left), text("Zukunftsplaner"), autoSize(none), text("Ja")}},
+        {"starts wrapping at the followed width",
+         {font(16), autoSize(left), text("Ihre Rentenlücke schließen"), wrap(true),
+          text("Ihre Rentenlücke schließen Sie mit einer Entgeltumwandlung.")}},
+        {"a set width gives way to the text", {width(300), height(10), autoSize(left), text("abc"), font(30)}},
+        {"a wrapping paragraph grows downwards",
+         {font(16), wrap(true), multiline, autoSize(left), width(120),
+          text("Ihre Rentenlücke schließen Sie mit einer Entgeltumwandlung."), width(400)}},
+        {"stops wrapping, then stops following",
+         {font(16), wrap(true), autoSize(left), width(90), text("Netto-Rente im Alter"), wrap(false),
+          autoSize(none), width(500)}},
+        {"an emptied field keeps one line", {font(18), autoSize(left), text("x"), text("")}},
+    };
+    for (const auto& c : cases) {
+        TextField built;
+        TextField asked;
+        for (const Step& step : c.steps) {
+            step(built);
+            step(asked);
+            (void)asked.boundingRect();
+        }
+        EXPECT_EQ(built.boundingRect(), asked.boundingRect()) << c.name;
+        EXPECT_EQ(QSizeF(built.textWidth(), built.textHeight()), QSizeF(asked.textWidth(), asked.textHeight()))
+            << c.name;
+    }
+}
+
 TEST(TextField, WidthSetsTheBoxNotTheScale)
 {
     TextField field;

@@ -11,6 +11,8 @@
 #include "shell/ViewController.h"
 
 #include "views/DashboardView.h"
+#include "views/components/HeaderView.h"
+#include "views/components/menu/MainMenuView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,6 +40,19 @@ protected:
         shell->record(N::STAGE_ROTATED_LANDSCAPE_WIZARD);
         shell->send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
     }
+    // The boot ended on a phone stage that a shown window draws.
+    void startShown()
+    {
+        window.reset();
+        shell.reset();
+        shell = std::make_unique<ShellHarness>(PHONE);
+        window = std::make_unique<StageView>(&shell->stage());
+        window->resize(PHONE.toSize());
+        window->show();
+        shell->injector().mapValue(std::make_shared<ViewController>(shell->injector(), true));
+        controller().init();
+        shell->send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+    }
     ViewController& controller() const { return shell->get<ViewController>(); }
     void switchTo(quint32 to, const QString& referral = QString()) { shell->send(N::switchTo(to, referral)); }
     void goBack() { shell->send(N(N::GO_BACK)); }
@@ -57,6 +72,7 @@ protected:
     int rotations() const { return shell->count(N::STAGE_ROTATED_LANDSCAPE_WIZARD); }
 
     std::unique_ptr<ShellHarness> shell;
+    std::unique_ptr<StageView> window;
     DisplayObject* splash = nullptr;
 };
 
@@ -347,19 +363,50 @@ TEST_F(ScreenController, DashboardIsBuiltPortraitOnPhonesAndStageSizedOnTablets)
 
 } // namespace
 
+// The first screen shows no bar: on a shown stage the header and the menu
+// are made once that screen has been drawn, between the screens and the
+// panels, or at once by a switch before that, after which the header shows
+// as the screen switched to wants it.
+TEST_F(ScreenController, BarsAreMadeAfterTheFirstScreensFrameOrAtAnEarlierSwitch)
+{
+    for (const bool switchEarly : {false, true}) {
+        startShown();
+        DisplayObject& root = shell->root();
+        const auto header = [&root]() -> HeaderView* {
+            for (int i = 0; i < root.numChildren(); ++i)
+                if (auto* found = dynamic_cast<HeaderView*>(root.getChildAt(i)))
+                    return found;
+            return nullptr;
+        };
+        EXPECT_EQ(header(), nullptr) << switchEarly;
+        if (switchEarly) {
+            switchTo(N::TARGET_DASHBOARD);
+            ASSERT_NE(header(), nullptr);
+            EXPECT_TRUE(header()->isVisible()) << "the header shows on the dashboard";
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (!header() && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_NE(header(), nullptr) << switchEarly;
+        EXPECT_EQ(header()->isVisible(), switchEarly);
+        const int at = root.getChildIndex(header());
+        EXPECT_NE(dynamic_cast<MainMenuView*>(root.getChildAt(at - 1)), nullptr) << switchEarly;
+        EXPECT_EQ(root.getChildAt(at - 2)->parentObject(), &root);
+        EXPECT_EQ(shown(switchEarly ? N::TARGET_DASHBOARD : N::TARGET_AUTH_USER)->parentObject(),
+                  root.getChildAt(at - 2))
+            << "the screens stand beneath the bars";
+        EXPECT_EQ(controller().viewOf(N::TARGET_CALCULATOR_OVERLAY)->parentObject(), root.getChildAt(at + 1))
+            << "the panels stand above them";
+    }
+}
+
 // The panels cannot be reached from the first screen: on a shown stage they
 // are made once that screen has been drawn, or at once when asked for.
 TEST_F(ScreenController, PanelsAreMadeAfterTheFirstScreensFrameOrWhenAskedFor)
 {
     for (const bool askEarly : {false, true}) {
-        shell.reset();
-        shell = std::make_unique<ShellHarness>(PHONE);
-        StageView window(&shell->stage());
-        window.resize(PHONE.toSize());
-        window.show();
-        shell->injector().mapValue(std::make_shared<ViewController>(shell->injector(), true));
-        controller().init();
-        shell->send(ApplicationEvent(ApplicationEvent::BOOT_COMPLETE, true));
+        startShown();
         const DisplayObject& panels = *shell->root().getChildAt(shell->root().numChildren() - 1);
         EXPECT_EQ(panels.numChildren(), 0) << askEarly;
         if (askEarly) {

@@ -252,6 +252,8 @@ TEST_F(WebViewScreensTest, TheWebViewSlidesAsideWithTheMenuAndBack)
 
 TEST_F(WebViewScreensTest, OnTheWebViewsTheHeadersBackArrowLeadsToTheDashboard)
 {
+    // The header is there from the first screen after the invite form on.
+    harness.send(N::switchTo(N::TARGET_DASHBOARD));
     HeaderView* header = nullptr;
     for (int i = 0; i < harness.root().numChildren() && !header; ++i)
         header = dynamic_cast<HeaderView*>(harness.root().getChildAt(i));

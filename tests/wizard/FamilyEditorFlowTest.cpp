@@ -10,6 +10,9 @@
 #include "wizard/stageComponents/FamilyEditorEvent.h"
 #include "wizard/stageComponents/FamilyMember2D.h"
 
+#include <cmath>
+#include <string>
+
 using namespace wizardtest;
 
 namespace {
@@ -140,6 +143,57 @@ TEST_F(FamilyFlows, TheWalkInNumbersTheYoungestFirstAndGivesEveryAgeItsOwnFracti
     EXPECT_TRUE(figures[3]->editButtonShown());
     EXPECT_FALSE(editor->addPartnerAllowed());
     EXPECT_TRUE(editor->addChildAllowed());
+}
+
+// Neighbours stand closer than a button is wide and a stroller stands in
+// front of the oldest member: whatever the family, once it stands ready every
+// edit button lies clear of the others and of every figure, on the stage.
+TEST_F(FamilyFlows, TheEditButtonsStandApartFromEachOtherAndTheFigures)
+{
+    const std::initializer_list<double> families[] = {
+        {-40},
+        {-40, 1},
+        {-40, 15, 7, 1},
+        {6, 6, 6, 6, 6},
+        {-35, 6, 6, 6, 6, 6},
+        {-40, 1, 1, 0.5, 0, 1.5},
+        {-45, 29, 12, 11, 3, 1},
+        {1, 9, 1, 9, 1},
+    };
+    for (const auto& ages : families) {
+        std::string name;
+        for (double age : ages)
+            name += std::to_string(age) + " ";
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(walkIn(ages));
+        step(1500); // every button has slid in
+        const QRectF stageArea(0, 0, W, H);
+        std::vector<QRectF> bodies, buttons;
+        for (const FamilyMember2D* figure : editor->figures()) {
+            ASSERT_TRUE(figure->editButtonShown());
+            const ButtonExtd* button = figure->editButton();
+            bodies.push_back(figure->mapRectToScene(figure->bodyBounds()));
+            buttons.push_back(button->mapRectToScene(QRectF(QPointF(), button->size())));
+            EXPECT_TRUE(stageArea.contains(buttons.back())) << "off the stage";
+        }
+        ASSERT_EQ(buttons.size(), ages.size());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            for (std::size_t j = 0; j < buttons.size(); ++j) {
+                EXPECT_FALSE(buttons[i].intersects(bodies[j])) << "button " << i << " over figure " << j;
+                if (j != i) {
+                    EXPECT_FALSE(buttons[i].intersects(buttons[j])) << "buttons " << i << " and " << j;
+                }
+            }
+            // Near its own figure: within a button's width of the head, above it.
+            EXPECT_LE(buttons[i].bottom(), bodies[i].top());
+            EXPECT_LT(std::abs(buttons[i].center().x() - bodies[i].center().x()), 1.5 * buttons[i].width() + 20);
+        }
+        editor->dispose();
+        root().takeChild(editor).reset();
+        editor = root().addChild(std::make_unique<FamilyEditor>());
+        for (const QString& type : NOTICES)
+            scope.listen(*editor, type, [this](const Event& e) { notices << e.type(); });
+    }
 }
 
 TEST_F(FamilyFlows, TheAddRules)

@@ -10,6 +10,9 @@
 #include "wizard/stageComponents/FamilyMemberMotion.h"
 #include "wizard/stageComponents/FamilyMemberSpriteAnim.h"
 
+#include <QPainter>
+#include <cmath>
+
 using namespace wizardtest;
 
 namespace {
@@ -92,18 +95,22 @@ TEST_F(FamilyFigures, TheEditButtonSlidesInAfterTheRecordIdOverThirtySeconds)
     ButtonExtd* button = figure->editButton();
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
-    // Centred over the figure: its centre one height above the head, two while hidden.
-    const int w = int(figure->width());
-    const int h = int(button->size().height());
-    const int x = w / 2 - int(button->size().width() / 2);
+    // Centred over the head with a gap, sliding in from one height higher.
+    const QRectF body = figure->bodyBounds();
+    const QSizeF size = button->size();
+    const int h = int(size.height());
+    const QPointF shown = QPointF(QPoint(int(std::lround(body.center().x() - size.width() / 2)),
+                                         int(std::lround(body.top() - FamilyMember2D::BUTTON_GAP - size.height()))));
+    const QPointF hidden = shown - QPointF(0, h);
     EXPECT_DOUBLE_EQ(figure->showButton(), 0.3 + 0.5);
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(figure->editButtonShown());
-    EXPECT_EQ(button->pos(), QPointF(x, -2 * h - h / 2));
+    EXPECT_EQ(button->pos(), hidden);
     step(290);
-    EXPECT_EQ(button->pos(), QPointF(x, -2 * h - h / 2)) << "still waiting for its delay";
+    EXPECT_EQ(button->pos(), hidden) << "still waiting for its delay";
     step(520);
-    EXPECT_EQ(button->pos(), QPointF(x, -h - h / 2));
+    EXPECT_EQ(button->pos(), shown);
+    EXPECT_EQ(figure->editButtonRect(), QRectF(shown, size));
 
     int edits = 0;
     FamilyMember2D* reported = nullptr;
@@ -123,15 +130,48 @@ TEST_F(FamilyFigures, TheEditButtonSlidesInAfterTheRecordIdOverThirtySeconds)
     EXPECT_DOUBLE_EQ(add(member("f", 8, 9), 0, {}, false)->showButton(), 0);
 }
 
-TEST_F(FamilyFigures, AStrollersButtonSitsBesideIt)
+TEST_F(FamilyFigures, AStrollersButtonSitsOverItARightOfItsMiddle)
 {
     FamilyMember2D* baby = add(member("m", 1, 0));
-    const int w = int(baby->width());
-    const QSizeF size = baby->editButton()->size();
-    const int h = int(size.height());
+    baby->alignPivotBottomCenter();
+    const QRectF body = baby->bodyBounds();
+    const QRectF button = baby->editButtonRect();
+    EXPECT_NEAR(button.center().x(), body.center().x() + FamilyMember2D::STROLLER_BUTTON_X, 1);
+    EXPECT_NEAR(button.bottom(), body.top() - FamilyMember2D::BUTTON_GAP, 1);
     baby->showButton();
     step(520);
-    EXPECT_EQ(baby->editButton()->pos(), QPointF(w / 2 + 20 - int(size.width() / 2), -h + 90 - h / 2));
+    EXPECT_EQ(baby->mapRectFromItem(baby->editButton(), QRectF(QPointF(), baby->editButton()->size())), button);
+}
+
+// The body is where the figure draws: every pixel of every idle pose, the
+// adult's lower body included, falls inside it, and it reaches the feet.
+TEST_F(FamilyFigures, TheBodyHoldsEveryPixelOfEveryPose)
+{
+    for (const auto& [gender, age] : {std::pair{"f", 45.0}, {"m", 40.0}, {"f", 15.0}, {"m", 7.0}, {"f", 0.5}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(gender).arg(age).toStdString());
+        FamilyMember2D* figure = add(member(gender, age), 0, {}, false);
+        figure->alignPivotBottomCenter();
+        figure->setPos(W / 2, H - 20);
+        const QRectF body = figure->mapRectToScene(figure->bodyBounds());
+        EXPECT_NEAR(body.bottom(), H - 20, 2) << "the feet are at the figure's origin";
+        for (int clip = 0; clip < 30; ++clip) {
+            QImage frame(W, H, QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::transparent);
+            QPainter painter(&frame);
+            stage.render(&painter, QRectF(0, 0, W, H), QRectF(0, 0, W, H));
+            painter.end();
+            const QRect outside = body.toAlignedRect().adjusted(-1, -1, 1, 1);
+            for (int y = 0; y < H; y += 2) {
+                const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+                for (int x = 0; x < W; x += 2)
+                    if (qAlpha(row[x]) != 0 && !outside.contains(x, y))
+                        FAIL() << "drawn at " << x << "," << y;
+            }
+            step(300);
+        }
+        figure->dispose();
+        root().takeChild(figure).reset();
+    }
 }
 
 TEST_F(FamilyFigures, YoungestStandInFrontAfterTheSort)

@@ -21,11 +21,6 @@ DelayedDispayObject::DelayedDispayObject(qreal width, qreal height, const QByteA
 
 DelayedDispayObject::~DelayedDispayObject() = default;
 
-std::unique_ptr<DelayedDispayObject> DelayedDispayObject::clone() const
-{
-    return std::make_unique<DelayedDispayObject>(_boxWidth * scaleX(), _boxHeight * scaleY(), _bytes);
-}
-
 void DelayedDispayObject::decode()
 {
     std::unique_ptr<VectorPicture> picture = VectorPicture::decode(_bytes);

@@ -20,10 +20,6 @@ public:
     DelayedDispayObject(qreal width, qreal height, const QByteArray& bytes, DisplayObject* parent = nullptr);
     ~DelayedDispayObject() override;
 
-    // A new holder whose box is this holder's displayed size (box times its
-    // own scale), decoding the same bytes on its own.
-    std::unique_ptr<DelayedDispayObject> clone() const;
-
     qreal boxWidth() const { return _boxWidth; }
     qreal boxHeight() const { return _boxHeight; }
     bool isDecoded() const { return _picture != nullptr; }

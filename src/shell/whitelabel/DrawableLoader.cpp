@@ -2,11 +2,10 @@
 
 #include "shell/ApplicationError.h"
 #include "shell/DimensionsUtil.h"
-#include "shell/components/DelayedDispayObject.h"
 #include "shell/whitelabel/Drawable.h"
 #include "shell/whitelabel/LazyBitmap.h"
 #include "shell/Debug.h"
-#include "shell/whitelabel/VectorPicture.h"
+#include "shell/whitelabel/VectorDrawable.h"
 
 #include <memory>
 
@@ -99,11 +98,7 @@ void DrawableLoader::onLoadResourceComplete(const QByteArray& bytes, const QStri
         }
         save(_name, QVariant::fromValue(Drawable(sharedBitmap(path, bytes, size, scale))));
     } else {
-        // The vector holder, scaled for the density, of which every lookup gets a clone.
-        const QSizeF size = VectorPicture::drawnSize(bytes);
-        auto prototype = std::make_shared<DelayedDispayObject>(size.width(), size.height(), bytes);
-        prototype->setUniformScale(scale);
-        save(_name, QVariant::fromValue(Drawable(std::shared_ptr<const DelayedDispayObject>(std::move(prototype)))));
+        save(_name, QVariant::fromValue(Drawable(std::make_shared<const VectorDrawable>(bytes, scale))));
     }
     Debug::info(this, QStringLiteral("Loaded '") + _name + QStringLiteral("' with: ") + path);
     nextValueObject();

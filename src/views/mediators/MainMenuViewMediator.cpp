@@ -27,7 +27,10 @@ void MainMenuViewMediator::onRegister()
     addContextListener(N::MENU_ITEM_CLICKED, [this](const Event& e) { onChoice(*e.as<N>()); });
     addContextListener(N::MENU_COL_CLICKED, [this](const Event& e) { menu().showColumn(e.as<N>()->colTo()); });
     addContextListener(N::MENU_COL_BACK_CLICKED, [this](const Event&) { menu().backColumn(); });
-    addContextListener(N::SWITCH_VIEW, [this](const Event& e) { onSwitchView(*e.as<N>()); });
+    addContextListener(N::SWITCH_VIEW, [this](const Event& e) { onSwitchView(e.as<N>()->to()); });
+    // A menu made after the first switch takes the screen shown.
+    if (const qint32 current = inject<ViewController>().currentView(); current >= 0)
+        onSwitchView(quint32(current));
     auto reselect = [this](const Event&) {
         menu().setSingleEntityActive(quint32(inject<ViewController>().currentView()));
     };
@@ -132,9 +135,8 @@ void MainMenuViewMediator::afterSlideOut()
     });
 }
 
-void MainMenuViewMediator::onSwitchView(const NavigationEvent& event)
+void MainMenuViewMediator::onSwitchView(quint32 to)
 {
-    const quint32 to = event.to();
     if (to == N::TARGET_PLAYER || to == N::TARGET_WIZARD)
         menu().setVisible(false);
     else if (to != N::TARGET_WEBVIEW_WIKI && to != N::TARGET_WEBVIEW_KONTAKT)

@@ -26,7 +26,7 @@ private:
     void slideOut(std::function<void()> onEnd);
     void onChoice(const NavigationEvent& event);
     void afterSlideOut();
-    void onSwitchView(const NavigationEvent& event);
+    void onSwitchView(quint32 to);
     void onLayout();
     qreal stageWidth();
 

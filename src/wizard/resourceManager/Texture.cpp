@@ -3,6 +3,7 @@
 #include "wizard/resourceManager/ScaledCopies.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,6 +30,34 @@ void blit(QPainter& painter, QPoint at, const QImage& image, const QRect& source
 }
 
 } // namespace
+
+QRectF Texture::opaqueBounds() const
+{
+    if (!atlas || rect.isEmpty())
+        return {};
+    if (!atlas->hasAlphaChannel())
+        return QRectF(QPointF(), displaySize());
+    const bool argb = atlas->format() == QImage::Format_ARGB32_Premultiplied || atlas->format() == QImage::Format_ARGB32;
+    const QImage picture = argb ? *atlas : atlas->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = rect.right() + 1, right = rect.left() - 1, top = rect.bottom() + 1, bottom = rect.top() - 1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        int first = rect.left();
+        while (first <= rect.right() && qAlpha(row[first]) == 0)
+            ++first;
+        if (first > rect.right())
+            continue;
+        int last = rect.right();
+        while (qAlpha(row[last]) == 0)
+            --last;
+        left = std::min(left, first), right = std::max(right, last);
+        top = std::min(top, y), bottom = y;
+    }
+    if (right < left)
+        return {};
+    const QRectF pixels(left - rect.left(), top - rect.top(), right - left + 1, bottom - top + 1);
+    return QRectF(pixels.topLeft() / scale, pixels.size() / scale);
+}
 
 void Texture::draw(QPainter& painter, const QRectF& target, bool zooming) const
 {

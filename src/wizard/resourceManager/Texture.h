@@ -26,6 +26,9 @@ struct Texture
     QSize size() const { return rect.size(); }
     QSizeF displaySize() const { return QSizeF(rect.size()) / scale; }
     QImage toImage() const { return atlas ? atlas->copy(rect) : QImage(); }
+    // The part of the picture that is not fully transparent, in display
+    // units from its top-left corner; empty for a clear picture.
+    QRectF opaqueBounds() const;
 
     // Draws the picture into `target` (item units). Where the painter only
     // moves and scales, the picture is put at whole device pixels from its

@@ -7,6 +7,7 @@
 #include "wizard/Scaler.h"
 #include "wizard/WizardClock.h"
 #include "wizard/WizardDataProvider.h"
+#include "wizard/stageComponents/EditButtonLayout.h"
 #include "wizard/stageComponents/FamilyEditorEvent.h"
 #include "wizard/stageComponents/FamilyMember2D.h"
 #include "wizard/stageComponents/FamilyMember2DEvent.h"
@@ -424,9 +425,26 @@ void FamilyEditor::onPictureTaken()
 
 void FamilyEditor::ready()
 {
+    placeEditButtons();
     for (FamilyMember2D* figure : _figures)
         figure->showButton();
     dispatch(FamilyEditorEvent::INIT_STATE_READY);
+}
+
+// Over their heads in the centre layout the buttons of neighbours (and of a
+// stroller and the member behind it) would lie over each other.
+void FamilyEditor::placeEditButtons()
+{
+    std::vector<QRectF> bodies, buttons;
+    for (const FamilyMember2D* figure : _figures) {
+        bodies.push_back(figure->mapRectToParent(figure->bodyBounds()));
+        buttons.push_back(figure->mapRectToParent(figure->editButtonRect()));
+    }
+    const QRectF stage = mapRectFromScene(QRectF(0, 0, Scaler::stageWidth(), Scaler::stageHeight()));
+    const std::vector<QRectF> placed =
+        EditButtonLayout::apart(bodies, buttons, Scaler::getScaledValue(FamilyMember2D::BUTTON_GAP), stage);
+    for (std::size_t i = 0; i < _figures.size(); ++i)
+        _figures[i]->placeEditButton(_figures[i]->mapRectFromParent(placed[i]).topLeft());
 }
 
 void FamilyEditor::renumber()

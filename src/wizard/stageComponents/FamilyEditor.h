@@ -106,6 +106,7 @@ private:
     void fadeOut();
     void onPictureTaken();
     void ready();
+    void placeEditButtons();
     void renumber();
     void rewriteRecords();
 

@@ -34,22 +34,38 @@ FamilyMember2D::~FamilyMember2D()
 
 void FamilyMember2D::makeEditButton()
 {
-    const int w = int(width());
     auto button = GUIFactoryExtd::getSimpleButtonExtd(GUIFactoryExtd::COLOR_PURPLE(), QStringLiteral("icon-edit"));
-    const QSizeF size = button->size();
-    const int h = int(size.height());
-    // The button's centre stands over the figure's middle, one button height
-    // above the head when shown and two when hidden.
-    const int dx = -int(size.width() / 2), dy = -h / 2;
-    if (isStroller()) {
-        const int x = w / 2 + Scaler::getScaledValue(STROLLER_BUTTON_X) + dx;
-        const int lift = Scaler::getScaledValue(STROLLER_BUTTON_Y) + dy;
-        button->setPositions(x, -2 * h + lift, x, -h + lift);
-    } else {
-        button->setPositions(w / 2 + dx, -2 * h + dy, w / 2 + dx, -h + dy);
-    }
     _listeners.listen(*button, KitButton::TRIGGERED, [this](const Event&) { onEditButton(); });
     _button = _buttonContainer->addChild(std::move(button));
+    // Centred over the head, a stroller's a little to the right of it (over
+    // the handle side of the pram).
+    const QRectF body = bodyBounds();
+    const QSizeF size = _button->size();
+    const qreal x = body.center().x() - size.width() / 2 + (isStroller() ? Scaler::getScaledValue(STROLLER_BUTTON_X) : 0);
+    placeEditButton(QPointF(x, body.top() - Scaler::getScaledValue(BUTTON_GAP) - size.height()));
+}
+
+QRectF FamilyMember2D::bodyBounds() const
+{
+    if (!_poseBounds)
+        _poseBounds = _anim ? _anim->poseBounds() : QRectF();
+    return _poseBounds->translated(_animContainer->pos());
+}
+
+QRectF FamilyMember2D::editButtonRect() const
+{
+    if (!_button)
+        return {};
+    return QRectF(_buttonContainer->pos() + _buttonShownAt, _button->size());
+}
+
+void FamilyMember2D::placeEditButton(QPointF topLeft)
+{
+    if (!_button)
+        return;
+    _buttonShownAt = (topLeft - _buttonContainer->pos()).toPoint();
+    const int h = int(_button->size().height());
+    _button->setPositions(_buttonShownAt.x(), _buttonShownAt.y() - h, _buttonShownAt.x(), _buttonShownAt.y());
 }
 
 void FamilyMember2D::onEditButton()

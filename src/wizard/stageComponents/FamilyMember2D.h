@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ButtonExtd;
 class FamilyMemberSpriteAnim;
@@ -22,7 +23,8 @@ class FamilyMember2D : public SpriteMobile
 
 public:
     static constexpr int STROLLER_BUTTON_X = 20; // design units
-    static constexpr int STROLLER_BUTTON_Y = 90;
+    // Between the edit button and the head it stands over.
+    static constexpr int BUTTON_GAP = 10;
     static constexpr double BUTTON_DELAY_PER_ID = 1.0 / 30; // seconds
 
     FamilyMember2D(const FamilyMemberDAO& member, int startFrame = 0, const QString& useAssetId = {},
@@ -38,6 +40,14 @@ public:
     ButtonExtd* editButton() const { return _button; }
     // Shown (or sliding in) and taking taps.
     bool editButtonShown() const { return _buttonShown; }
+    // The body in the figure's units: where any of its idle poses draws.
+    QRectF bodyBounds() const;
+    // Where the edit button stands when shown, in the figure's units; empty
+    // without a button.
+    QRectF editButtonRect() const;
+    // Moves the shown place of the edit button to `topLeft` (figure units);
+    // it slides in from one button height above it.
+    void placeEditButton(QPointF topLeft);
 
     // Shifts the drawing so that the figure's origin is at its feet (bottom
     // centre): it then scales and turns about that point.
@@ -68,6 +78,8 @@ private:
     SpriteMobile* _animContainer = nullptr;
     SpriteMobile* _buttonContainer = nullptr;
     ButtonExtd* _button = nullptr;
+    QPoint _buttonShownAt;
+    mutable std::optional<QRectF> _poseBounds; // the same for every clip the figure plays
     bool _buttonShown = false;
     std::unique_ptr<FamilyMemberSpriteAnim> _anim;
     std::shared_ptr<BezierPathAnimDAO> _path;

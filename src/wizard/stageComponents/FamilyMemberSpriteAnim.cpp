@@ -106,6 +106,16 @@ void FamilyMemberSpriteAnim::play()
     _useAssetId.clear();
 }
 
+QRectF FamilyMemberSpriteAnim::poseBounds() const
+{
+    QRectF bounds;
+    for (const Texture& frame : ResourceManager::getInstance().getTextures(clipPrefix(_member)))
+        bounds |= frame.opaqueBounds();
+    if (_lowerBody)
+        bounds |= _lowerBody->texture().opaqueBounds().translated(_lowerBody->pos());
+    return bounds;
+}
+
 int FamilyMemberSpriteAnim::currentFrame() const
 {
     return _clip ? _clip->currentFrame() : 0;

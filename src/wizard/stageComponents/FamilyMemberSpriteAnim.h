@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 
 class AnimClipMobile;
 class DisplayObject;
@@ -41,6 +42,9 @@ public:
     int currentFrame() const;
     const QString& currentlyUsedAssetId() const { return _currentlyUsedAssetId; }
     bool idleTimerActive() const { return _idleActive; }
+    // Where any idle clip of the member's group (and an adult's lower body)
+    // draws something, in the target's units: the whole figure in every pose.
+    QRectF poseBounds() const;
     void dispose();
 
 private:

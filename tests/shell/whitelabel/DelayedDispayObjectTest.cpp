@@ -1,6 +1,7 @@
 #include "ContextHarness.h"
 #include "shell/components/DelayedDispayObject.h"
 #include "shell/whitelabel/SvgSafety.h"
+#include "shell/whitelabel/VectorDrawable.h"
 
 namespace {
 const QByteArray GREEN_SQUARE = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)svg"
@@ -19,16 +20,19 @@ TEST(DelayedDispayObject, HasItsBoxSizeBeforeAndAfterDecoding)
     EXPECT_EQ(holder.renderToImage().pixel(20, 15), qRgb(0, 255, 0));
 }
 
-TEST(DelayedDispayObject, CloneTakesTheDisplayedSizeAtScaleOne)
+// A brand vector picture makes each holder at the document's size times the
+// density scale, the holder itself at scale one.
+TEST(DelayedDispayObject, BrandVectorPictureMakesHoldersAtItsScaledSize)
 {
-    DelayedDispayObject prototype(40, 40, GREEN_SQUARE);
-    prototype.setUniformScale(1.5);
-    const auto clone = prototype.clone();
-    EXPECT_EQ(QSizeF(clone->boxWidth(), clone->boxHeight()), QSizeF(60, 60));
-    EXPECT_EQ(clone->scaleX(), 1.0);
-    deliverPostedWork();
-    EXPECT_TRUE(clone->isDecoded());
-    EXPECT_EQ(clone->width(), 60);
+    const VectorDrawable picture(GREEN_SQUARE, 1.5);
+    for (int made = 0; made < 2; ++made) {
+        const auto holder = picture.create();
+        EXPECT_EQ(QSizeF(holder->boxWidth(), holder->boxHeight()), QSizeF(15, 15)) << made;
+        EXPECT_EQ(holder->scaleX(), 1.0) << made;
+        deliverPostedWork();
+        EXPECT_TRUE(holder->isDecoded()) << made;
+        EXPECT_EQ(holder->width(), 15) << made;
+    }
 }
 
 TEST(DelayedDispayObject, UndecodableBytesKeepThePlaceholder)
