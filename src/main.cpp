@@ -158,8 +158,8 @@ int main(int argc, char** argv)
                      [&window](const QString& message) { stopBoot(window, message); });
     ListenerScope listeners;
     showBrandTitle(window, listeners);
-    // Not a fixed size: the screen controller turns a phone by trading the
-    // window's width and height.
+    // Any size the user gives it: the stage is fitted into the window, which
+    // turns with a phone's stage.
     window.resize(QuorbApplication::defaultStageSize().toSize());
     window.show();
 

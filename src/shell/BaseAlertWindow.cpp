@@ -106,23 +106,28 @@ void BaseAlertWindow::openWindow(Stage* mainStage)
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setBackgroundBrush(QColor(QRgb(getColor(QStringLiteral("@colors/loginBoxColor")))));
     const QSize size(int(std::ceil(_background->width() * scaleX())), int(std::ceil(_background->height() * scaleY())));
-    view->setFixedSize(size);
     dialogStage->setStageSize(size);
 
     QPoint origin;
     QSizeF area;
+    qreal scale = 1;
     const QList<QGraphicsView*> mainViews = mainStage ? mainStage->views() : QList<QGraphicsView*>();
     if (!mainViews.isEmpty()) {
         QWidget* mainWindow = mainViews.first()->window();
         // A window of its own that stays above the app's and ends with it.
         view->setParent(mainWindow, view->windowFlags());
         origin = mainWindow->pos();
-        area = mainStage->stageSize();
+        area = mainWindow->size();
+        // As large as the app's window shows its stage.
+        if (const auto* mainView = qobject_cast<const StageView*>(mainViews.first()))
+            scale = mainView->stageScale();
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         origin = screen->availableGeometry().topLeft();
         area = screen->availableGeometry().size();
     }
-    view->move(windowPosition(origin, area, size));
+    const QSize shown = (QSizeF(size) * scale).toSize();
+    view->setFixedSize(shown);
+    view->move(windowPosition(origin, area, shown));
 
     dialogStage->setRoot(this); // the window's stage owns the dialog from now on
     _window = view.release();   // deleted when it closes

@@ -1,6 +1,7 @@
 #include "shell/Screenshot.h"
 
 #include "platform/Stage.h"
+#include "platform/StageView.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -34,6 +35,16 @@ QImage Screenshot::ofStage(Stage& stage)
     const QRectF area(QPointF(0, 0), stage.stageSize());
     stage.render(&painter, area, area);
     return image;
+}
+
+QImage Screenshot::ofStage(Stage& stage, QSize window, bool quarterTurned)
+{
+    if (window.isEmpty())
+        return ofStage(stage);
+    StageView view(&stage);
+    view.setQuarterTurned(quarterTurned); // before the size, which stays as asked
+    view.resize(window);
+    return ofView(view);
 }
 
 bool Screenshot::savePng(const QImage& image, const QString& file)

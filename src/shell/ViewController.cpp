@@ -6,6 +6,7 @@
 #include "platform/EventBus.h"
 #include "platform/Injector.h"
 #include "platform/Stage.h"
+#include "platform/StageView.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationEvent.h"
 #include "shell/ApplicationPreloaderView.h"
@@ -17,8 +18,6 @@
 #include "shell/ScreenTable.h"
 #include "shell/SecurityEvent.h"
 
-#include <QGraphicsView>
-#include <QWidget>
 
 ViewController::ViewController(Injector& injector) : ViewController(injector, DeviceUtil::isSmartphone()) {}
 
@@ -44,6 +43,9 @@ void ViewController::init()
     _listeners.listen(_bus, NavigationEvent::SWITCH_VIEW,
                       [this](const Event& e) { onSwitchView(*e.as<NavigationEvent>()); });
     _listeners.listen(_bus, NavigationEvent::GO_BACK, [this](const Event&) { goBack(); });
+    _listeners.listen(_bus, NavigationEvent::CALC_OVER_WIZARD, [this](const Event&) { showTurnedForThePanel(true); });
+    _listeners.listen(_bus, NavigationEvent::WIZARD_OFFCANVAS_CLOSED,
+                      [this](const Event&) { showTurnedForThePanel(false); });
     _listeners.listen(_bus, ApplicationEvent::BOOT_COMPLETE, [this](const Event&) { onBootComplete(); });
     _listeners.listen(_bus, SecurityEvent::PERSIST_USER_SUCCESS_RESPONSE,
                       [this](const Event&) { showView(NavigationEvent::TARGET_LOGIN); });
@@ -125,6 +127,7 @@ void ViewController::showView(quint32 id, bool saveHistory)
         return;
     }
     const bool wantsLandscape = id == NavigationEvent::TARGET_PLAYER || id == NavigationEvent::TARGET_WIZARD;
+    showTurnedForThePanel(false);
     if (_smartphone) {
         turnStage(wantsLandscape);
         if (wantsLandscape)
@@ -200,8 +203,8 @@ Stage& ViewController::stage() const
     return *_root->stage();
 }
 
-// A desktop "device" turns by trading the window's width and height. Without
-// a window (offscreen, tests) the stage itself is turned.
+// The stage itself turns; the windows showing it follow as a device held in
+// the hand would.
 void ViewController::turnStage(bool landscape)
 {
     Stage& s = stage();
@@ -209,17 +212,16 @@ void ViewController::turnStage(bool landscape)
     const bool standsLandscape = size.width() >= size.height();
     if (standsLandscape == landscape || size.width() == size.height())
         return;
-    const QSizeF turned = size.transposed();
-    const QList<QGraphicsView*> views = s.views();
-    if (views.isEmpty()) {
-        s.setStageSize(turned);
-        return;
-    }
-    for (QGraphicsView* view : views) {
-        QWidget* window = view->window();
-        const QSize delta = turned.toSize() - view->viewport()->size();
-        window->resize(window->size() + delta);
-    }
+    s.setStageSize(size.transposed());
+}
+
+// A phone shows the calculator over the wizard turned against the landscape
+// stage, for the user to hold the phone upright: the stage is shown turned
+// with it until the panel closes or another screen comes.
+void ViewController::showTurnedForThePanel(bool turned)
+{
+    const Stage& s = stage();
+    StageView::showTurned(s, turned && _smartphone && s.stageWidth() > s.stageHeight());
 }
 
 void ViewController::safeRotateStage(int recheck)

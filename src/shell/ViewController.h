@@ -27,10 +27,11 @@ class Stage;
 // panels slide in over the current screen without touching either.
 //
 // On phone builds the player and the wizard want the stage landscape and all
-// other screens portrait. On desktop systems turning the stage means swapping
-// the window's width and height; the window manager may take its time, so a
-// rotation watch waits (for a bounded time) until the stage stands landscape
-// before it tells the wizard. Tablet builds stay landscape throughout.
+// other screens portrait, and the calculator over the wizard wants the
+// landscape stage shown turned (StageView::showTurned); the windows showing
+// the stage follow. A rotation watch waits (for a bounded time)
+// until the stage stands landscape before it tells the wizard. Tablet
+// builds stay landscape throughout.
 class ViewController
 {
 public:
@@ -78,6 +79,7 @@ private:
     void onBootComplete();
 
     void turnStage(bool landscape);
+    void showTurnedForThePanel(bool turned);
     void safeRotateStage(int recheck);
     void sendStageRotated();
     Stage& stage() const;

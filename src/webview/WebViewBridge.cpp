@@ -236,8 +236,12 @@ void WebViewBridge::placeNativeView()
         return;
     QRect rect = _viewPort;
     if (QWidget* parent = native->parentWidget()) {
-        if (auto* view = qobject_cast<QGraphicsView*>(parent->parentWidget()))
-            rect.moveTopLeft(view->mapFromScene(QPointF(_viewPort.topLeft())));
+        // The window may show the stage scaled: the page covers the scaled rectangle.
+        if (auto* view = qobject_cast<QGraphicsView*>(parent->parentWidget())) {
+            const QPoint topLeft = view->mapFromScene(QPointF(_viewPort.topLeft()));
+            const QPoint end = view->mapFromScene(QPointF(_viewPort.topLeft() + QPoint(_viewPort.width(), _viewPort.height())));
+            rect = QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+        }
     }
     native->setGeometry(rect);
 }

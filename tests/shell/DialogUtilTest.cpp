@@ -257,14 +257,20 @@ TEST(DialogUtilWithoutResources, ErrorBeforeTheBrandHasLoadedStillReachesTheUser
 
 TEST_F(DialogUtilTest, DialogWindowOpensCentredOverTheAppWindowAndEndsWithIt)
 {
+    // A window larger than the stage shows it (and so the dialog) scaled up.
     auto mainWindow = std::make_unique<StageView>(stage.get());
     mainWindow->move(100, 50);
+    mainWindow->resize((stage->stageSize() * 1.5).toSize());
+    mainWindow->show();
     DialogUtil::showAlert(QStringLiteral("Hinweis"), QStringLiteral("Kurz."));
     const AlertWindow& dialog = *openDialogs<AlertWindow>().first();
     StageView* window = dialog.window();
     EXPECT_EQ(window->parentWidget(), mainWindow.get());
     EXPECT_TRUE(window->isWindow());
-    EXPECT_EQ(window->pos(), BaseAlertWindow::windowPosition(QPoint(100, 50), stage->stageSize(), window->size()));
+    const QSizeF dialogStage = window->scene()->sceneRect().size();
+    EXPECT_NEAR(window->width(), dialogStage.width() * 1.5, 1);
+    EXPECT_NEAR(window->height(), dialogStage.height() * 1.5, 1);
+    EXPECT_EQ(window->pos(), BaseAlertWindow::windowPosition(QPoint(100, 50), mainWindow->size(), window->size()));
     const QPointer<StageView> alive(window);
     mainWindow.reset();
     EXPECT_TRUE(alive.isNull());

@@ -273,30 +273,48 @@ TEST_F(ScreenController, PhoneWizardHearsTheRotationHalfASecondAfterTheStageStan
     EXPECT_EQ(rotations(), 1);
 }
 
-// A window that takes its time to turn, as window managers do: the stage
-// keeps standing portrait until the test turns it.
-TEST_F(ScreenController, RotationWatchWaitsForASlowWindowAndGivesUpAfterItsBound)
+// The stage turns at once, whatever the window showing it does (this one
+// is never shown, so no resize of it ever arrives).
+TEST_F(ScreenController, PhoneStageTurnsAtOnceAndTheWizardHearsItHalfASecondLater)
 {
     start(PHONE, true);
-    StageView window(&shell->stage()); // never shown: its resizes stay pending
-    shell->stage().setStageSize(PHONE);
-
+    StageView window(&shell->stage());
     switchTo(N::TARGET_WIZARD);
-    Clock::instance().advance(3 * ViewController::ROTATION_CHECK_MS);
-    EXPECT_EQ(rotations(), 0);
-    shell->stage().setStageSize(PHONE.transposed());
-    Clock::instance().advance(ViewController::ROTATION_CHECK_MS);
-    EXPECT_EQ(rotations(), 0); // found landscape now, tells the wizard 500 ms later
+    EXPECT_EQ(shell->stage().stageSize(), PHONE.transposed());
     Clock::instance().advance(ViewController::WIZARD_ROTATED_DELAY_MS);
     EXPECT_EQ(rotations(), 1);
+    switchTo(N::TARGET_DASHBOARD);
+    EXPECT_EQ(shell->stage().stageSize(), PHONE);
+}
 
-    shell->stage().setStageSize(PHONE);
-    switchTo(N::TARGET_PLAYER);
-    Clock::instance().advance((ViewController::ROTATION_MAX_RECHECKS + 10) * ViewController::ROTATION_CHECK_MS);
-    EXPECT_EQ(rotations(), 1);
-    shell->stage().setStageSize(PHONE.transposed());
-    Clock::instance().advance(10 * ViewController::ROTATION_CHECK_MS);
-    EXPECT_EQ(rotations(), 1);
+// The calculator over the wizard turns itself against the landscape stage
+// on phones: the stage is shown turned with it until it closes or another
+// screen comes; tablets never turn.
+TEST_F(ScreenController, PhoneShowsTheStageTurnedWhileTheCalculatorIsOverTheWizard)
+{
+    const struct
+    {
+        QSizeF stage;
+        bool smartphone;
+        QString closing;
+        bool turnedOpen;
+    } cases[] = {{PHONE, true, N::WIZARD_OFFCANVAS_CLOSED, true},
+                 {PHONE, true, N::SWITCH_VIEW, true},
+                 {TABLET, false, N::WIZARD_OFFCANVAS_CLOSED, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.closing.toStdString());
+        start(c.stage, c.smartphone);
+        StageView window(&shell->stage());
+        switchTo(N::TARGET_WIZARD);
+        EXPECT_FALSE(window.quarterTurned());
+        shell->send(N(N::CALC_OVER_WIZARD, true, false));
+        EXPECT_EQ(window.quarterTurned(), c.turnedOpen);
+        if (c.closing == N::SWITCH_VIEW)
+            switchTo(N::TARGET_LOGIN);
+        else
+            shell->send(N(c.closing));
+        EXPECT_FALSE(window.quarterTurned());
+    }
 }
 
 TEST_F(ScreenController, EachPhoneSwitchToPlayerOrWizardEndsInItsOwnRotationNotice)

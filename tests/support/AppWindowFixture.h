@@ -1,11 +1,13 @@
 #pragma once
 
 // The real app in a window of the build's own size (a phone's in portrait,
-// a tablet's in landscape), driven as a user would: taps and drags through
-// the window (WindowPointer), typing to the window, the app's clock stepped
+// a tablet's in landscape) or of the size a test gives, driven as a user
+// would: taps, drags and typing given to the top-level window as the
+// platform reports them (WindowPointer, WindowInput), the app's clock stepped
 // by hand and the event loop running in between while the key derivation
 // works.
 #include "QuorbSubsystems.h"
+#include "support/WindowInput.h"
 #include "support/WindowPointer.h"
 #include "shell/components/OpenDialogs.h"
 
@@ -46,8 +48,9 @@ class AppWindowFixture : public ::testing::Test
 protected:
     static inline const QSize WINDOW = QuorbApplication::defaultStageSize().toSize();
 
-    // dpi: the density the app measures; none keeps the platform's.
-    void startApp(std::optional<double> dpi = std::nullopt)
+    // dpi: the density the app measures; none keeps the platform's. The
+    // stage has the build's size whatever the window's.
+    void startApp(std::optional<double> dpi = std::nullopt, QSize windowSize = WINDOW)
     {
         ASSERT_TRUE(storage.isValid());
         // The app keeps the user's files under the platform's data folder.
@@ -63,7 +66,7 @@ protected:
                                                      errors << title + ": " + text;
                                                  });
         window = std::make_unique<StageView>(&app->appStage());
-        window->resize(WINDOW);
+        window->resize(windowSize);
         window->show();
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&app->appStage(), &activate);
@@ -121,10 +124,11 @@ protected:
         pointer->tap(object);
         runFor(64);
     }
+    // A key struck on the window, as the platform reports it.
     void key(int code, const QString& text = QString())
     {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-        QApplication::sendEvent(window.get(), &press);
+        ASSERT_NE(window->windowHandle(), nullptr);
+        windowinput::stroke(*window->windowHandle(), code, text);
     }
     void type(const QString& text)
     {

@@ -2,21 +2,25 @@
 
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
+#include "platform/StageView.h"
+#include "support/WindowInput.h"
 
-#include <QApplication>
+#include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QMouseEvent>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 // A user's finger on the app's window: it presses only points inside the
-// window's drawing area and hands them to the window, which delivers them
-// to the topmost item there, as a real click is delivered. A tap on an
-// object aims at the middle of the part of it that the window shows and
-// fails the test when nothing of it shows or another item covers it there.
+// view's drawing area and hands them to the top-level window as the
+// platform reports a mouse, so the window delivers them to whatever is drawn
+// topmost there (the stage, or the view beneath it where the stage lets the
+// press through), as a real click is delivered. Points are in the drawing
+// area's pixels (the window's, for a window that is all drawing area). A tap
+// on an object aims at the middle of the part of it that the window shows
+// and fails the test when nothing of it shows or another item covers it
+// there. The object may stand on the view's stage or on the one beneath.
 class WindowPointer
 {
 public:
@@ -34,18 +38,36 @@ public:
     {
         return object.isVisible() && viewportRect().contains(windowRect(object));
     }
-    // Where the object's drawing and its visible children lie in the window.
+    // The window pixels that the object's drawing and its visible children
+    // cover (an object that ends at the window's edge ends on its last
+    // pixel); empty when no view in this window shows its stage.
     QRect windowRect(const DisplayObject& object) const
     {
-        return _window.mapFromScene(object.mapRectToScene(object.contentBounds())).boundingRect();
+        const QGraphicsView* view = viewOf(object.scene());
+        if (!view)
+            return {};
+        const QRectF inView = view->viewportTransform().mapRect(object.mapRectToScene(object.contentBounds()));
+        const QRect covered(QPoint(qRound(inView.left()), qRound(inView.top())),
+                            QPoint(qRound(inView.right()) - 1, qRound(inView.bottom()) - 1));
+        return covered.translated(offsetOf(*view));
+    }
+    // A point of a stage shown in this window, in window pixels.
+    std::optional<QPoint> windowPoint(const QGraphicsScene& stage, QPointF stagePoint) const
+    {
+        const QGraphicsView* view = viewOf(&stage);
+        if (!view)
+            return std::nullopt;
+        return view->mapFromScene(stagePoint) + offsetOf(*view);
     }
 
-    // The item a press at the point goes to: the topmost that takes presses.
+    // The item a press at the point goes to: the topmost that takes presses
+    // on the view's stage, else on the view beneath.
     QGraphicsItem* topmostAt(QPoint at) const
     {
-        for (QGraphicsItem* item : _window.items(at))
-            if (item->isVisible() && item->isEnabled() && (item->acceptedMouseButtons() & Qt::LeftButton))
-                return item;
+        for (const QGraphicsView* view : stacked())
+            for (QGraphicsItem* item : view->items(at - offsetOf(*view)))
+                if (item->isVisible() && item->isEnabled() && (item->acceptedMouseButtons() & Qt::LeftButton))
+                    return item;
         return nullptr;
     }
 
@@ -90,10 +112,24 @@ public:
         release(*at);
         return true;
     }
+    // A tap at a point of a stage shown in this window.
+    bool tapAt(const QGraphicsScene& stage, QPointF stagePoint)
+    {
+        const std::optional<QPoint> at = windowPoint(stage, stagePoint);
+        if (!at) {
+            ADD_FAILURE() << "no view of this window shows that stage";
+            return false;
+        }
+        press(*at);
+        release(*at);
+        return true;
+    }
 
-    void press(QPoint at) { mouse(QEvent::MouseButtonPress, at, Qt::LeftButton); }
-    void move(QPoint at) { mouse(QEvent::MouseMove, at, Qt::LeftButton); }
-    void release(QPoint at) { mouse(QEvent::MouseButtonRelease, at, Qt::NoButton); }
+    void press(QPoint at) { mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+    void move(QPoint at) { mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+    void release(QPoint at) { mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+    // The pointer moved with no button down.
+    void hover(QPoint at) { mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
 
     // A drag in steps of `step` pixels, the clock moving `msPerStep` between them.
     void drag(QPoint from, QPoint to, int steps = 20, qint64 msPerStep = 16)
@@ -107,11 +143,8 @@ public:
     }
     void wheel(QPoint at, int notches)
     {
-        if (!inside(at))
-            return;
-        QWheelEvent event(at, _window.viewport()->mapToGlobal(at), QPoint(), QPoint(0, notches * 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(_window.viewport(), &event);
+        if (QWindow* window = shownWindow(at))
+            windowinput::wheel(*window, toWindow(at), notches);
     }
 
     QRect viewportRect() const { return _window.viewport()->rect(); }
@@ -126,20 +159,43 @@ public:
     }
 
 private:
-    bool inside(QPoint at) const
+    // The views drawn at a point, topmost first: the stage's, then the one
+    // beneath while it shows.
+    std::vector<const QGraphicsView*> stacked() const
     {
-        if (viewportRect().contains(at))
-            return true;
-        ADD_FAILURE() << "a press at (" << at.x() << ", " << at.y() << ") lies outside the window";
-        return false;
+        std::vector<const QGraphicsView*> views{&_window};
+        if (const auto* stageView = qobject_cast<const StageView*>(&_window); stageView && stageView->underlayShown())
+            views.push_back(stageView->underlay());
+        return views;
     }
-    void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+    const QGraphicsView* viewOf(const QGraphicsScene* stage) const
     {
-        if (!inside(at))
-            return;
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, _window.viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(_window.viewport(), &event);
+        for (const QGraphicsView* view : stacked())
+            if (stage && view->scene() == stage)
+                return view;
+        return nullptr;
+    }
+    // From a view's drawing area to this one's.
+    QPoint offsetOf(const QGraphicsView& view) const
+    {
+        return _window.viewport()->mapFromGlobal(view.viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+    QPointF toWindow(QPoint at) const { return _window.viewport()->mapTo(_window.window(), QPointF(at)); }
+    QWindow* shownWindow(QPoint at) const
+    {
+        if (!viewportRect().contains(at)) {
+            ADD_FAILURE() << "a press at (" << at.x() << ", " << at.y() << ") lies outside the window";
+            return nullptr;
+        }
+        QWindow* window = _window.window()->windowHandle();
+        if (!window || !_window.window()->isVisible())
+            ADD_FAILURE() << "the window is not shown";
+        return window && _window.window()->isVisible() ? window : nullptr;
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        if (QWindow* window = shownWindow(at))
+            windowinput::mouse(*window, type, toWindow(at), button, held);
     }
 
     QGraphicsView& _window;

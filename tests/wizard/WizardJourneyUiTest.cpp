@@ -2,7 +2,8 @@
 // window: login on the demo backend, the wizard's package downloaded by the
 // content sync from the local content server, the dashboard's wizard tile,
 // and all seven stages to the dashboard, driven by taps, swipes and toggles
-// on the wizard's stage and in the calculator panel over it. Right after
+// given to the window where it shows the wizard's stage and the calculator
+// panel over it (upright, the window turned as the phone would be). Right after
 // each stage has left, the pension service holds what the stage wrote; at
 // the end the report is saved and quorb-calc, run on the same record with
 // the progress the run left, prints the figures the timelapse showed.
@@ -18,6 +19,7 @@
 #include "calculator/CalcListDataVO.h"
 #include "calculator/CalcTabBar.h"
 #include "calculator/CalcTabBarButton.h"
+#include "calculator/CalcTotal.h"
 #include "calculator/OffCanvasLayerView.h"
 #include "calculator/pdf/PDFReportFile.h"
 #include "calculator/renderer/CalcListBaseItemRenderer.h"
@@ -36,7 +38,6 @@
 #include "shell/DevicesDataModel.h"
 #include "shell/DeviceUtil.h"
 #include "shell/NetworkManager.h"
-#include "shell/components/PointerDriver.h"
 #include "views/DashboardView.h"
 #include "views/components/dashboard/DashboardItem.h"
 #include "wizard/PolaroidManager.h"
@@ -60,8 +61,6 @@
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
-#include <QResizeEvent>
-#include <QTransform>
 #include <QTemporaryDir>
 #include <QJsonObject>
 #include <cmath>
@@ -136,19 +135,6 @@ protected:
     {
         qputenv(LoadLocalPropertiesCommand::FILE_BACKEND_ENVIRONMENT, server.baseUrl().toUtf8());
         startApp();
-        // The offscreen platform resizes a shown window without a resize
-        // notice reaching it: the notice is delivered here and the stage
-        // follows the window's drawing area, as on a desktop when the wizard
-        // turns the window.
-        Clock::instance().addFrameListener([this] {
-            if (window->viewport()->size() != window->size()) {
-                QResizeEvent notice(window->size(), window->viewport()->size());
-                QApplication::sendEvent(window.get(), &notice);
-            }
-            const QSize drawn = window->viewport()->size();
-            if (app->appStage().stageSize().toSize() != drawn)
-                app->appStage().setStageSize(drawn);
-        }, &frameContext);
         NetworkManager::getInstance().overrideReading(NetworkManager::Reading{true, false});
         shots = qEnvironmentVariable("QUORB_WIZARD_RUN_SHOTS");
         if (!shots.isEmpty())
@@ -177,22 +163,16 @@ protected:
         return s ? s->stageInitDAO()->stageIdStr : QString();
     }
     static Stage& gpuStage() { return GpuRenderer::current()->stage(); }
-    static void tapWizard(QPointF point) { PointerDriver(gpuStage()).click(point); }
-    static void tapWizard(const DisplayObject& object)
-    {
-        tapWizard(object.mapRectToScene(object.contentBounds()).center());
-    }
+    // A tap on the window where it shows the point of the wizard's stage.
+    void tapWizard(QPointF point) { pointer->tapAt(gpuStage(), point); }
+    void tapWizard(const DisplayObject& object) { pointer->tap(object); }
     // A finger drawn across the upper half of the stage, away from the controls.
-    static void swipeWizard(bool towardsLeft)
+    void swipeWizard(bool towardsLeft)
     {
         const qreal y = Scaler::stageHeight() * 0.3;
         const qreal from = Scaler::centerX() + (towardsLeft ? 1 : -1) * Scaler::getScaledValue(200);
         const qreal to = Scaler::centerX() - (towardsLeft ? 1 : -1) * Scaler::getScaledValue(200);
-        PointerDriver finger(gpuStage());
-        finger.press({from, y});
-        for (int i = 1; i <= 4; ++i)
-            finger.move({from + (to - from) * i / 4, y});
-        finger.release({to, y});
+        pointer->drag(*pointer->windowPoint(gpuStage(), {from, y}), *pointer->windowPoint(gpuStage(), {to, y}), 4);
     }
     QString shotFile(const QString& name) const { return QDir(shots).filePath(buildPackage() + "-" + name + ".png"); }
     // The wizard's stage as drawn now.
@@ -201,14 +181,11 @@ protected:
         if (!shots.isEmpty() && GpuRenderer::current())
             GpuRenderer::current()->snapshot().save(shotFile(name));
     }
-    // The app's window, for the calculator panel over the wizard's stage;
-    // upright as the user holds the phone when the panel is turned.
+    // The app's window, for the calculator panel over the wizard's stage.
     void windowShot(const QString& name)
     {
-        if (shots.isEmpty())
-            return;
-        const QImage image = window->viewport()->grab().toImage();
-        image.transformed(QTransform().rotate(-panel().rotation())).save(shotFile(name));
+        if (!shots.isEmpty())
+            window->grab().toImage().save(shotFile(name));
     }
     // Frames of the clock with the event loop running, until `done` holds or
     // `ms` of the clock have passed.
@@ -299,9 +276,9 @@ protected:
         runFor(400);
         // The download question opens in a window of its own: a tap there.
         for (int i = 0; i < 3 && !openDialogs<ConfirmWindow>().isEmpty(); ++i) {
-            const DisplayObject& ok = *openDialogs<ConfirmWindow>().front()->okButton();
-            ASSERT_NE(ok.stage(), nullptr);
-            PointerDriver(*ok.stage()).click(ok.mapRectToScene(ok.contentBounds()).center());
+            ConfirmWindow& question = *openDialogs<ConfirmWindow>().front();
+            ASSERT_NE(question.window(), nullptr);
+            ASSERT_TRUE(WindowPointer(*question.window()).tap(*question.okButton()));
             runFor(300);
         }
         auto& assets = app->context().injector().get<AssetsResourcesDataModel>();
@@ -338,7 +315,8 @@ protected:
         using wizardtest::WholeYearMember;
         ASSERT_TRUE(runUntil([] { return FamilyControls::scene() && FamilyControls::scene()->familyStageGUI(); }));
         std::vector<WholeYearMember> present = wizardtest::wholeYearMembers(service().getFamily(false));
-        FamilyControls user([this](const std::function<bool()>& done, qint64 ms) { return runWithin(done, ms); });
+        FamilyControls user([this](const std::function<bool()>& done, qint64 ms) { return runWithin(done, ms); },
+                            [this](QPointF at) { tapWizard(at); });
         FamilyStageGUI& gui = FamilyControls::gui();
         user.startEditor();
         user.tap(gui.addMemberButton());
@@ -391,6 +369,7 @@ protected:
         tapWizard(*settings);
         EXPECT_TRUE(runUntil([&] { return panel().isVisible() && !GpuRenderer::current()->isRunning(); }));
         runFor(800); // the panel's slide in
+        expectUprightPanel();
         for (int i = 0; i < 5 && panel().help(); ++i)
             tap(*panel().help());
         EXPECT_EQ(panel().help(), nullptr);
@@ -420,7 +399,29 @@ protected:
         EXPECT_NE(close, nullptr);
         if (close)
             tap(*close);
+        runFor(100);
+        EXPECT_GT(window->width(), window->height()) << "the window turned back with the wizard";
         return byHand;
+    }
+    // The calculator over the wizard stands upright in the window, whole:
+    // its header above its tabs above its total, each wider than high, in
+    // a window that stands portrait on a phone (turned with it).
+    void expectUprightPanel()
+    {
+        const QRect header = pointer->windowRect(*panel().header());
+        const QRect tabs = pointer->windowRect(*panel().tabBar());
+        const QRect total = pointer->windowRect(*panel().totalSum());
+        EXPECT_LT(header.top(), tabs.top());
+        EXPECT_LT(tabs.top(), total.top());
+        EXPECT_GT(tabs.width(), tabs.height());
+        EXPECT_GT(total.width(), total.height());
+        const QRect shown = pointer->viewportRect();
+        EXPECT_TRUE(shown.contains(total)) << "the total row shows whole: " << total.x() << "," << total.y() << " "
+                                           << total.width() << "x" << total.height() << " in " << shown.width()
+                                           << "x" << shown.height();
+        if (DeviceUtil::hasSmartphoneDisplay()) {
+            EXPECT_GT(window->height(), window->width()) << "the phone turned upright for the panel";
+        }
     }
     // Drags the panel's list along its own axis (turned with the panel on a
     // phone over the wizard) until the row lies wholly inside the list's
@@ -486,7 +487,6 @@ protected:
 
     QString shots;
     std::map<int, int> picks;
-    QObject frameContext;
 };
 
 } // namespace

@@ -195,9 +195,12 @@ class FamilyControls
 {
 public:
     using Run = std::function<bool(const std::function<bool()>&, qint64)>;
+    // A tap at a point of the wizard's stage (tapWizardAt by default).
+    using TapAt = std::function<void(QPointF)>;
 
-    explicit FamilyControls(Run run = [](const std::function<bool()>& done, qint64 ms) { return runUntil(done, ms); })
-        : _run(std::move(run))
+    explicit FamilyControls(Run run = [](const std::function<bool()>& done, qint64 ms) { return runUntil(done, ms); },
+                            TapAt tapAt = tapWizardAt)
+        : _run(std::move(run)), _tapAt(std::move(tapAt))
     {
     }
 
@@ -218,14 +221,14 @@ public:
         ASSERT_TRUE(control);
         ASSERT_TRUE(waitFor([control] { return control->isVisible(); })) << control->metaObject()->className();
         wait(700);
-        tapWizardAt(centreOf(*control));
+        _tapAt(centreOf(*control));
     }
     void pickAge(int age)
     {
         AgeSliderExtd& picker = *gui().ageSlider();
         ASSERT_TRUE(waitFor([&] { return picker.isVisible(); }));
         wait(700);
-        tapWizardAt(picker.list()->mapToScene(picker.list()->itemRect(age).center()));
+        _tapAt(picker.list()->mapToScene(picker.list()->itemRect(age).center()));
     }
     // The intro's start control and the walk-in; ends on the init controls.
     void startEditor()
@@ -244,6 +247,7 @@ public:
 
 private:
     Run _run;
+    TapAt _tapAt;
 };
 
 // Passes the family stage when it is the running one.

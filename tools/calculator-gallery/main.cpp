@@ -1,4 +1,4 @@
-// quorb-calculator-gallery OUTDIR
+// quorb-calculator-gallery OUTDIR [--window WxH]
 //
 // Renders the calculator panel as a user meets it, with the packaged demo
 // users' records through the real pension service: both income lists in
@@ -14,6 +14,7 @@
 #include "ConversionPanelStage.h"
 #include "DemoUsers.h"
 #include "HeadlessToolApp.h"
+#include "ShotFile.h"
 
 #include "calculator/CalcHelp.h"
 #include "calculator/LocalPropertiesStore.h"
@@ -36,6 +37,18 @@
 #include <cstdio>
 
 namespace {
+
+// With --window, every picture shows its stage as a window of that size
+// does (turned upright over the wizard, as the window is then).
+QSize s_window;
+
+bool savePicture(Stage& stage, const QString& file, bool overWizard)
+{
+    const QString named = QString(file).insert(file.size() - 4, ShotFile::suffixFor(s_window));
+    const bool ok = Screenshot::savePng(Screenshot::ofStage(stage, s_window, overWizard), named);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(named));
+    return ok;
+}
 
 using C = CalcSideBarEvent;
 using E = ExpenseIDs;
@@ -71,10 +84,7 @@ public:
     void shot(CalcPanelStage& p, const QString& name)
     {
         Clock::instance().advance(1200); // slides and fades end
-        const QString file = _dir + "/calculator-" + _device.name + "-" + name + ".png";
-        const bool ok = Screenshot::savePng(Screenshot::ofStage(p.stage()), file);
-        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
-        _ok &= ok;
+        _ok &= savePicture(p.stage(), _dir + "/calculator-" + _device.name + "-" + name + ".png", _device.overWizard);
     }
     bool ok() const { return _ok; }
 
@@ -91,9 +101,7 @@ public:
             Clock::instance().advance(100);
             const QString file = _dir + "/calculator-" + _device.name + "-my-calculations-"
                                  + (existing ? "existing" : "none") + ".png";
-            const bool ok = Screenshot::savePng(Screenshot::ofStage(stage), file);
-            std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
-            _ok &= ok;
+            _ok &= savePicture(stage, file, false);
         }
     }
 
@@ -241,10 +249,7 @@ public:
     void conversionShot(ConversionPanelStage& p, const QString& name)
     {
         Clock::instance().advance(1200);
-        const QString file = _dir + "/conversion-" + _device.name + "-" + name + ".png";
-        const bool ok = Screenshot::savePng(Screenshot::ofStage(p.stage()), file);
-        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
-        _ok &= ok;
+        _ok &= savePicture(p.stage(), _dir + "/conversion-" + _device.name + "-" + name + ".png", false);
     }
 
 private:
@@ -260,9 +265,10 @@ int main(int argc, char** argv)
     // The device store of the first-time tours goes to a scratch folder.
     HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::Scratch);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTDIR [--window WxH]\n", argv[0]);
         return 2;
     }
+    s_window = ShotFile::windowOption(argc, argv);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     HeadlessToolApp::loadBrand();

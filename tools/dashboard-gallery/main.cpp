@@ -1,4 +1,4 @@
-// quorb-dashboard-gallery OUTDIR
+// quorb-dashboard-gallery OUTDIR [--window WxH]
 //
 // Renders the logged-in screens over the packaged brand at the density of
 // this desktop, as the app shows them here: the dashboard with its package
@@ -6,6 +6,7 @@
 // dashboard and with its glossary column, the header bar on the dashboard,
 // a web view and the PDF screen, and the two placeholder screens.
 #include "HeadlessToolApp.h"
+#include "ShotFile.h"
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
 #include "platform/Stage.h"
@@ -26,6 +27,9 @@
 #include <cstdio>
 
 namespace {
+
+// With --window, every picture shows its stage as a window of that size does.
+QSize s_window;
 
 using N = NavigationEvent;
 
@@ -75,8 +79,9 @@ public:
     {
         Clock::instance().advance(2000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        const bool ok = Screenshot::savePng(Screenshot::ofStage(_stage), file);
-        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+        const QString named = QString(file).insert(file.size() - 4, ShotFile::suffixFor(s_window));
+        const bool ok = Screenshot::savePng(Screenshot::ofStage(_stage, s_window), named);
+        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(named));
         return ok;
     }
 
@@ -183,9 +188,10 @@ int main(int argc, char** argv)
 {
     HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::User);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTDIR [--window WxH]\n", argv[0]);
         return 2;
     }
+    s_window = ShotFile::windowOption(argc, argv);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     HeadlessToolApp::loadBrand();

@@ -1,10 +1,11 @@
-// quorb-login-gallery OUTDIR
+// quorb-login-gallery OUTDIR [--window WxH]
 //
 // Renders the login and password forms on a phone stage and a tablet stage,
 // each with what a user typed and an error shown (and the login form also
 // busy), over the packaged brand at the density of this desktop, as the app
 // shows them here.
 #include "HeadlessToolApp.h"
+#include "ShotFile.h"
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
 #include "platform/Stage.h"
@@ -30,6 +31,9 @@
 #include <functional>
 
 namespace {
+
+// With --window, every picture shows its stage as a window of that size does.
+QSize s_window;
 
 constexpr QSizeF PHONE(390, 844);
 constexpr QSizeF SMALL_PHONE(320, 568);
@@ -77,8 +81,9 @@ public:
     bool save(const QString& file)
     {
         Clock::instance().advanceFrames(3);
-        const bool ok = Screenshot::savePng(Screenshot::ofStage(_stage), file);
-        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+        const QString named = QString(file).insert(file.size() - 4, ShotFile::suffixFor(s_window));
+        const bool ok = Screenshot::savePng(Screenshot::ofStage(_stage, s_window), named);
+        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(named));
         return ok;
     }
 
@@ -187,9 +192,10 @@ int main(int argc, char** argv)
 {
     HeadlessToolApp app(argc, argv, HeadlessToolApp::Storage::User);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTDIR [--window WxH]\n", argv[0]);
         return 2;
     }
+    s_window = ShotFile::windowOption(argc, argv);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     HeadlessToolApp::loadBrand();

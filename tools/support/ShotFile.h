@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -13,5 +14,10 @@ class ShotFile
 public:
     // "WIDTHxHEIGHT"; an empty size when the text is not one.
     static QSizeF parseSize(const char* text);
+    // The window size after "--window" among the arguments (empty without
+    // one), for galleries that show their stages as a window of that size
+    // would; the name suffix its pictures then carry ("-700x1000").
+    static QSize windowOption(int argc, char** argv);
+    static QString suffixFor(QSize window);
     static bool save(QWidget& window, const QDir& out, const QString& name);
 };

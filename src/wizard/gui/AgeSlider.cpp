@@ -4,6 +4,7 @@
 #include "wizard/FontManager.h"
 #include "wizard/gui/AgeSliderEvent.h"
 #include "wizard/gui/GUIFactoryExtd.h"
+#include "wizard/gui/LegibleText.h"
 #include "wizard/gui/kit/KitButton.h"
 #include "wizard/gui/kit/KitList.h"
 #include "wizard/gui/kit/KitSlider.h"
@@ -26,6 +27,7 @@ AgeSlider::AgeSlider(DisplayObject* parent) : SpriteMobile(parent), _m(GuiMetric
     layout.height = _m.iconCell;
     TextFormat itemFormat;
     FontManager::getInstance().setFontsForList(itemFormat);
+    itemFormat = LegibleText::atLeastBody(itemFormat);
     _list = addChild(std::make_unique<KitList>(numbers, layout, itemFormat,
                                                std::make_unique<NineSliceImage>(listSkin.texture, listSkin.grid)));
     _list->setPos(0, l / 2);
@@ -35,6 +37,7 @@ AgeSlider::AgeSlider(DisplayObject* parent) : SpriteMobile(parent), _m(GuiMetric
     auto thumb = std::make_unique<KitButton>();
     TextFormat thumbFormat;
     FontManager::getInstance().setFontsForSlider(thumbFormat);
+    thumbFormat = LegibleText::atLeastBody(thumbFormat);
     thumb->setLabelFormats(thumbFormat, thumbFormat);
     thumb->setSkin(KitButton::State::Up, thumbSkin);
     thumb->setWidth(2 * a);

@@ -4,6 +4,7 @@
 #include "platform/TextField.h"
 #include "wizard/FontManager.h"
 #include "wizard/gui/GUIFactoryExtd.h"
+#include "wizard/gui/LegibleText.h"
 #include "wizard/gui/kit/KitButton.h"
 #include "wizard/gui/kit/KitLabel.h"
 #include "wizard/gui/kit/KitToggleSwitch.h"
@@ -66,6 +67,7 @@ TextField* CustomToggleSwitch::makeLabel(const QString& text, bool onThumb) cons
         FontManager::getInstance().setFontsForToggleOn(*label);
     else
         FontManager::getInstance().setFontsForToggleOff(*label);
+    label->setTextFormat(LegibleText::atLeastBody(label->textFormat()));
     label->setText(text);
     return label;
 }

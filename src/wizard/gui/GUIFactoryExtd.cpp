@@ -5,6 +5,7 @@
 #include "wizard/gui/AgeSliderExtd.h"
 #include "wizard/gui/ButtonExtd.h"
 #include "wizard/gui/CustomToggleSwitchExtd.h"
+#include "wizard/gui/LegibleText.h"
 #include "wizard/resourceManager/ResourceManager.h"
 
 void GUIFactoryExtd::init()
@@ -35,7 +36,7 @@ std::unique_ptr<ButtonExtd> GUIFactoryExtd::getButtonExtd(int w, const QString& 
         FontManager::getInstance().setFontsForAlternativeBtn(fonts);
     else
         FontManager::getInstance().setFontsForNormalBtn(fonts);
-    button->setLabelFormats(fonts.up, fonts.disabled);
+    button->setLabelFormats(LegibleText::atLeastBody(fonts.up), LegibleText::atLeastBody(fonts.disabled));
     button->setSkin(KitButton::State::Up, up);
     button->setSkin(KitButton::State::Down, down);
     button->setSkin(KitButton::State::Disabled, disabled);

@@ -2,6 +2,7 @@
 
 #include "shell/DimensionsUtil.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
+#include "wizard/Scaler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,4 +27,14 @@ TextFormat LegibleText::grown(TextFormat format, double growth)
     if (growth > 1 && format.font.pixelSize() > 0)
         format.font.setPixelSize(int(std::lround(format.font.pixelSize() * growth)));
     return format;
+}
+
+TextFormat LegibleText::atLeastBody(const TextFormat& format)
+{
+    return grown(format, growthFor(format, wizardStage()));
+}
+
+QSizeF LegibleText::wizardStage()
+{
+    return QSizeF(Scaler::stageWidth(), Scaler::stageHeight());
 }

@@ -4,9 +4,9 @@
 
 #include <QSizeF>
 
-// The smallest text of the wizard's popups: the login forms' body text as
-// the forms draw it on a stage of the same size, so that a popup reads as
-// well as the forms do whatever the package's font scale.
+// The smallest text of the wizard's popups and controls: the login forms'
+// body text as the forms draw it on a stage of the same size, so that the
+// wizard reads as well as the forms do whatever the package's font scale.
 class LegibleText
 {
 public:
@@ -19,4 +19,9 @@ public:
     // that (1 when it already is); its headline and captions grow alike.
     static double growthFor(const TextFormat& body, QSizeF stage);
     static TextFormat grown(TextFormat format, double growth);
+    // A control's caption on the wizard's stage, grown alone to the body
+    // text's size where it is smaller; the controls are laid out around it.
+    static TextFormat atLeastBody(const TextFormat& format);
+    // The wizard's stage as the controls are laid out on it.
+    static QSizeF wizardStage();
 };

@@ -61,7 +61,7 @@ void PopupBase::setPanelHeight(int height)
 double PopupBase::textGrowth()
 {
     return LegibleText::growthFor(FontManager::getInstance().style(QStringLiteral("PopupText")),
-                                  QSizeF(Scaler::stageWidth(), Scaler::stageHeight()));
+                                  LegibleText::wizardStage());
 }
 
 std::unique_ptr<KitButton> PopupBase::captionButton(const QString& caption) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Stage.h"
+#include "shell/BaseAlertWindow.h"
 #include "platform/StageView.h"
 
 #include <QApplication>
@@ -22,10 +23,11 @@ template <class Dialog> QList<Dialog*> openDialogs()
     return found;
 }
 
+// Only the dialogs' windows: the app's own window is a stage view as well
+// and stays open.
 inline void closeAllDialogs()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<StageView*>(widget))
-            widget->close();
+    for (BaseAlertWindow* dialog : openDialogs<BaseAlertWindow>())
+        dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

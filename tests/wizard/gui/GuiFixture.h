@@ -21,11 +21,12 @@
 
 // The wizard's controls on a GPU stage of a given size, as a wizard start
 // sets them up: scaling, fonts, texts, the GUI package of that height and
-// the controls' sounds, all from the generated package.
+// the controls' sounds, all from the generated package; the fonts of the
+// asset package of the given quality ("lo" is a phone's).
 class GuiFixture
 {
 public:
-    explicit GuiFixture(QSizeF size = QSizeF(1180, 820))
+    explicit GuiFixture(QSizeF size = QSizeF(1180, 820), const QString& quality = QStringLiteral("hi"))
     {
         using namespace wizardtest;
         Clock::instance().reset();
@@ -35,7 +36,7 @@ public:
             brand.setAssetRoot(ResourceConfig::defaultAssetRoot());
             brand.loadNow();
         }
-        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse("hi");
+        WizardResolutionProvider::getInstance().setAssetPackageSizeToUse(quality);
         StageManager::setUpScaling(qint32(size.width()), qint32(size.height()));
         FontManager::getInstance().init();
         WizardText::init();
