@@ -1,10 +1,12 @@
-// quorb-webview-gallery OUTDIR
+// quorb-webview-gallery OUTDIR [--window WxH]
 //
 // Renders the remote web view (the demo glossary's start page and one
 // article, served by this tool on the loopback address, and a page that does
 // not load) and the local web view (each packaged page) on a phone stage and
 // a tablet stage in a window, as the app shows them, and the remote one once
-// more with the main menu open.
+// more with the main menu open. With --window every picture shows its stage
+// in a window of that size, and its file name ends in "-WxH".
+#include "ShotFile.h"
 #include "platform/Clock.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Stage.h"
@@ -30,6 +32,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The window size asked for with --window (empty: the stage's own size).
+QSize s_window;
 
 constexpr QSizeF PHONE(390, 844);
 constexpr QSizeF TABLET(1180, 820);
@@ -66,7 +71,7 @@ template <class Screen> class Shot
 public:
     Shot(QSizeF size, bool phone) : _window(&_stage)
     {
-        _window.resize(size.toSize());
+        _window.resize(s_window.isEmpty() ? size.toSize() : s_window);
         _window.show();
         _stage.setStageSize(size);
         _root = new DisplayObject; // owned by the stage
@@ -80,8 +85,9 @@ public:
     {
         Clock::instance().advanceFrames(2);
         runFor(200);
-        const bool ok = Screenshot::savePng(Screenshot::ofView(_window), file);
-        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+        const QString named = QString(file).insert(file.size() - 4, ShotFile::suffixFor(s_window));
+        const bool ok = Screenshot::savePng(Screenshot::ofView(_window), named);
+        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(named));
         return ok;
     }
 
@@ -145,9 +151,10 @@ int main(int argc, char** argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     GuardedApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTDIR [--window WxH]\n", argv[0]);
         return 2;
     }
+    s_window = ShotFile::windowOption(argc, argv);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     loadBrand();
