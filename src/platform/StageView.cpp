@@ -101,6 +101,7 @@ void StageView::setUnderlay(QGraphicsView* underlay)
         _underlay->setParent(nullptr);
     }
     _underlay = underlay;
+    _watchedUnderlay = underlay;
     _pressBeneath = false;
     if (underlay) {
         underlay->setParent(this);
@@ -125,7 +126,7 @@ bool StageView::underlayShown() const
 // The stage turns see-through where the view beneath shows, and back.
 bool StageView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == _underlay && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    if (watched == _watchedUnderlay && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         _pressBeneath = false;
         viewport()->update();
     }

@@ -69,6 +69,9 @@ private:
 
     Stage* _stage;
     QPointer<QGraphicsView> _underlay;
+    // The same object for the event filter, which also sees it while it is
+    // being destroyed and no longer a view (a cast to one would be undefined).
+    QPointer<QObject> _watchedUnderlay;
     qreal _scale = 1;
     bool _quarterTurned = false;
     // A press went to the view beneath: its moves and release follow it.
