@@ -18,7 +18,6 @@
 #include "shell/ScreenTable.h"
 #include "shell/SecurityEvent.h"
 
-
 ViewController::ViewController(Injector& injector) : ViewController(injector, DeviceUtil::isSmartphone()) {}
 
 ViewController::ViewController(Injector& injector, bool smartphone)
