@@ -1,6 +1,7 @@
 #include "shell/whitelabel/LazyBitmap.h"
 
 #include "shell/Debug.h"
+#include "shell/whitelabel/ImageHeader.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -14,6 +15,10 @@ LazyBitmap::LazyBitmap(QByteArray bytes, QSize fileSize, double scale)
 
 QSize LazyBitmap::headerSize(const QByteArray& bytes)
 {
+    if (const QSize size = ImageHeader::sizeOf(bytes); size.isValid())
+        return size;
+    // What the header reader does not know (another format, or a header it
+    // finds odd) the image reader is asked for.
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
