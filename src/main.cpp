@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/GuardedApplication.h"
 #include "platform/HeapPolicy.h"
+#include "platform/NativeCrypto.h"
 #include "platform/StageView.h"
 #include "shell/QuorbApplication.h"
 #include "shell/Screenshot.h"
@@ -137,6 +138,8 @@ void idleThenQuit(int seconds)
 int main(int argc, char** argv)
 {
     HeapPolicy::returnLargeBlocksOnFree();
+    // The security subsystem checks the crypto library as it is set up.
+    NativeCrypto::prepareSupportCheck();
     // They need no display: render offscreen unless a platform was chosen.
     if (runsHeadless(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <future>
 #include <memory>
 
 struct NativeCrypto::DerivedKey
@@ -94,8 +95,11 @@ QString reasonOf(const std::exception_ptr& error)
 
 }
 
-bool NativeCrypto::isSupported()
+namespace {
+
+bool librarySupports()
 {
+    const ThreadStateRelease release;
     const OpenSsl::Cipher aes128(EVP_CIPHER_fetch(nullptr, "AES-128-GCM", nullptr));
     const OpenSsl::Cipher aes256(EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr));
     EVP_MD* sha256 = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
@@ -104,6 +108,27 @@ bool NativeCrypto::isSupported()
     EVP_MD_free(sha256);
     OpenSsl::takeErrors({});
     return supported;
+}
+
+// Ended (joined) at the latest when the process exits.
+std::shared_future<bool>& supportCheck()
+{
+    static std::shared_future<bool> check;
+    return check;
+}
+
+} // namespace
+
+void NativeCrypto::prepareSupportCheck()
+{
+    if (!supportCheck().valid())
+        supportCheck() = std::async(std::launch::async, librarySupports).share();
+}
+
+bool NativeCrypto::isSupported()
+{
+    prepareSupportCheck();
+    return supportCheck().get();
 }
 
 NativeCrypto::NativeCrypto(QObject* parent) : QObject(parent) {}

@@ -35,8 +35,13 @@ public:
     static constexpr char KEY_TYPE_PUBLIC[] = "public";
     static constexpr char KEY_TYPE_PRIVATE[] = "private";
 
-    // Whether the library in use offers every algorithm the module needs.
+    // Whether the library in use offers every algorithm the module needs,
+    // asked once per process. The library's first look-up of an algorithm
+    // loads its provider and builds its tables, which takes milliseconds:
+    // prepareSupportCheck() starts the check on a thread of its own, so that
+    // a start asks it early and finds the answer ready when it needs it.
     static bool isSupported();
+    static void prepareSupportCheck();
 
     explicit NativeCrypto(QObject* parent = nullptr);
     ~NativeCrypto() override;

@@ -11,9 +11,9 @@
 #include "shell/StatisticsOverlay.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
+#include <QFontDatabase>
 #include <QSslConfiguration>
 #include <QtConcurrent/QtConcurrentRun>
-#include <fontconfig/fontconfig.h>
 
 namespace {
 // Stage sizes of the desktop window, in pixels: the proportions of a common
@@ -73,14 +73,14 @@ void QuorbApplication::handleUncaughtError(const QString& text)
     _showAlert(ERROR_TITLE, text);
 }
 
-// Reading the system's font configuration and loading the TLS library (the
-// boot's first requests are HTTPS ones) take a while; both are done on
-// workers while the brand loads, instead of on the UI thread at the first
-// text and the first request. Both libraries guard their set-up, so the UI
-// thread, should it come first, waits for it or does it itself.
+// Reading the system's font list into the font database and loading the TLS
+// library (the boot's first requests are HTTPS ones) take a while; both are
+// done on workers while the brand loads, instead of on the UI thread at the
+// first text and the first request. Both guard their set-up with a lock, so
+// the UI thread, should it come first, waits for it or does it itself.
 void QuorbApplication::warmUpFontsAndTls()
 {
-    [[maybe_unused]] const QFuture<void> fonts = QtConcurrent::run([] { FcInit(); });
+    [[maybe_unused]] const QFuture<void> fonts = QtConcurrent::run([] { QFontDatabase::families(); });
     [[maybe_unused]] const QFuture<void> tls = QtConcurrent::run([] {
         const ThreadStateRelease release; // the TLS library's set-up runs OpenSSL on this thread
         QSslConfiguration::defaultConfiguration();
