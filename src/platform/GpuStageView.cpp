@@ -2,16 +2,15 @@
 
 #include "platform/Stage.h"
 
+#include "platform/GlModule.h"
+
 #include <QGuiApplication>
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
 
 bool GpuStageView::openGLAvailable()
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return false;
-    QOpenGLContext context;
-    return context.create();
+    return GlModule::instance().contextAvailable();
 }
 
 GpuStageView::GpuStageView(Stage* stage, QWidget* parent) : QGraphicsView(stage, parent)
@@ -23,7 +22,7 @@ GpuStageView::GpuStageView(Stage* stage, QWidget* parent) : QGraphicsView(stage,
     setBackgroundBrush(Qt::black);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     if (openGLAvailable()) {
-        setViewport(new QOpenGLWidget());
+        setViewport(GlModule::instance().createViewport().release()); // the view owns its viewport
         _openGL = true;
     }
     setSceneRect(QRectF(QPointF(), stage->stageSize()));

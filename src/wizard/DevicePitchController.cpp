@@ -1,11 +1,10 @@
 #include "wizard/DevicePitchController.h"
 
 #include "platform/Event.h"
+#include "platform/SensorModule.h"
 #include "shell/Debug.h"
 #include "wizard/WizardSettings.h"
 
-#include <QAccelerometer>
-#include <QSensor>
 
 namespace {
 std::unique_ptr<DevicePitchController> g_instance;
@@ -13,15 +12,9 @@ std::unique_ptr<DevicePitchController> g_instance;
 
 DevicePitchController::DevicePitchController() : SingletonGuard("DevicePitchController")
 {
-    if (QSensor::sensorsForType(QAccelerometer::sensorType).isEmpty())
-        return;
-    _accelerometer = std::make_unique<QAccelerometer>();
-    _accelerometer->setDataRate(int(1000 / WizardSettings::DEVICE_PITCH_PARALLAX_FX_UPDATE_INTERVAL));
-    connect(_accelerometer.get(), &QAccelerometer::readingChanged, this, [this] {
-        if (QAccelerometerReading* reading = _accelerometer->reading())
-            onReading(reading->x() / 9.80665);
-    });
-    _accelerometer->start();
+    _accelerometer = SensorModule::instance().startAccelerometer(
+        int(1000 / WizardSettings::DEVICE_PITCH_PARALLAX_FX_UPDATE_INTERVAL),
+        [this](double x) { onReading(x / 9.80665); });
 }
 
 DevicePitchController::~DevicePitchController() = default;
@@ -47,11 +40,7 @@ void DevicePitchController::onReading(double x)
 
 void DevicePitchController::dispose()
 {
-    if (_accelerometer) {
-        disconnect(_accelerometer.get(), nullptr, this, nullptr);
-        _accelerometer->stop();
-        _accelerometer.reset();
-    }
+    _accelerometer.reset();
     _active = false;
     Debug::log(QStringLiteral("----------\nDevicePitchController DISPOSED\n----------"));
     if (g_instance.get() == this)

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <memory>
 
-class QAccelerometer;
+class Accelerometer;
 
 // Turns the accelerometer's x readings into one smoothed tilt percentage and
 // sends DEVICE_PITCH_CHANGED after every reading. Desktops have no
@@ -38,5 +38,5 @@ private:
     static inline double s_devicePitchPct = qQNaN();
     double _smoothed = 0;
     bool _active = false;
-    std::unique_ptr<QAccelerometer> _accelerometer;
+    std::unique_ptr<Accelerometer> _accelerometer;
 };

@@ -23,7 +23,8 @@ if(NOT code EQUAL 0)
 endif()
 file(RENAME "${work}/prefix" "${work}/moved")
 set(tree "${work}/moved")
-foreach(part bin/quorb lib/quorb/libquorb_media.so lib/quorb/libquorb_webengine.so
+foreach(part bin/quorb lib/quorb/libquorb_media.so lib/quorb/libquorb_webengine.so lib/quorb/libquorb_gl.so
+             lib/quorb/libquorb_sensors.so
              share/quorb/assets/velmora/res/strings.json share/quorb/assets/velmora/res/fonts/fonts
              share/quorb/assets/velmora/res/fonts/Lato-Light.ttf
              share/quorb/assets/wizard-fonts/montserrat-latin-700-normal.woff share/quorb/assets/videos.properties)
