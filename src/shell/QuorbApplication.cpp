@@ -9,6 +9,7 @@
 #include "shell/DeviceUtil.h"
 #include "shell/DialogUtil.h"
 #include "shell/StatisticsOverlay.h"
+#include "shell/whitelabel/FontRegistry.h"
 #include "shell/whitelabel/WhiteLabelContext.h"
 
 #include <QFontDatabase>
@@ -50,6 +51,9 @@ QuorbApplication::QuorbApplication(SubsystemRegistrations subsystems, const QSiz
 
 QuorbApplication::~QuorbApplication()
 {
+    _fontList.waitForFinished();
+    _tls.waitForFinished();
+    FontRegistry::instance().addFilesInBackground(false);
     ErrorReporter::setHandler(std::move(_previousErrorHandler));
     LogSink::setHandler(std::move(_previousLogHandler));
     if (DialogUtil::stage() == &_context->stage())
@@ -80,8 +84,9 @@ void QuorbApplication::handleUncaughtError(const QString& text)
 // the UI thread, should it come first, waits for it or does it itself.
 void QuorbApplication::warmUpFontsAndTls()
 {
-    [[maybe_unused]] const QFuture<void> fonts = QtConcurrent::run([] { QFontDatabase::families(); });
-    [[maybe_unused]] const QFuture<void> tls = QtConcurrent::run([] {
+    FontRegistry::instance().addFilesInBackground(true);
+    _fontList = QtConcurrent::run([] { QFontDatabase::families(); });
+    _tls = QtConcurrent::run([] {
         const ThreadStateRelease release; // the TLS library's set-up runs OpenSSL on this thread
         QSslConfiguration::defaultConfiguration();
     });

@@ -4,6 +4,7 @@
 #include "platform/LogSink.h"
 #include "shell/SubsystemRegistration.h"
 
+#include <QFuture>
 #include <QSizeF>
 #include <functional>
 #include <memory>
@@ -52,7 +53,7 @@ Q_SIGNALS:
     void bootStopped(const QString& message);
 
 private:
-    static void warmUpFontsAndTls();
+    void warmUpFontsAndTls();
     void installErrorHandler();
 
     std::unique_ptr<ApplicationContext> _context;
@@ -61,4 +62,7 @@ private:
     LogSink::Handler _previousLogHandler;
     ApplicationPreloaderView* _splash = nullptr;
     StatisticsOverlay* _statistics = nullptr;
+    // Waited for as the app ends: they use the font database and the TLS
+    // library, which go with the application object.
+    QFuture<void> _fontList, _tls;
 };

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QtConcurrent/QtConcurrentRun>
 
 FontRegistry& FontRegistry::instance()
 {
@@ -24,6 +25,30 @@ bool FontRegistry::looksLikeFont(const QString& path)
 void FontRegistry::registerFile(const QString& fontName, const QString& path)
 {
     _fileOfName.insert(fontName, path);
+    addInBackground(path);
+}
+
+// Adding a file to the font database reads the whole font, a millisecond or
+// more for each of the brand's faces: until the first text asks for a face,
+// the registered files are added on the thread pool, one after the other,
+// while the brand goes on loading. The first face asked for waits until all
+// are in, so that no file is added while this thread lays out text; files
+// registered after that are added here, when first asked for.
+void FontRegistry::addFilesInBackground(bool on)
+{
+    _inBackground = on;
+    if (!on)
+        _lastAdding.waitForFinished();
+}
+
+void FontRegistry::addInBackground(const QString& path)
+{
+    if (!_inBackground || _faceAsked || _files.contains(path) || _adding.contains(path))
+        return;
+    const auto add = [path] { return QFontDatabase::addApplicationFont(path); };
+    _lastAdding = _lastAdding.isValid() ? _lastAdding.then(QtFuture::Launch::Async, [add](int) { return add(); })
+                                        : QtConcurrent::run(add);
+    _adding.insert(path, _lastAdding);
 }
 
 QFont FontRegistry::font(const QString& fontName, double pixelSize)
@@ -46,7 +71,11 @@ std::optional<QFont> FontRegistry::faceOfFile(const QString& path)
 {
     if (const auto known = _files.constFind(path); known != _files.constEnd())
         return *known;
-    const int id = QFontDatabase::addApplicationFont(path);
+    if (!_faceAsked) {
+        _faceAsked = true;
+        _lastAdding.waitForFinished();
+    }
+    const int id = _adding.contains(path) ? _adding.take(path).result() : QFontDatabase::addApplicationFont(path);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     std::optional<QFont> face;
     if (id >= 0 && !families.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFuture>
 #include <QHash>
 #include <QString>
 #include <optional>
@@ -8,9 +9,9 @@
 // The text renderer's table of brand fonts: the font loader registers each
 // font of the brand's font library under the name that text styles ask for
 // ("Roboto Light"), together with its file. The file is added to the font
-// database when a text first asks for the name, with the family, weight and
-// style that it really has, so that a style naming it draws with that very
-// face; a start thus reads only the fonts its first screen draws with.
+// database (on a worker, until the first text) and its face made when a text
+// first asks for the name, with the family, weight and style that it really
+// has, so that a style naming it draws with that very face.
 class FontRegistry
 {
 public:
@@ -24,6 +25,11 @@ public:
     // file holds no usable font.
     std::optional<QFont> faceOfFile(const QString& path);
     void registerFile(const QString& fontName, const QString& path);
+    // With `on`, the files registered until the first text asks for a face
+    // are added to the font database on the thread pool meanwhile; turned
+    // off, it waits until those are in. The app turns it on while the
+    // application object lives.
+    void addFilesInBackground(bool on);
     bool contains(const QString& fontName) const { return _fileOfName.contains(fontName); }
     // The registered face at the given pixel size; a plain family of that
     // name when nothing (or a file without a usable font) is registered
@@ -32,6 +38,12 @@ public:
 
 private:
     FontRegistry() = default;
+    void addInBackground(const QString& path);
+
     QHash<QString, QString> _fileOfName;
     QHash<QString, std::optional<QFont>> _files;
+    QHash<QString, QFuture<int>> _adding; // a file's font id once added
+    QFuture<int> _lastAdding;
+    bool _inBackground = false;
+    bool _faceAsked = false;
 };
