@@ -1,5 +1,7 @@
 #include "shell/whitelabel/FontStyleName.h"
 
+#include "shell/whitelabel/BigEndianBytes.h"
+
 #include <QFile>
 
 namespace {
@@ -9,50 +11,15 @@ constexpr quint16 TYPOGRAPHIC_SUBFAMILY = 17;
 constexpr quint16 PLATFORM_WINDOWS = 3;
 constexpr quint16 ENGLISH_US = 0x409;
 
-// Bounds-checked big-endian reads of the file's bytes.
-class Bytes
-{
-public:
-    explicit Bytes(QByteArray data) : _data(std::move(data)) {}
-    bool has(qint64 offset, qint64 length) const
-    {
-        return offset >= 0 && length >= 0 && offset + length <= _data.size();
-    }
-    quint16 u16(qint64 offset) const { return quint16(bigEndian(offset, 2)); }
-    quint32 u32(qint64 offset) const { return bigEndian(offset, 4); }
-    QString utf16(qint64 offset, qint64 length) const
-    {
-        QString text;
-        for (qint64 i = 0; i + 1 < length; i += 2)
-            text.append(QChar(u16(offset + i)));
-        return text;
-    }
-
-private:
-    // Assembled byte by byte so that every index is checked against the
-    // buffer's size; a read past the end gives 0 (callers check has() first).
-    quint32 bigEndian(qint64 offset, qint64 length) const
-    {
-        if (!has(offset, length))
-            return 0;
-        quint32 value = 0;
-        for (qint64 i = 0; i < length; ++i)
-            value = (value << 8) | quint8(_data.at(offset + i));
-        return value;
-    }
-
-    QByteArray _data;
-};
-
 // The naming table's bytes, read alone: a font file is large, and the
 // table directory says where the table lies. Empty when there is none.
 QByteArray nameTable(QFile& file)
 {
-    const Bytes header(file.read(12));
+    const BigEndianBytes header(file.read(12));
     if (!header.has(0, 12))
         return {};
     const quint16 tables = header.u16(4);
-    const Bytes directory(file.read(16 * qint64(tables)));
+    const BigEndianBytes directory(file.read(16 * qint64(tables)));
     for (quint16 i = 0; i < tables; ++i) {
         const qint64 record = 16 * qint64(i);
         if (!directory.has(record, 16))
@@ -67,7 +34,7 @@ QByteArray nameTable(QFile& file)
 }
 
 // The English Windows entry of the name id (UTF-16 text), empty when none.
-QString nameOf(const Bytes& table, quint16 nameId)
+QString nameOf(const BigEndianBytes& table, quint16 nameId)
 {
     if (!table.has(0, 6))
         return {};
@@ -94,7 +61,7 @@ QString FontStyleName::of(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const Bytes table(nameTable(file));
+    const BigEndianBytes table(nameTable(file));
     const QString typographic = nameOf(table, TYPOGRAPHIC_SUBFAMILY);
     return typographic.isEmpty() ? nameOf(table, SUBFAMILY) : typographic;
 }

@@ -1,14 +1,8 @@
 #include "shell/whitelabel/ImageHeader.h"
 
-namespace {
+#include "shell/whitelabel/BigEndianBytes.h"
 
-quint32 bigEndian(const QByteArray& bytes, qsizetype at, int length)
-{
-    quint32 value = 0;
-    for (int i = 0; i < length; ++i)
-        value = (value << 8) | quint8(bytes[at + i]);
-    return value;
-}
+namespace {
 
 QSize positive(quint32 width, quint32 height)
 {
@@ -43,20 +37,22 @@ QSize ImageHeader::sizeOf(const QByteArray& bytes)
 // The first chunk of a PNG is its IHDR: width and height lead its data.
 QSize ImageHeader::pngSize(const QByteArray& bytes)
 {
-    if (bytes.size() < 24 || bytes.mid(12, 4) != "IHDR")
+    const BigEndianBytes file(bytes);
+    if (!file.has(16, 8) || bytes.mid(12, 4) != "IHDR")
         return {};
-    return positive(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    return positive(file.u32(16), file.u32(20));
 }
 
 // Walks the marker segments up to the frame header, which holds precision,
 // height and width.
 QSize ImageHeader::jpegSize(const QByteArray& bytes)
 {
+    const BigEndianBytes file(bytes);
     qsizetype at = 2;
-    while (at + 1 < bytes.size()) {
-        if (quint8(bytes[at]) != 0xff)
+    while (file.has(at, 2)) {
+        if (file.u8(at) != 0xff)
             return {};
-        const quint8 marker = quint8(bytes[at + 1]);
+        const quint8 marker = file.u8(at + 1);
         if (marker == 0xff) { // fill byte
             ++at;
             continue;
@@ -65,13 +61,13 @@ QSize ImageHeader::jpegSize(const QByteArray& bytes)
             at += 2;
             continue;
         }
-        if (marker == 0xd9 || marker == 0xda || at + 4 > bytes.size())
+        if (marker == 0xd9 || marker == 0xda || !file.has(at, 4))
             return {}; // the picture's end or data before any frame header
-        const quint32 length = bigEndian(bytes, at + 2, 2);
+        const quint32 length = file.u16(at + 2);
         if (length < 2)
             return {};
         if (isStartOfFrame(marker))
-            return at + 9 <= bytes.size() ? positive(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)) : QSize();
+            return file.has(at, 9) ? positive(file.u16(at + 7), file.u16(at + 5)) : QSize();
         at += 2 + length;
     }
     return {};
