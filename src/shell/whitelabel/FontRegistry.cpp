@@ -43,7 +43,7 @@ void FontRegistry::addFilesInBackground(bool on)
 
 void FontRegistry::addInBackground(const QString& path)
 {
-    if (!_inBackground || _faceAsked || _files.contains(path) || _adding.contains(path))
+    if (!_inBackground || !_files.isEmpty() || _adding.contains(path))
         return;
     const auto add = [path] { return QFontDatabase::addApplicationFont(path); };
     _lastAdding = _lastAdding.isValid() ? _lastAdding.then(QtFuture::Launch::Async, [add](int) { return add(); })
@@ -71,10 +71,8 @@ std::optional<QFont> FontRegistry::faceOfFile(const QString& path)
 {
     if (const auto known = _files.constFind(path); known != _files.constEnd())
         return *known;
-    if (!_faceAsked) {
-        _faceAsked = true;
+    if (_files.isEmpty()) // the first face asked for
         _lastAdding.waitForFinished();
-    }
     const int id = _adding.contains(path) ? _adding.take(path).result() : QFontDatabase::addApplicationFont(path);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     std::optional<QFont> face;

@@ -45,5 +45,4 @@ private:
     QHash<QString, QFuture<int>> _adding; // a file's font id once added
     QFuture<int> _lastAdding;
     bool _inBackground = false;
-    bool _faceAsked = false;
 };
