@@ -6,7 +6,8 @@
 
 // A bitmap display object over a brand picture. The pixels are shared with
 // the drawable loader's stored picture (QImage shares them implicitly), so a
-// lookup costs only this object. Drawn with pixel snapping and smoothing.
+// lookup costs only this object. Drawn with pixel snapping and smoothing; a
+// picture without a visible pixel (a placeholder) is not drawn at all.
 class ResourceBitmap : public DisplayObject
 {
     Q_OBJECT
@@ -23,4 +24,5 @@ public:
 
 private:
     QImage _image;
+    bool _invisible = true;
 };
