@@ -6,6 +6,7 @@
 #include "wizard/WizardClock.h"
 #include "wizard/WizardResolutionProvider.h"
 #include "wizard/resourceManager/ContentBoxes.h"
+#include "wizard/resourceManager/TurnSymmetry.h"
 
 #include <QLineF>
 #include <QtConcurrent/QtConcurrentRun>
@@ -19,6 +20,21 @@ struct ScaleRecord
     qint32 designWidth = 0, designHeight = 0, stageWidth = 0, stageHeight = 0;
 };
 ScaleRecord g_imageScale;
+
+// The scale of a transform that only turns and scales alike on both axes
+// (mirrored or not); none for any other.
+std::optional<qreal> uniformScaleOf(const QTransform& t)
+{
+    if (t.type() == QTransform::TxProject)
+        return std::nullopt;
+    const qreal scale = std::hypot(t.m11(), t.m12());
+    const qreal slack = 1e-9 * std::max<qreal>(1, scale);
+    const bool turn = std::abs(t.m11() - t.m22()) < slack && std::abs(t.m12() + t.m21()) < slack;
+    const bool mirroredTurn = std::abs(t.m11() + t.m22()) < slack && std::abs(t.m12() - t.m21()) < slack;
+    if (scale <= 0 || !(turn || mirroredTurn))
+        return std::nullopt;
+    return scale;
+}
 } // namespace
 
 ImageMobile::ImageMobile(Texture texture, DisplayObject* parent) : DisplayObject(parent), _texture(std::move(texture))
@@ -81,7 +97,7 @@ void ImageMobile::prepareTurnedDrawing()
         return;
     // The worker reads only the atlas's pixels, which nothing changes.
     _preparedReading = QtConcurrent::run([atlas = _texture.atlas, rect = _texture.rect] {
-        return TurnedReading{ContentBoxes::of(*atlas, rect), RoundExtent::of(*atlas, rect)};
+        return TurnedReading{ContentBoxes::of(*atlas, rect), RoundExtent::of(*atlas, rect), TurnSymmetry::of(*atlas, rect)};
     });
 }
 
@@ -93,6 +109,7 @@ void ImageMobile::takePreparedReading()
     _preparedReading = {};
     _contentBoxes = std::move(reading.contentBoxes);
     _roundExtent = reading.roundExtent;
+    _turnSymmetric = reading.turnSymmetric;
 }
 
 void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -102,6 +119,8 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
     const bool zooming = _paintedScale.changes(painter->worldTransform());
     const bool turned = painter->worldTransform().type() > QTransform::TxScale;
+    if (turned && drawUpright(*painter, zooming))
+        return;
     if (turned) {
         painter->save();
         clipToRing(*painter);
@@ -117,6 +136,27 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         }
     if (turned)
         painter->restore();
+}
+
+// A picture that looks the same at any turn (a disc of radial shading, as
+// the journey's space and air) is drawn upright where the turned one would
+// lie, about the same centre at the same scale: a copy of its scaled pixels
+// instead of a filtered turn of every one.
+bool ImageMobile::drawUpright(QPainter& painter, bool zooming)
+{
+    if (_hTiles != 1 || _vTiles != 1)
+        return false;
+    const QTransform turned = painter.worldTransform();
+    const std::optional<qreal> scale = uniformScaleOf(turned);
+    if (!scale || !turnSymmetric())
+        return false;
+    const QRectF target(QPointF(), _texture.displaySize());
+    const QPointF centre = turned.map(target.center());
+    const QPointF offset = centre - target.center() * *scale;
+    painter.setWorldTransform(QTransform(*scale, 0, 0, *scale, offset.x(), offset.y()));
+    _texture.draw(painter, target, zooming);
+    painter.setWorldTransform(turned);
+    return true;
 }
 
 // Box by box: the clear rest of the picture costs nothing.
@@ -175,6 +215,14 @@ const std::vector<QRect>& ImageMobile::contentBoxes()
     if (!_contentBoxes)
         _contentBoxes = ContentBoxes::of(*_texture.atlas, _texture.rect);
     return *_contentBoxes;
+}
+
+bool ImageMobile::turnSymmetric()
+{
+    takePreparedReading();
+    if (!_turnSymmetric)
+        _turnSymmetric = TurnSymmetry::of(*_texture.atlas, _texture.rect);
+    return *_turnSymmetric;
 }
 
 const RoundExtent& ImageMobile::roundExtent()

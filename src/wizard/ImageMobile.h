@@ -39,9 +39,10 @@ public:
     // turned drawing leaves out what its solid core hides.
     void addCover(ImageMobile& above);
     // Works out ahead, on a worker thread, what a turned drawing reads (where
-    // the picture holds anything, how far it reaches and how far it is
-    // solid), which the first turned frame would otherwise spend; that frame
-    // waits only for what is not done by then.
+    // the picture holds anything, how far it reaches, how far it is solid and
+    // whether it looks the same at any turn), which the first turned frame
+    // would otherwise spend; that frame waits only for what is not done by
+    // then.
     void prepareTurnedDrawing();
 
     // Move entries: x2, y2 (stage pixels), time (s), loop, pingPong.
@@ -60,10 +61,12 @@ private:
     void playMove(const QVariantMap& spec, QPointer<Tween>& running);
     void runPass(const QVariantMap& spec, QPointer<Tween>& running, bool backwards);
     void drawTurned(QPainter& painter, const QRectF& target);
+    bool drawUpright(QPainter& painter, bool zooming);
     void clipToRing(QPainter& painter);
     qreal hiddenRadius();
     const RoundExtent& roundExtent();
     const std::vector<QRect>& contentBoxes();
+    bool turnSymmetric();
 
     Texture _texture;
     int _hTiles = 1;
@@ -75,10 +78,12 @@ private:
     {
         std::vector<QRect> contentBoxes;
         RoundExtent roundExtent;
+        bool turnSymmetric = false;
     };
     void takePreparedReading();
     std::optional<std::vector<QRect>> _contentBoxes;
     std::optional<RoundExtent> _roundExtent;
+    std::optional<bool> _turnSymmetric;
     QFuture<TurnedReading> _preparedReading;
     std::vector<QPointer<ImageMobile>> _covers;
     QVariantMap _idleMoveSpec, _selectedMoveSpec;

@@ -52,6 +52,20 @@ Texture disc(int side, qreal radius, QColor color)
     return Texture{QStringLiteral("disc"), atlas, atlas->rect()};
 }
 
+// A disc of radial shading, the same at any turn, in a clear square.
+Texture shadedDisc(int side)
+{
+    auto atlas = std::make_shared<QImage>(side, side, QImage::Format_ARGB32_Premultiplied);
+    atlas->fill(Qt::transparent);
+    QPainter p(atlas.get());
+    QRadialGradient shade(QPointF(side, side) / 2, side / 2.0 - 1);
+    shade.setColorAt(0, QColor(30, 60, 150));
+    shade.setColorAt(0.7, QColor(20, 40, 110));
+    shade.setColorAt(1, QColor(20, 40, 110, 0));
+    p.fillRect(atlas->rect(), shade);
+    return Texture{QStringLiteral("shade"), atlas, atlas->rect(), 1, std::make_shared<ScaledCopies>()};
+}
+
 // The journey's orbit in small: a large disc under a small solid one, each
 // on a pivot at the middle of a 200 x 200 stage, turned apart.
 struct Orbit
@@ -168,3 +182,38 @@ TEST(ImageMobile, ATurnedDrawingPreparedAheadDrawsAsOneWorkedOutOnItsFirstFrame)
         EXPECT_EQ(ahead.lowerAlone(), onFirstFrame.lowerAlone()) << lowerAngle;
     }
 }
+
+// A disc that looks the same at any turn is drawn upright at the turned
+// one's place and scale, from a scaled copy once it rests, and shows as the
+// turned drawing would.
+TEST(ImageMobile, ADiscTheSameAtAnyTurnIsDrawnUprightAsItWouldShowTurned)
+{
+    const Texture t = shadedDisc(120);
+    SpriteMobile root;
+    auto* pivot = root.addChild(std::make_unique<SpriteMobile>());
+    auto* image = pivot->addChild(std::make_unique<ImageMobile>(t));
+    image->setPos(-60, -60);
+    pivot->setPos(100, 100);
+    pivot->setUniformScale(0.75);
+    for (qreal angle : {37.0, 112.5, -80.0}) {
+        pivot->setRotation(angle);
+        QImage turned(200, 200, QImage::Format_ARGB32_Premultiplied);
+        turned.fill(Qt::black);
+        {
+            QPainter p(&turned);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setTransform(image->sceneTransform());
+            p.drawImage(QPointF(), *t.atlas);
+        }
+        QImage shown;
+        for (int i = 0; i < 3; ++i) {
+            Clock::instance().advance(16);
+            shown = root.renderToImage(1, Qt::black);
+        }
+        const PictureDifference d = pictureDifference(shown, turned, 3);
+        EXPECT_LE(d.largest, 12) << angle;
+        EXPECT_LT(d.share, 0.01) << angle;
+    }
+    EXPECT_EQ(t.scaled->count(), 1u) << "drawn from one scaled copy at rest";
+}
+
