@@ -130,7 +130,9 @@ bool sameAQuarterTurnOn(const QImage& image, const QRect& rect)
 
 bool TurnSymmetry::of(const QImage& image, const QRect& rect)
 {
-    if (rect.isEmpty() || rect.width() != rect.height() || !image.rect().contains(rect))
+    // Without alpha the corners are solid, and a turn would bring in clear
+    // ones: such a picture (a backdrop) is not copied to be looked through.
+    if (rect.isEmpty() || rect.width() != rect.height() || !image.rect().contains(rect) || !image.hasAlphaChannel())
         return false;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         return of(image.copy(rect).convertToFormat(QImage::Format_ARGB32_Premultiplied), QRect(QPoint(), rect.size()));
