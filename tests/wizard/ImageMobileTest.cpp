@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "support/PaintedItem.h"
 #include "support/PictureDifference.h"
+#include "support/ShadedDisc.h"
 #include "wizard/SpriteMobile.h"
 
 #include <QPainter>
@@ -52,17 +53,10 @@ Texture disc(int side, qreal radius, QColor color)
     return Texture{QStringLiteral("disc"), atlas, atlas->rect()};
 }
 
-// A disc of radial shading, the same at any turn, in a clear square.
-Texture shadedDisc(int side)
+// A disc of radial shading, the same at any turn, filling a clear square.
+Texture shadedDiscTexture(int side)
 {
-    auto atlas = std::make_shared<QImage>(side, side, QImage::Format_ARGB32_Premultiplied);
-    atlas->fill(Qt::transparent);
-    QPainter p(atlas.get());
-    QRadialGradient shade(QPointF(side, side) / 2, side / 2.0 - 1);
-    shade.setColorAt(0, QColor(30, 60, 150));
-    shade.setColorAt(0.7, QColor(20, 40, 110));
-    shade.setColorAt(1, QColor(20, 40, 110, 0));
-    p.fillRect(atlas->rect(), shade);
+    auto atlas = std::make_shared<QImage>(shadedDisc(QSize(side, side), QPointF(side, side) / 2, side / 2.0 - 1));
     return Texture{QStringLiteral("shade"), atlas, atlas->rect(), 1, std::make_shared<ScaledCopies>()};
 }
 
@@ -188,7 +182,7 @@ TEST(ImageMobile, ATurnedDrawingPreparedAheadDrawsAsOneWorkedOutOnItsFirstFrame)
 // turned drawing would.
 TEST(ImageMobile, ADiscTheSameAtAnyTurnIsDrawnUprightAsItWouldShowTurned)
 {
-    const Texture t = shadedDisc(120);
+    const Texture t = shadedDiscTexture(120);
     SpriteMobile root;
     auto* pivot = root.addChild(std::make_unique<SpriteMobile>());
     auto* image = pivot->addChild(std::make_unique<ImageMobile>(t));
