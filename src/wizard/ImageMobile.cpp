@@ -117,10 +117,10 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (_texture.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
-    const bool zooming = _paintedScale.changes(painter->worldTransform());
     const bool turned = painter->worldTransform().type() > QTransform::TxScale;
-    if (turned && drawUpright(*painter, zooming))
+    if (turned && drawUpright(*painter))
         return;
+    const bool zooming = _paintedScale.changes(painter->worldTransform());
     if (turned) {
         painter->save();
         clipToRing(*painter);
@@ -141,8 +141,9 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 // A picture that looks the same at any turn (a disc of radial shading, as
 // the journey's space and air) is drawn upright where the turned one would
 // lie, about the same centre at the same scale: a copy of its scaled pixels
-// instead of a filtered turn of every one.
-bool ImageMobile::drawUpright(QPainter& painter, bool zooming)
+// instead of a filtered turn of every one. Its turn changes from frame to
+// frame while its scale stays: only a change of the upright scale is a zoom.
+bool ImageMobile::drawUpright(QPainter& painter)
 {
     if (_hTiles != 1 || _vTiles != 1)
         return false;
@@ -153,8 +154,9 @@ bool ImageMobile::drawUpright(QPainter& painter, bool zooming)
     const QRectF target(QPointF(), _texture.displaySize());
     const QPointF centre = turned.map(target.center());
     const QPointF offset = centre - target.center() * *scale;
-    painter.setWorldTransform(QTransform(*scale, 0, 0, *scale, offset.x(), offset.y()));
-    _texture.draw(painter, target, zooming);
+    const QTransform upright(*scale, 0, 0, *scale, offset.x(), offset.y());
+    painter.setWorldTransform(upright);
+    _texture.draw(painter, target, _paintedScale.changes(upright));
     painter.setWorldTransform(turned);
     return true;
 }

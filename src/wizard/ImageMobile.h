@@ -61,7 +61,7 @@ private:
     void playMove(const QVariantMap& spec, QPointer<Tween>& running);
     void runPass(const QVariantMap& spec, QPointer<Tween>& running, bool backwards);
     void drawTurned(QPainter& painter, const QRectF& target);
-    bool drawUpright(QPainter& painter, bool zooming);
+    bool drawUpright(QPainter& painter);
     void clipToRing(QPainter& painter);
     qreal hiddenRadius();
     const RoundExtent& roundExtent();

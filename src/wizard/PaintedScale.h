@@ -10,7 +10,8 @@ class PaintedScale
 {
 public:
     // True when `transform` scales or turns otherwise than at the previous
-    // call (never at the first); it is remembered for the next call.
+    // call, beyond rounding (never at the first); it is remembered for the
+    // next call.
     bool changes(const QTransform& transform);
 
 private:

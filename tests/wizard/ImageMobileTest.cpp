@@ -211,3 +211,22 @@ TEST(ImageMobile, ADiscTheSameAtAnyTurnIsDrawnUprightAsItWouldShowTurned)
     EXPECT_EQ(t.scaled->count(), 1u) << "drawn from one scaled copy at rest";
 }
 
+// The orbit's discs turn in every frame at one scale: the turn alone is no
+// zoom, so each frame is drawn from the one scaled copy.
+TEST(ImageMobile, ADiscTurningFrameByFrameAtOneScaleKeepsToItsScaledCopy)
+{
+    const Texture t = shadedDiscTexture(120);
+    SpriteMobile root;
+    auto* pivot = root.addChild(std::make_unique<SpriteMobile>());
+    auto* image = pivot->addChild(std::make_unique<ImageMobile>(t));
+    image->setPos(-60, -60);
+    pivot->setPos(100, 100);
+    pivot->setUniformScale(768.0 / 820); // the package's design height to the stage's
+    for (int frame = 0; frame < 12; ++frame) {
+        pivot->setRotation(11.3 + 3.7 * frame);
+        Clock::instance().advance(16);
+        root.renderToImage(1, Qt::black);
+    }
+    EXPECT_EQ(t.scaled->count(), 1u);
+}
+
