@@ -13,12 +13,14 @@ bool isWhole(qreal v)
     return std::abs(v - std::round(v)) < 1e-6;
 }
 
+} // namespace
+
 // Puts pixels 1:1 at whole device pixels. The raster engine takes its direct
 // row blend only while smooth transforms are off; with the hint on, even
 // such a copy goes through its span filler, which hands the rows to Qt's
 // GUI thread pool and costs more in the hand-over than the rows take. With
 // nothing to resample the pixels come out the same either way.
-void blit(QPainter& painter, QPoint at, const QImage& image, const QRect& source)
+void Texture::blit(QPainter& painter, QPoint at, const QImage& image, const QRect& source)
 {
     const QTransform transform = painter.worldTransform();
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
@@ -28,8 +30,6 @@ void blit(QPainter& painter, QPoint at, const QImage& image, const QRect& source
     painter.setWorldTransform(transform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
-
-} // namespace
 
 QRectF Texture::opaqueBounds() const
 {

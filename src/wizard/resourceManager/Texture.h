@@ -35,4 +35,8 @@ struct Texture
     // scaled copy; a size that changes from frame to frame (a zoom, told by
     // `zooming`) is scaled from the atlas directly.
     void draw(QPainter& painter, const QRectF& target, bool zooming = false) const;
+
+    // Copies `source` of `image` 1:1 with its top-left at device pixel `at`,
+    // whatever the painter's transform and smoothing.
+    static void blit(QPainter& painter, QPoint at, const QImage& image, const QRect& source);
 };

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <array>
+#include <cmath>
+#include <utility>
 
 NineSliceImage::NineSliceImage(Texture texture, std::optional<QRect> grid, DisplayObject* parent)
     : DisplayObject(parent), _texture(std::move(texture)), _grid(grid), _size(_texture.size())
@@ -15,6 +17,8 @@ void NineSliceImage::setSize(QSizeF size)
         return;
     prepareGeometryChange();
     _size = size;
+    _composed = {};
+    _askedSize = {};
     geometryChanged();
 }
 
@@ -43,10 +47,43 @@ void NineSliceImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 {
     if (_texture.isNull() || _size.isEmpty())
         return;
+    const QTransform world = painter->worldTransform();
+    const bool zooming = _paintedScale.changes(world);
+    if (world.type() <= QTransform::TxScale && !zooming) {
+        const QRectF device = world.mapRect(boundingRect());
+        const QSize size(int(std::ceil(device.width() - 1e-6)), int(std::ceil(device.height() - 1e-6)));
+        if (const QImage* composed = composedAt(size)) {
+            Texture::blit(*painter, QPoint(int(std::lround(device.x())), int(std::lround(device.y()))), *composed,
+                          composed->rect());
+            return;
+        }
+    }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    drawSlices(*painter);
+}
+
+const QImage* NineSliceImage::composedAt(QSize size)
+{
+    if (size.isEmpty())
+        return nullptr;
+    if (_composed.size() == size)
+        return &_composed;
+    if (std::exchange(_askedSize, size) != size)
+        return nullptr;
+    _composed = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    _composed.fill(Qt::transparent);
+    QPainter painter(&_composed);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(size.width() / _size.width(), size.height() / _size.height());
+    drawSlices(painter);
+    return &_composed;
+}
+
+void NineSliceImage::drawSlices(QPainter& painter) const
+{
     const QRect r = _texture.rect;
     if (!_grid) {
-        painter->drawImage(boundingRect(), *_texture.atlas, r);
+        painter.drawImage(boundingRect(), *_texture.atlas, r);
         return;
     }
     const QRect g = *_grid;
@@ -59,6 +96,6 @@ void NineSliceImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
             const QRectF target(tx[col], ty[row], tx[col + 1] - tx[col], ty[row + 1] - ty[row]);
             const QRectF source(r.left() + sx[col], r.top() + sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]);
             if (!target.isEmpty() && !source.isEmpty())
-                painter->drawImage(target, *_texture.atlas, source);
+                painter.drawImage(target, *_texture.atlas, source);
         }
 }
