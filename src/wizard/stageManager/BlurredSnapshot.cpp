@@ -45,8 +45,11 @@ void BlurredSnapshot::setBlurRadius(qreal radius)
 const QImage& BlurredSnapshot::level(int k)
 {
     while (int(_levels.size()) < k) {
-        // The half-size picture takes half the radius.
-        _levels.push_back(blurred(_half, levelRadius(int(_levels.size()) + 1) / 2));
+        // The half-size picture takes half the radius; brought back to the
+        // snapshot's size once here, each frame copies it 1:1 instead of
+        // filtering it up again.
+        const QImage level = blurred(_half, levelRadius(int(_levels.size()) + 1) / 2);
+        _levels.push_back(level.scaled(_snapshot.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     return k == 0 ? _snapshot : _levels[std::size_t(k - 1)];
 }
@@ -65,7 +68,7 @@ void BlurredSnapshot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const int below = std::min(LEVELS, int(std::floor(step)));
     const qreal blend = step - below;
     painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, painter->worldTransform().type() > QTransform::TxTranslate);
     painter->drawImage(target, level(below));
     if (blend > 1e-6 && below < LEVELS) {
         painter->setOpacity(painter->opacity() * blend);

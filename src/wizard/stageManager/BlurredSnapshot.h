@@ -9,7 +9,8 @@
 // radius that moves from frame to frame. Blurring the whole stage anew in
 // every frame costs most of a frame; instead the snapshot is blurred once
 // for each of LEVELS radii up to the full one, at half its size (a blur
-// hides the detail lost), and a radius between two levels cross-fades them.
+// hides the detail lost) and brought back to full size, and a radius between
+// two levels cross-fades them.
 // Below the first level the sharp snapshot shows through.
 class BlurredSnapshot : public DisplayObject
 {
