@@ -177,32 +177,50 @@ TEST(ImageMobile, ATurnedDrawingPreparedAheadDrawsAsOneWorkedOutOnItsFirstFrame)
     }
 }
 
+namespace {
+
+// A 120-pixel shaded disc turning about its centre, which lies at (100, 100)
+// of its root, at `scale`.
+struct TurningDisc
+{
+    explicit TurningDisc(qreal scale)
+        : pivot(root.addChild(std::make_unique<SpriteMobile>())),
+          image(pivot->addChild(std::make_unique<ImageMobile>(texture)))
+    {
+        image->setPos(-60, -60);
+        pivot->setPos(100, 100);
+        pivot->setUniformScale(scale);
+    }
+
+    const Texture texture = shadedDiscTexture(120);
+    SpriteMobile root;
+    SpriteMobile* pivot;
+    ImageMobile* image;
+};
+
+} // namespace
+
 // A disc that looks the same at any turn is drawn upright at the turned
 // one's place and scale, from a scaled copy once it rests, and shows as the
 // turned drawing would.
 TEST(ImageMobile, ADiscTheSameAtAnyTurnIsDrawnUprightAsItWouldShowTurned)
 {
-    const Texture t = shadedDiscTexture(120);
-    SpriteMobile root;
-    auto* pivot = root.addChild(std::make_unique<SpriteMobile>());
-    auto* image = pivot->addChild(std::make_unique<ImageMobile>(t));
-    image->setPos(-60, -60);
-    pivot->setPos(100, 100);
-    pivot->setUniformScale(0.75);
+    TurningDisc disc(0.75);
+    const Texture& t = disc.texture;
     for (qreal angle : {37.0, 112.5, -80.0}) {
-        pivot->setRotation(angle);
+        disc.pivot->setRotation(angle);
         QImage turned(200, 200, QImage::Format_ARGB32_Premultiplied);
         turned.fill(Qt::black);
         {
             QPainter p(&turned);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.setTransform(image->sceneTransform());
+            p.setTransform(disc.image->sceneTransform());
             p.drawImage(QPointF(), *t.atlas);
         }
         QImage shown;
         for (int i = 0; i < 3; ++i) {
             Clock::instance().advance(16);
-            shown = root.renderToImage(1, Qt::black);
+            shown = disc.root.renderToImage(1, Qt::black);
         }
         const PictureDifference d = pictureDifference(shown, turned, 3);
         EXPECT_LE(d.largest, 12) << angle;
@@ -215,18 +233,12 @@ TEST(ImageMobile, ADiscTheSameAtAnyTurnIsDrawnUprightAsItWouldShowTurned)
 // zoom, so each frame is drawn from the one scaled copy.
 TEST(ImageMobile, ADiscTurningFrameByFrameAtOneScaleKeepsToItsScaledCopy)
 {
-    const Texture t = shadedDiscTexture(120);
-    SpriteMobile root;
-    auto* pivot = root.addChild(std::make_unique<SpriteMobile>());
-    auto* image = pivot->addChild(std::make_unique<ImageMobile>(t));
-    image->setPos(-60, -60);
-    pivot->setPos(100, 100);
-    pivot->setUniformScale(768.0 / 820); // the package's design height to the stage's
+    TurningDisc disc(768.0 / 820); // the package's design height to the stage's
     for (int frame = 0; frame < 12; ++frame) {
-        pivot->setRotation(11.3 + 3.7 * frame);
+        disc.pivot->setRotation(11.3 + 3.7 * frame);
         Clock::instance().advance(16);
-        root.renderToImage(1, Qt::black);
+        disc.root.renderToImage(1, Qt::black);
     }
-    EXPECT_EQ(t.scaled->count(), 1u);
+    EXPECT_EQ(disc.texture.scaled->count(), 1u);
 }
 
