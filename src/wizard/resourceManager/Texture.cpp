@@ -62,7 +62,8 @@ QRectF Texture::opaqueBounds() const
 void Texture::draw(QPainter& painter, const QRectF& target, bool zooming) const
 {
     const QTransform transform = painter.worldTransform();
-    if (transform.type() <= QTransform::TxScale) {
+    // Copies are upright: a mirrored picture is drawn through the painter.
+    if (transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0) {
         const QRectF device = transform.mapRect(target);
         if (scaled && !zooming) {
             // Rounded up: tiles laid edge to edge overlap by a pixel at most

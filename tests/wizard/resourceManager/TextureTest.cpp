@@ -120,3 +120,27 @@ TEST(Texture, ACopyOutOfUseGoesWhenAnotherSizeIsMadeAndCopiesInUseAreNeverEvicte
     EXPECT_EQ(copyKey(picture, QSize(40, 20)), first) << "no copy in use is made again";
     EXPECT_EQ(into.pixel(79, 39), QColor(Qt::red).rgba());
 }
+
+// Mirrored, a picture at rest shows mirrored: its copies are upright, so
+// they are not what a mirrored painter draws.
+TEST(Texture, AMirroredPictureAtRestShowsMirrored)
+{
+    for (qreal scale : {1.0, 2.0}) {
+        auto atlas = std::make_shared<QImage>(40, 20, QImage::Format_ARGB32_Premultiplied);
+        atlas->fill(Qt::red);
+        QPainter(atlas.get()).fillRect(20, 0, 20, 20, Qt::blue);
+        const Texture t{QStringLiteral("t"), atlas, atlas->rect(), scale, std::make_shared<ScaledCopies>()};
+        QImage into(100, 40, QImage::Format_ARGB32_Premultiplied);
+        for (int frame = 0; frame < 3; ++frame) {
+            Clock::instance().advance(16);
+            into.fill(Qt::black);
+            QPainter painter(&into);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setTransform(QTransform(-1, 0, 0, 1, 60, 0));
+            t.draw(painter, QRectF(QPointF(), t.displaySize()));
+        }
+        const qreal width = t.displaySize().width();
+        EXPECT_EQ(into.pixelColor(int(60 - width) + 2, 5), QColor(Qt::blue)) << scale;
+        EXPECT_EQ(into.pixelColor(58, 5), QColor(Qt::red)) << scale;
+    }
+}

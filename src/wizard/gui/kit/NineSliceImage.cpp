@@ -49,7 +49,8 @@ void NineSliceImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         return;
     const QTransform world = painter->worldTransform();
     const bool zooming = _paintedScale.changes(world);
-    if (world.type() <= QTransform::TxScale && !zooming) {
+    // A mirrored skin is drawn through its pieces: the copy is upright.
+    if (world.type() <= QTransform::TxScale && world.m11() > 0 && world.m22() > 0 && !zooming) {
         const QRectF device = world.mapRect(boundingRect());
         const QSize size(int(std::ceil(device.width() - 1e-6)), int(std::ceil(device.height() - 1e-6)));
         if (const QImage* composed = composedAt(size)) {

@@ -43,7 +43,8 @@ TEST(NineSliceImage, AtRestItShowsAsItsPiecesDrawnAtTheNearestWholePixel)
         QTransform at, whole;
     };
     for (const Case& c : {Case{QTransform::fromTranslate(12.4, 7.6), QTransform::fromTranslate(12, 8)},
-                          Case{QTransform(1.5, 0, 0, 1.5, 20.3, 9.8), QTransform(1.5, 0, 0, 1.5, 20, 10)}}) {
+                          Case{QTransform(1.5, 0, 0, 1.5, 20.3, 9.8), QTransform(1.5, 0, 0, 1.5, 20, 10)},
+                          Case{QTransform(-1, 0, 0, 1, 150.4, 7.6), QTransform(-1, 0, 0, 1, 150, 8)}}) {
         NineSliceImage resting(skinTexture(), GRID);
         resting.setSize({97, 61});
         QImage shown;
