@@ -59,25 +59,31 @@ QRectF Texture::opaqueBounds() const
     return QRectF(pixels.topLeft() / scale, pixels.size() / scale);
 }
 
+std::optional<QRect> Texture::uprightPixels(const QTransform& transform, const QRectF& target)
+{
+    if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0)
+        return std::nullopt;
+    const QRectF device = transform.mapRect(target);
+    return QRect(QPoint(int(std::lround(device.x())), int(std::lround(device.y()))),
+                 QSize(int(std::ceil(device.width() - 1e-6)), int(std::ceil(device.height() - 1e-6))));
+}
+
 void Texture::draw(QPainter& painter, const QRectF& target, bool zooming) const
 {
     const QTransform transform = painter.worldTransform();
-    // Copies are upright: a mirrored picture is drawn through the painter.
-    if (transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0) {
-        const QRectF device = transform.mapRect(target);
+    if (const std::optional<QRect> pixels = uprightPixels(transform, target)) {
         if (scaled && !zooming) {
-            // Rounded up: tiles laid edge to edge overlap by a pixel at most
-            // and never leave a gap.
-            const QSize size(int(std::ceil(device.width() - 1e-6)), int(std::ceil(device.height() - 1e-6)));
-            if (!size.isEmpty()) {
-                const QSize deviceSize = painter.device() ? QSize(painter.device()->width(), painter.device()->height()) : size;
-                if (const QImage* image = scaled->copyFor(*atlas, rect, size, deviceSize)) {
-                    blit(painter, QPoint(int(std::lround(device.x())), int(std::lround(device.y()))), *image, image->rect());
+            if (!pixels->isEmpty()) {
+                const QSize deviceSize = painter.device() ? QSize(painter.device()->width(), painter.device()->height())
+                                                          : pixels->size();
+                if (const QImage* image = scaled->copyFor(*atlas, rect, pixels->size(), deviceSize)) {
+                    blit(painter, pixels->topLeft(), *image, image->rect());
                     return;
                 }
             }
-        } else if (device.size() == QSizeF(rect.size()) && isWhole(device.x()) && isWhole(device.y())) {
-            blit(painter, QPoint(int(std::lround(device.x())), int(std::lround(device.y()))), *atlas, rect);
+        } else if (const QRectF device = transform.mapRect(target);
+                   device.size() == QSizeF(rect.size()) && isWhole(device.x()) && isWhole(device.y())) {
+            blit(painter, pixels->topLeft(), *atlas, rect);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class ScaledCopies;
@@ -36,6 +37,11 @@ struct Texture
     // `zooming`) is scaled from the atlas directly.
     void draw(QPainter& painter, const QRectF& target, bool zooming = false) const;
 
+    // Where `target` lands in whole device pixels under `transform`: its
+    // top-left rounded, its size rounded up, so tiles laid edge to edge
+    // overlap by a pixel at most and never leave a gap. None where the
+    // transform turns or mirrors: copies put there would show upright.
+    static std::optional<QRect> uprightPixels(const QTransform& transform, const QRectF& target);
     // Copies `source` of `image` 1:1 with its top-left at device pixel `at`,
     // whatever the painter's transform and smoothing.
     static void blit(QPainter& painter, QPoint at, const QImage& image, const QRect& source);

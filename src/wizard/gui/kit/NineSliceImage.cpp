@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <array>
-#include <cmath>
 #include <utility>
 
 NineSliceImage::NineSliceImage(Texture texture, std::optional<QRect> grid, DisplayObject* parent)
@@ -49,13 +48,9 @@ void NineSliceImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         return;
     const QTransform world = painter->worldTransform();
     const bool zooming = _paintedScale.changes(world);
-    // A mirrored skin is drawn through its pieces: the copy is upright.
-    if (world.type() <= QTransform::TxScale && world.m11() > 0 && world.m22() > 0 && !zooming) {
-        const QRectF device = world.mapRect(boundingRect());
-        const QSize size(int(std::ceil(device.width() - 1e-6)), int(std::ceil(device.height() - 1e-6)));
-        if (const QImage* composed = composedAt(size)) {
-            Texture::blit(*painter, QPoint(int(std::lround(device.x())), int(std::lround(device.y()))), *composed,
-                          composed->rect());
+    if (const std::optional<QRect> pixels = Texture::uprightPixels(world, boundingRect()); pixels && !zooming) {
+        if (const QImage* composed = composedAt(pixels->size())) {
+            Texture::blit(*painter, pixels->topLeft(), *composed, composed->rect());
             return;
         }
     }
