@@ -28,3 +28,12 @@ GpuStageView::GpuStageView(Stage* stage, QWidget* parent) : QGraphicsView(stage,
     setSceneRect(QRectF(QPointF(), stage->stageSize()));
     connect(stage, &Stage::stageResized, this, [this](QSizeF size) { setSceneRect(QRectF(QPointF(), size)); });
 }
+
+// The view's black background stands in for the stage's own, so the stage
+// is told here that its items are about to be drawn.
+void GpuStageView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawBackground(painter, rect);
+    if (auto* stage = qobject_cast<Stage*>(scene()))
+        stage->beginFrame(painter);
+}

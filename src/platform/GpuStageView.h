@@ -18,6 +18,9 @@ public:
     bool usesOpenGL() const { return _openGL; }
     static bool openGLAvailable();
 
+protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
 private:
     bool _openGL = false;
 };

@@ -46,6 +46,17 @@ void Stage::notifyRemoved(DisplayObject* object)
     Q_EMIT displayObjectRemoved(object);
 }
 
+void Stage::beginFrame(QPainter* painter)
+{
+    Q_EMIT frameBegins(painter);
+}
+
+void Stage::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsScene::drawBackground(painter, rect);
+    beginFrame(painter);
+}
+
 bool Stage::focusNextPrevChild(bool next)
 {
     if (auto* focused = dynamic_cast<DisplayObject*>(focusItem())) {

@@ -39,13 +39,20 @@ public:
     void notifyAdded(DisplayObject* object);
     void notifyRemoved(DisplayObject* object);
 
+    // Tells what draws ahead (frameBegins) that the items are about to be
+    // drawn with `painter`, set up for the scene. Rendering the stage calls
+    // it; a view with a background of its own calls it after that.
+    void beginFrame(QPainter* painter);
+
 Q_SIGNALS:
     void displayObjectAdded(DisplayObject* object);
     void displayObjectRemoved(DisplayObject* object);
     void stageResized(QSizeF size);
+    void frameBegins(QPainter* painter);
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
     QSizeF _size;

@@ -1,7 +1,9 @@
 #include "wizard/MipImage.h"
 
 #include "platform/Clock.h"
+#include "platform/Stage.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
@@ -70,15 +72,49 @@ const Texture& MipImage::levelFor(qreal deviceScale)
     return _levels[std::min(k, _levels.size() - 1)];
 }
 
+QRectF MipImage::ringed(const Texture& level) const
+{
+    const qreal ring = 1 / level.scale; // one pixel of the level, in item units
+    return boundingRect().adjusted(-ring, -ring, ring, ring);
+}
+
+QVariant MipImage::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneChange && scene())
+        disconnect(scene(), nullptr, this, nullptr);
+    if (change == ItemSceneHasChanged)
+        if (auto* stage = qobject_cast<Stage*>(value.value<QGraphicsScene*>()))
+            connect(stage, &Stage::frameBegins, this, &MipImage::paintAhead);
+    return DisplayObject::itemChange(change, value);
+}
+
+// Drawn at rest the picture is a plain copy, and the GL engine turns it
+// itself: only a turned frame on the raster engine is worth a worker.
+void MipImage::paintAhead(QPainter* painter)
+{
+    if (!isVisible() || effectiveOpacity() <= 0 || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return;
+    const QTransform t = sceneTransform() * painter->worldTransform();
+    const Texture& level = levelFor(std::sqrt(std::abs(t.determinant())));
+    const QRectF target = ringed(level);
+    if (Texture::uprightPixels(t, target))
+        return;
+    const QRect device(QPoint(), QSize(painter->device()->width(), painter->device()->height()));
+    _ahead.start(t, t.mapRect(target).toAlignedRect() & device, [level, target](QPainter& layer) {
+        layer.setRenderHint(QPainter::SmoothPixmapTransform);
+        level.draw(layer, target);
+    });
+}
+
 void MipImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (_ahead.layOn(*painter))
+        return;
     const QTransform& t = painter->worldTransform();
-    const qreal deviceScale = std::sqrt(std::abs(t.determinant()));
-    const Texture& level = levelFor(deviceScale);
-    const qreal ring = 1 / level.scale; // one pixel of the level, in item units
+    const Texture& level = levelFor(std::sqrt(std::abs(t.determinant())));
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setRenderHint(QPainter::Antialiasing, false);
-    level.draw(*painter, boundingRect().adjusted(-ring, -ring, ring, ring));
+    level.draw(*painter, ringed(level));
     painter->restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AheadPicture.h"
 #include "platform/DisplayObject.h"
 #include "wizard/resourceManager/Texture.h"
 
@@ -15,7 +16,9 @@
 // made on a worker thread as the picture comes and kept with it, so no
 // frame waits for one (the full picture stands in until then). Each copy
 // lies in a clear one-pixel frame, so its filtered edge is smooth at any
-// angle without an antialiased fill.
+// angle without an antialiased fill. On the raster engine a turned frame is
+// painted ahead on a worker as the frame begins (AheadPicture), while the
+// scene beneath is drawn.
 class MipImage : public DisplayObject
 {
     Q_OBJECT
@@ -26,11 +29,18 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
+    void paintAhead(QPainter* painter);
+    // The picture's rectangle with its level's clear ring, in item units.
+    QRectF ringed(const Texture& level) const;
     static std::vector<Texture> smallerLevels(const QImage& picture);
     const Texture& levelFor(qreal deviceScale);
 
     QSizeF _size;
     std::vector<Texture> _levels; // _levels[k] at 2^(-k/2) of the size
     QFuture<std::vector<Texture>> _smaller; // the levels below the first, until taken
+    AheadPicture _ahead;
 };

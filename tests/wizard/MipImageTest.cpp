@@ -1,5 +1,6 @@
 #include "wizard/MipImage.h"
 
+#include "platform/Stage.h"
 #include "support/PaintedItem.h"
 
 #include <QPainter>
@@ -82,5 +83,26 @@ TEST(MipImage, ATurnedPictureHasASoftEdgeUnderAnAntialiasingPainter)
         EXPECT_GE(greys, 1) << "column " << x;
         EXPECT_LE(last - first, 2) << "column " << x << ": an edge of about a pixel";
         EXPECT_EQ(qRed(target.pixel(x, last + 3)), 255) << "column " << x << ": the picture itself is whole";
+    }
+}
+
+// On a stage, a turned frame is painted ahead as the frame begins; what the
+// stage shows is still the picture as the item draws it, frame after frame.
+TEST(MipImage, OnAStageATurnedFrameShowsAsTheItemDrawsIt)
+{
+    Stage stage;
+    stage.setStageSize(QSizeF(320, 240));
+    QImage picture = stripes(QSize(200, 120));
+    auto* image = new MipImage(picture);
+    stage.addItem(image);
+    for (qreal turn : {-5.0, -2.5}) {
+        image->setTransform(QTransform().translate(60, 50).rotate(turn).scale(0.8, 0.8));
+        QImage shown(320, 240, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::black);
+        {
+            QPainter painter(&shown);
+            stage.render(&painter, QRectF(shown.rect()), QRectF(shown.rect()));
+        }
+        EXPECT_EQ(shown, paintedItem(*image, shown.size(), Qt::black, image->sceneTransform())) << "turn " << turn;
     }
 }
