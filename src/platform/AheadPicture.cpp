@@ -1,5 +1,8 @@
 #include "platform/AheadPicture.h"
 
+#include "platform/Stage.h"
+
+#include <QMetaMethod>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
@@ -19,6 +22,16 @@ bool same(const QTransform& a, const QTransform& b)
     return true;
 }
 } // namespace
+
+void AheadPicture::followFrames(QObject* receiver, QGraphicsItem::GraphicsItemChange change, const QVariant& value,
+                                const QGraphicsItem& item, std::function<void(QPainter*)> onFrame)
+{
+    if (change == QGraphicsItem::ItemSceneChange && item.scene())
+        QObject::disconnect(item.scene(), QMetaMethod::fromSignal(&Stage::frameBegins), receiver, QMetaMethod());
+    if (change == QGraphicsItem::ItemSceneHasChanged)
+        if (auto* stage = qobject_cast<Stage*>(value.value<QGraphicsScene*>()))
+            QObject::connect(stage, &Stage::frameBegins, receiver, std::move(onFrame));
+}
 
 AheadPicture::~AheadPicture()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QGraphicsItem>
 #include <QImage>
 #include <QRect>
 #include <QTransform>
@@ -25,6 +26,12 @@ public:
     AheadPicture(const AheadPicture&) = delete;
     AheadPicture& operator=(const AheadPicture&) = delete;
     ~AheadPicture();
+
+    // For an item's itemChange: hands `onFrame` the painter of each frame of
+    // the stage the item is on (Stage::frameBegins), from the moment it
+    // enters one; `receiver` ends the connection when it goes.
+    static void followFrames(QObject* receiver, QGraphicsItem::GraphicsItemChange change, const QVariant& value,
+                             const QGraphicsItem& item, std::function<void(QPainter*)> onFrame);
 
     // Starts `paint` on a worker, into a painter whose transform is
     // `deviceTransform` within `box` (device pixels). `paint` runs off the UI

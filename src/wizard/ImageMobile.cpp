@@ -10,6 +10,7 @@
 
 #include <QLineF>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
@@ -20,6 +21,10 @@ struct ScaleRecord
     qint32 designWidth = 0, designHeight = 0, stageWidth = 0, stageHeight = 0;
 };
 ScaleRecord g_imageScale;
+
+// Below this many device pixels a zoom is filtered faster than it is handed
+// to workers and laid on again.
+constexpr qint64 AHEAD_PIXELS = 256 * 256;
 
 // The scale of a transform that only turns and scales alike on both axes
 // (mirrored or not); none for any other.
@@ -112,6 +117,35 @@ void ImageMobile::takePreparedReading()
     _turnSymmetric = reading.turnSymmetric;
 }
 
+QVariant ImageMobile::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    AheadPicture::followFrames(this, change, value, *this, [this](QPainter* painter) { paintAhead(painter); });
+    return DisplayObject::itemChange(change, value);
+}
+
+// A zoom filters every device pixel the picture covers, frame after frame.
+// On the raster engine a large one is filtered on workers while the items
+// beneath it are drawn; at rest its scaled copy is cheaper.
+void ImageMobile::paintAhead(QPainter* painter)
+{
+    if (_texture.isNull() || !isVisible() || effectiveOpacity() <= 0 || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return;
+    const QTransform t = sceneTransform() * painter->worldTransform();
+    if (t.type() > QTransform::TxScale || !_paintedScale.wouldChange(t))
+        return;
+    const QRect box = t.mapRect(boundingRect()).toAlignedRect()
+                      & QRect(0, 0, painter->device()->width(), painter->device()->height());
+    if (qint64(box.width()) * box.height() < AHEAD_PIXELS)
+        return;
+    _ahead.start(t, box, [texture = _texture, hTiles = _hTiles, vTiles = _vTiles, smoothing = _smoothing](QPainter& layer) {
+        layer.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+        const QSizeF tile = texture.displaySize();
+        for (int j = 0; j < vTiles; ++j)
+            for (int i = 0; i < hTiles; ++i)
+                texture.draw(layer, QRectF(QPointF(i * tile.width(), j * tile.height()), tile), true);
+    });
+}
+
 void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     if (_texture.isNull())
@@ -121,21 +155,28 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (turned && drawUpright(*painter))
         return;
     const bool zooming = _paintedScale.changes(painter->worldTransform());
+    if (_ahead.layOn(*painter))
+        return;
     if (turned) {
         painter->save();
         clipToRing(*painter);
     }
+    drawTiles(*painter, turned, zooming);
+    if (turned)
+        painter->restore();
+}
+
+void ImageMobile::drawTiles(QPainter& painter, bool turned, bool zooming)
+{
     const QSizeF tile = _texture.displaySize();
     for (int j = 0; j < _vTiles; ++j)
         for (int i = 0; i < _hTiles; ++i) {
             const QRectF target(QPointF(i * tile.width(), j * tile.height()), tile);
             if (turned)
-                drawTurned(*painter, target);
+                drawTurned(painter, target);
             else
-                _texture.draw(*painter, target, zooming);
+                _texture.draw(painter, target, zooming);
         }
-    if (turned)
-        painter->restore();
 }
 
 // A picture that looks the same at any turn (a disc of radial shading, as

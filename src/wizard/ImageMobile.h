@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AheadPicture.h"
 #include "platform/DisplayObject.h"
 #include "wizard/PaintedScale.h"
 #include "wizard/resourceManager/RoundExtent.h"
@@ -56,7 +57,12 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
+    void paintAhead(QPainter* painter);
+    void drawTiles(QPainter& painter, bool turned, bool zooming);
     void prepareMove(const QVariantMap& move, QVariantMap& spec);
     void playMove(const QVariantMap& spec, QPointer<Tween>& running);
     void runPass(const QVariantMap& spec, QPointer<Tween>& running, bool backwards);
@@ -73,6 +79,7 @@ private:
     int _vTiles = 1;
     bool _smoothing = true;
     PaintedScale _paintedScale;
+    AheadPicture _ahead; // a large zooming frame, filtered on workers
     // Found on the first turned drawing, or ahead of it.
     struct TurnedReading
     {

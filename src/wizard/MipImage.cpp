@@ -1,7 +1,6 @@
 #include "wizard/MipImage.h"
 
 #include "platform/Clock.h"
-#include "platform/Stage.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -80,11 +79,7 @@ QRectF MipImage::ringed(const Texture& level) const
 
 QVariant MipImage::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemSceneChange && scene())
-        disconnect(scene(), nullptr, this, nullptr);
-    if (change == ItemSceneHasChanged)
-        if (auto* stage = qobject_cast<Stage*>(value.value<QGraphicsScene*>()))
-            connect(stage, &Stage::frameBegins, this, &MipImage::paintAhead);
+    AheadPicture::followFrames(this, change, value, *this, [this](QPainter* painter) { paintAhead(painter); });
     return DisplayObject::itemChange(change, value);
 }
 

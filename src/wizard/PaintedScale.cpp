@@ -14,11 +14,16 @@ bool same(qreal a, qreal b)
 
 } // namespace
 
-bool PaintedScale::changes(const QTransform& transform)
+bool PaintedScale::wouldChange(const QTransform& transform) const
 {
     // The linear part alone: a picture moved across the stage keeps its copy.
-    const bool changed = _painted && !(same(transform.m11(), _m11) && same(transform.m12(), _m12)
-                                       && same(transform.m21(), _m21) && same(transform.m22(), _m22));
+    return _painted && !(same(transform.m11(), _m11) && same(transform.m12(), _m12) && same(transform.m21(), _m21)
+                         && same(transform.m22(), _m22));
+}
+
+bool PaintedScale::changes(const QTransform& transform)
+{
+    const bool changed = wouldChange(transform);
     _painted = true;
     _m11 = transform.m11();
     _m12 = transform.m12();

@@ -13,6 +13,8 @@ public:
     // call, beyond rounding (never at the first); it is remembered for the
     // next call.
     bool changes(const QTransform& transform);
+    // The same, without remembering.
+    bool wouldChange(const QTransform& transform) const;
 
 private:
     bool _painted = false;

@@ -1,4 +1,5 @@
 #include "platform/AheadPicture.h"
+#include "support/PictureDifference.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -46,18 +47,6 @@ QImage drawnDirectly(const QImage& picture, qreal opacity)
     return device;
 }
 
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
-}
-
 } // namespace
 
 TEST(AheadPicture, LaidOnItShowsWhatTheItemWouldHaveDrawnItself)
@@ -73,7 +62,7 @@ TEST(AheadPicture, LaidOnItShowsWhatTheItemWouldHaveDrawnItself)
         painter.setTransform(turned);
         ASSERT_TRUE(ahead.layOn(painter));
         painter.end();
-        EXPECT_LE(largestDifference(device, drawnDirectly(picture, opacity)), 1) << "opacity " << opacity;
+        EXPECT_LE(pictureDifference(device, drawnDirectly(picture, opacity)).largest, 1) << "opacity " << opacity;
     }
 }
 

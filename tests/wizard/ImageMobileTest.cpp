@@ -3,6 +3,7 @@
 #include "wizard/resourceManager/ScaledCopies.h"
 
 #include "platform/Clock.h"
+#include "platform/Stage.h"
 #include "support/PaintedItem.h"
 #include "support/PictureDifference.h"
 #include "support/ShadedDisc.h"
@@ -242,3 +243,39 @@ TEST(ImageMobile, ADiscTurningFrameByFrameAtOneScaleKeepsToItsScaledCopy)
     EXPECT_EQ(disc.texture.scaled->count(), 1u);
 }
 
+
+// A large zoom on a stage is filtered ahead on workers as each frame begins;
+// every frame still shows the picture filtered at that frame's scale.
+TEST(ImageMobile, AZoomOnAStageShowsEachFrameAtItsScale)
+{
+    auto atlas = std::make_shared<QImage>(600, 400, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < atlas->height(); ++y)
+        for (int x = 0; x < atlas->width(); ++x)
+            atlas->setPixel(x, y, qPremultiply(qRgba((x * 5) & 255, (y * 3) & 255, (x ^ y) & 255, x < 100 ? 140 : 255)));
+    const Texture picture{QStringLiteral("zoom"), atlas, atlas->rect(), 1, std::make_shared<ScaledCopies>()};
+    Stage stage;
+    stage.setStageSize(QSizeF(700, 500));
+    auto* image = new ImageMobile(picture);
+    stage.addItem(image);
+    for (int i = 0; i < 4; ++i) {
+        const QTransform zoom = QTransform().translate(20.5, 10.25).scale(1 + 0.013 * i, 1 + 0.013 * i);
+        image->setTransform(zoom);
+        QImage shown(700, 500, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::black);
+        {
+            QPainter painter(&shown);
+            stage.render(&painter, QRectF(shown.rect()), QRectF(shown.rect()));
+        }
+        if (i == 0)
+            continue; // the first frame is no zoom yet
+        QImage direct(shown.size(), shown.format());
+        direct.fill(Qt::black);
+        {
+            QPainter painter(&direct);
+            painter.setTransform(zoom);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(image->boundingRect(), *atlas, atlas->rect());
+        }
+        EXPECT_LE(pictureDifference(shown, direct).largest, 1) << "frame " << i;
+    }
+}
