@@ -1,5 +1,6 @@
 #include "platform/AheadPicture.h"
 
+#include "platform/PictureRelease.h"
 #include "platform/Stage.h"
 
 #include <QMetaMethod>
@@ -36,6 +37,7 @@ void AheadPicture::followFrames(QObject* receiver, QGraphicsItem::GraphicsItemCh
 AheadPicture::~AheadPicture()
 {
     finish();
+    PictureRelease::offThread(std::move(_layer));
 }
 
 void AheadPicture::finish()
@@ -45,10 +47,11 @@ void AheadPicture::finish()
     _painting = {};
 }
 
-void AheadPicture::start(const QTransform& deviceTransform, const QRect& box, Paint paint)
+void AheadPicture::start(const QTransform& deviceTransform, const QRegion& area, Paint paint)
 {
     finish(); // the layer is the worker's until it is done
     _started = false;
+    const QRect box = area.boundingRect();
     if (box.isEmpty())
         return;
     if (_layer.width() < box.width() || _layer.height() < box.height())
@@ -57,21 +60,24 @@ void AheadPicture::start(const QTransform& deviceTransform, const QRect& box, Pa
     uchar* const rows = _layer.bits();
     const qsizetype stride = _layer.bytesPerLine();
     const QTransform toLayer = deviceTransform * QTransform::fromTranslate(-box.left(), -box.top());
+    const QRegion inLayer = area.translated(-box.topLeft());
     // The raster engine spreads its filtering over threads only for the UI
     // thread; off it, the bands are the spreading.
     _bandTops.clear();
     for (int top = 0; top < box.height(); top += BAND_ROWS)
         _bandTops.push_back(top);
-    _painting = QtConcurrent::map(_bandTops, [rows, stride, size = box.size(), toLayer, paint = std::move(paint)](int top) {
+    _painting = QtConcurrent::map(_bandTops, [rows, stride, size = box.size(), toLayer, inLayer, paint = std::move(paint)](int top) {
         QImage band(rows + top * stride, size.width(), std::min(BAND_ROWS, size.height() - top), stride,
                     QImage::Format_ARGB32_Premultiplied);
         band.fill(Qt::transparent);
         QPainter painter(&band);
+        if (inLayer.rectCount() > 1)
+            painter.setClipRegion(inLayer.translated(0, -top));
         painter.setTransform(toLayer * QTransform::fromTranslate(0, -top));
         paint(painter);
     });
     _transform = deviceTransform;
-    _box = box;
+    _area = area;
     _started = true;
 }
 
@@ -83,7 +89,9 @@ bool AheadPicture::layOn(QPainter& painter)
     finish();
     painter.save();
     painter.resetTransform();
-    painter.drawImage(_box.topLeft(), _layer, QRect(QPoint(), _box.size()));
+    const QPoint origin = _area.boundingRect().topLeft();
+    for (const QRect& part : _area)
+        painter.drawImage(part.topLeft(), _layer, part.translated(-origin));
     painter.restore();
     return true;
 }

@@ -3,7 +3,7 @@
 #include <QFuture>
 #include <QGraphicsItem>
 #include <QImage>
-#include <QRect>
+#include <QRegion>
 #include <QTransform>
 #include <functional>
 #include <vector>
@@ -13,7 +13,7 @@ class QPainter;
 // One item's picture painted on a worker thread while the items beneath it
 // are drawn on the UI thread. It is started as a frame begins, with the
 // device transform the item will be drawn at, into a clear layer of the
-// device box it covers; when the item's turn comes the layer is laid onto
+// device pixels it covers; when the item's turn comes the layer is laid onto
 // the device 1:1 with source-over, which gives the pixels the item would
 // have drawn itself. A large turned picture costs the raster engine several
 // milliseconds of filtering; this way they overlap the rest of the frame.
@@ -33,10 +33,10 @@ public:
     static void followFrames(QObject* receiver, QGraphicsItem::GraphicsItemChange change, const QVariant& value,
                              const QGraphicsItem& item, std::function<void(QPainter*)> onFrame);
 
-    // Starts `paint` on a worker, into a painter whose transform is
-    // `deviceTransform` within `box` (device pixels). `paint` runs off the UI
-    // thread: it may read only what it holds itself.
-    void start(const QTransform& deviceTransform, const QRect& box, Paint paint);
+    // Starts `paint` on workers, into painters whose transform is
+    // `deviceTransform`, clipped to `area` (device pixels). `paint` runs off
+    // the UI thread: it may read only what it holds itself.
+    void start(const QTransform& deviceTransform, const QRegion& area, Paint paint);
     // Lays the picture on where `painter` draws at the transform it was
     // started with (once per start); false, and nothing drawn, otherwise.
     bool layOn(QPainter& painter);
@@ -48,6 +48,6 @@ private:
     std::vector<int> _bandTops; // the workers' share, read while they paint
     QFuture<void> _painting;
     QTransform _transform;
-    QRect _box;
+    QRegion _area;
     bool _started = false;
 };

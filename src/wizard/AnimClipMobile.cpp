@@ -1,6 +1,7 @@
 #include "wizard/AnimClipMobile.h"
 
 #include "platform/Event.h"
+#include "platform/PictureRelease.h"
 #include "shell/ApplicationError.h"
 #include "shell/Debug.h"
 #include "wizard/WizardClock.h"
@@ -82,7 +83,7 @@ void AnimClipMobile::setCurrentFrame(int frame)
 void AnimClipMobile::keepOnlyCurrentFrame()
 {
     const Texture& shown = _textures.at(_frame);
-    Texture still{shown.name, std::make_shared<const QImage>(shown.toImage()), QRect(QPoint(), shown.size()), shown.scale,
+    Texture still{shown.name, PictureRelease::shared(shown.toImage()), QRect(QPoint(), shown.size()), shown.scale,
                   shown.scaled};
     _textures = {still};
     _frame = 0;

@@ -25,6 +25,11 @@ ScaleRecord g_imageScale;
 // Below this many device pixels a zoom is filtered faster than it is handed
 // to workers and laid on again.
 constexpr qint64 AHEAD_PIXELS = 256 * 256;
+// A cover's solid edge is filtered too: the square left out keeps this far
+// inside the disc it hides.
+constexpr qreal HIDDEN_EDGE_PIXELS = 2;
+// A smaller hidden square is not worth its clip.
+constexpr qreal MIN_HIDDEN_HALF_SIDE = 32;
 
 // The scale of a transform that only turns and scales alike on both axes
 // (mirrored or not); none for any other.
@@ -125,7 +130,10 @@ QVariant ImageMobile::itemChange(GraphicsItemChange change, const QVariant& valu
 
 // A zoom filters every device pixel the picture covers, frame after frame.
 // On the raster engine a large one is filtered on workers while the items
-// beneath it are drawn; at rest its scaled copy is cheaper.
+// beneath it are drawn; at rest its scaled copy is cheaper. Turned pictures
+// stay with the engine's own spreading: filtered in bands on workers (through
+// the ring clip of each band), or an opaque disc cleared and laid on again
+// over the whole view, they cost more than they overlap.
 void ImageMobile::paintAhead(QPainter* painter)
 {
     if (_texture.isNull() || !isVisible() || effectiveOpacity() <= 0 || painter->paintEngine()->type() != QPaintEngine::Raster)
@@ -133,11 +141,10 @@ void ImageMobile::paintAhead(QPainter* painter)
     const QTransform t = sceneTransform() * painter->worldTransform();
     if (t.type() > QTransform::TxScale || !_paintedScale.wouldChange(t))
         return;
-    const QRect box = t.mapRect(boundingRect()).toAlignedRect()
-                      & QRect(0, 0, painter->device()->width(), painter->device()->height());
-    if (qint64(box.width()) * box.height() < AHEAD_PIXELS)
+    const std::optional<QRegion> area = unhiddenPixels(t, deviceRect(*painter));
+    if (!area || qint64(area->boundingRect().width()) * area->boundingRect().height() < AHEAD_PIXELS)
         return;
-    _ahead.start(t, box, [texture = _texture, hTiles = _hTiles, vTiles = _vTiles, smoothing = _smoothing](QPainter& layer) {
+    _ahead.start(t, *area, [texture = _texture, hTiles = _hTiles, vTiles = _vTiles, smoothing = _smoothing](QPainter& layer) {
         layer.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
         const QSizeF tile = texture.displaySize();
         for (int j = 0; j < vTiles; ++j)
@@ -151,18 +158,30 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (_texture.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
-    const bool turned = painter->worldTransform().type() > QTransform::TxScale;
+    const QTransform t = painter->worldTransform();
+    const bool turned = t.type() > QTransform::TxScale;
     if (turned && drawUpright(*painter))
         return;
-    const bool zooming = _paintedScale.changes(painter->worldTransform());
+    const bool zooming = _paintedScale.changes(t);
     if (_ahead.layOn(*painter))
         return;
     if (turned) {
         painter->save();
         clipToRing(*painter);
+        drawTiles(*painter, true, zooming);
+        painter->restore();
+        return;
     }
-    drawTiles(*painter, turned, zooming);
-    if (turned)
+    const std::optional<QRegion> area = unhiddenPixels(t, deviceRect(*painter));
+    if (!area)
+        return;
+    const bool clipped = area->rectCount() > 1;
+    if (clipped) {
+        painter->save();
+        clipTo(*painter, *area);
+    }
+    drawTiles(*painter, false, zooming);
+    if (clipped)
         painter->restore();
 }
 
@@ -193,13 +212,53 @@ bool ImageMobile::drawUpright(QPainter& painter)
     if (!scale || !turnSymmetric())
         return false;
     const QRectF target(QPointF(), _texture.displaySize());
-    const QPointF centre = turned.map(target.center());
-    const QPointF offset = centre - target.center() * *scale;
+    const QPointF offset = turned.map(target.center()) - target.center() * *scale;
     const QTransform upright(*scale, 0, 0, *scale, offset.x(), offset.y());
+    const bool zooming = _paintedScale.changes(upright);
+    const std::optional<QRegion> area = unhiddenPixels(upright, deviceRect(painter));
+    if (!area)
+        return true;
+    painter.save();
+    clipTo(painter, *area);
     painter.setWorldTransform(upright);
-    _texture.draw(painter, target, _paintedScale.changes(upright));
-    painter.setWorldTransform(turned);
+    _texture.draw(painter, target, zooming);
+    painter.restore();
     return true;
+}
+
+// Upright, what the solid covers above hide is the square inside the disc
+// they hide about the picture's centre: the rest of the picture's box is a
+// few whole device rectangles, a clip the engine keeps to plain spans with.
+std::optional<QRegion> ImageMobile::unhiddenPixels(const QTransform& t, const QRect& device)
+{
+    const QRect box = t.mapRect(boundingRect()).toAlignedRect() & device;
+    if (_covers.empty() || _hTiles != 1 || _vTiles != 1)
+        return QRegion(box);
+    const qreal half = hiddenRadius() * std::sqrt(std::abs(t.determinant())) / std::sqrt(qreal(2)) - HIDDEN_EDGE_PIXELS;
+    if (half < MIN_HIDDEN_HALF_SIDE)
+        return QRegion(box);
+    const QPointF centre = t.map(boundingRect().center());
+    const QRect square(QPoint(int(std::ceil(centre.x() - half)), int(std::ceil(centre.y() - half))),
+                       QPoint(int(std::floor(centre.x() + half)) - 1, int(std::floor(centre.y() + half)) - 1));
+    if (square.contains(box))
+        return std::nullopt;
+    return QRegion(box).subtracted(QRegion(square));
+}
+
+// A single rectangle is the whole box: no clip.
+void ImageMobile::clipTo(QPainter& painter, const QRegion& area)
+{
+    if (area.rectCount() < 2)
+        return;
+    const QTransform world = painter.worldTransform();
+    painter.resetTransform();
+    painter.setClipRegion(area, Qt::IntersectClip);
+    painter.setWorldTransform(world);
+}
+
+QRect ImageMobile::deviceRect(const QPainter& painter)
+{
+    return QRect(0, 0, painter.device()->width(), painter.device()->height());
 }
 
 // Box by box: the clear rest of the picture costs nothing.

@@ -8,6 +8,7 @@
 
 #include <QFuture>
 #include <QPointer>
+#include <QRegion>
 #include <QVariantMap>
 #include <optional>
 #include <vector>
@@ -68,6 +69,11 @@ private:
     void runPass(const QVariantMap& spec, QPointer<Tween>& running, bool backwards);
     void drawTurned(QPainter& painter, const QRectF& target);
     bool drawUpright(QPainter& painter);
+    // The device pixels of the picture's box under `t` (within `device`)
+    // that no solid cover above hides; none where the covers hide it all.
+    std::optional<QRegion> unhiddenPixels(const QTransform& t, const QRect& device);
+    static void clipTo(QPainter& painter, const QRegion& area);
+    static QRect deviceRect(const QPainter& painter);
     void clipToRing(QPainter& painter);
     qreal hiddenRadius();
     const RoundExtent& roundExtent();

@@ -1,6 +1,7 @@
 #include "wizard/MipImage.h"
 
 #include "platform/Clock.h"
+#include "platform/PictureRelease.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -17,12 +18,14 @@ const qreal LEVEL_STEP = std::sqrt(0.5);
 // without the raster engine's far slower antialiased fill.
 std::shared_ptr<const QImage> framedClear(const QImage& picture)
 {
-    auto framed = std::make_shared<QImage>(picture.width() + 2, picture.height() + 2, QImage::Format_ARGB32_Premultiplied);
-    framed->fill(Qt::transparent);
-    QPainter painter(framed.get());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(1, 1, picture);
-    return framed;
+    QImage framed(picture.width() + 2, picture.height() + 2, QImage::Format_ARGB32_Premultiplied);
+    framed.fill(Qt::transparent);
+    {
+        QPainter painter(&framed);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(1, 1, picture);
+    }
+    return PictureRelease::shared(std::move(framed));
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "wizard/PhotoShadow.h"
 
+#include "platform/PictureRelease.h"
 #include "wizard/QuadCoverage.h"
 
 #include <QPaintEngine>
@@ -62,7 +63,7 @@ void PhotoShadow::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 QVariant PhotoShadow::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemVisibleHasChanged && !value.toBool())
-        _layer = QImage(); // shown again only for the next photo
+        PictureRelease::offThread(std::move(_layer)); // shown again only for the next photo
     return DisplayObject::itemChange(change, value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Event.h"
 #include "platform/GpuRenderer.h"
+#include "platform/PictureRelease.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
@@ -44,7 +45,7 @@ DisplayObject* centred(DisplayObject* image, QSize size)
 
 DisplayObject* centred(const QImage& picture)
 {
-    auto shared = std::make_shared<const QImage>(picture);
+    auto shared = PictureRelease::shared(picture);
     return centred(new ImageMobile(Texture{QStringLiteral("photo"), shared, shared->rect()}), picture.size());
 }
 
@@ -170,7 +171,7 @@ void PolaroidManager::takePicture(quint32 price)
         onTop(side);
     _current = viewSnapshot();
     qDeleteAll(frame);
-    auto shared = std::make_shared<const QImage>(_current);
+    auto shared = PictureRelease::shared(_current);
     _image = onTop(new ImageMobile(Texture{QStringLiteral("photo"), shared, shared->rect()}));
     _image->setPos(l, t);
     coverScene(true);

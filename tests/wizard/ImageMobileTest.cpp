@@ -230,6 +230,40 @@ TEST(ImageMobile, ADiscTheSameAtAnyTurnIsDrawnUprightAsItWouldShowTurned)
     EXPECT_EQ(t.scaled->count(), 1u) << "drawn from one scaled copy at rest";
 }
 
+// Drawn upright, a disc the same at any turn leaves out the square inside
+// what a solid cover above it hides; the two show as they do uncovered. A
+// see-through cover hides nothing.
+TEST(ImageMobile, AnUprightDiscLeavesOutWhatASolidCoverAboveItHides)
+{
+    struct Discs
+    {
+        SpriteMobile root;
+        ImageMobile* lower;
+        ImageMobile* upper;
+
+        explicit Discs(bool covered)
+        {
+            lower = root.addChild(std::make_unique<ImageMobile>(shadedDiscTexture(240)));
+            upper = root.addChild(std::make_unique<ImageMobile>(disc(160, 78, QColor(120, 200, 240))));
+            for (auto [image, angle] : {std::pair{lower, 30.0}, {upper, 75.0}}) {
+                const qreal half = image->width() / 2;
+                image->setTransform(QTransform().translate(130, 130).rotate(angle).translate(-half, -half));
+            }
+            if (covered)
+                lower->addCover(*upper);
+        }
+        QImage lowerAlone() { return paintedItem(*lower, QSize(260, 260), Qt::black, lower->sceneTransform()); }
+    };
+    Discs covered(true), plain(false);
+    EXPECT_LE(pictureDifference(covered.root.renderToImage(1, Qt::black), plain.root.renderToImage(1, Qt::black)).largest, 1);
+    EXPECT_EQ(covered.lowerAlone().pixel(130, 130), QColor(Qt::black).rgb()) << "hidden";
+    EXPECT_EQ(covered.lowerAlone().pixel(150, 150), QColor(Qt::black).rgb()) << "hidden, off the centre";
+    EXPECT_NE(covered.lowerAlone().pixel(130, 30), QColor(Qt::black).rgb()) << "beside the cover";
+    EXPECT_EQ(covered.lowerAlone().pixel(130, 30), plain.lowerAlone().pixel(130, 30));
+    covered.upper->setAlpha(0.99);
+    EXPECT_NE(covered.lowerAlone().pixel(130, 130), QColor(Qt::black).rgb()) << "under a see-through cover";
+}
+
 // The orbit's discs turn in every frame at one scale: the turn alone is no
 // zoom, so each frame is drawn from the one scaled copy.
 TEST(ImageMobile, ADiscTurningFrameByFrameAtOneScaleKeepsToItsScaledCopy)

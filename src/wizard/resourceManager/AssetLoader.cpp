@@ -1,6 +1,7 @@
 #include "wizard/resourceManager/AssetLoader.h"
 
 #include "platform/Clock.h"
+#include "platform/PictureRelease.h"
 #include "shell/ApplicationError.h"
 
 #include <QDeadlineTimer>
@@ -71,7 +72,7 @@ TextureAtlas loadAtlas(const QString& jsonPath)
     if (image.isNull())
         parseError(imagePath + ": " + reader.errorString());
     TextureAtlas atlas{QFileInfo(jsonPath).completeBaseName(), QDir::cleanPath(jsonPath),
-                       std::make_shared<const QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), {}};
+                       PictureRelease::shared(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), {}};
     const QRect bounds(QPoint(), image.size());
     for (const QJsonValue& value : description.value("textures").toArray()) {
         const QJsonObject t = value.toObject();

@@ -1,6 +1,7 @@
 #include "wizard/resourceManager/ScaledCopies.h"
 
 #include "platform/Clock.h"
+#include "platform/PictureRelease.h"
 
 #include <algorithm>
 
@@ -71,9 +72,20 @@ bool ScaledCopies::dueAt(QSize size, qint64 now)
     return now != ask->since; // asked again within the same frame: the next tile
 }
 
+ScaledCopies::~ScaledCopies()
+{
+    for (Copy& copy : _copies)
+        PictureRelease::offThread(std::move(copy.image));
+}
+
 void ScaledCopies::letGoUnused(qint64 now)
 {
-    std::erase_if(_copies, [now](const Copy& copy) { return now - copy.lastDrawn > IN_USE_MS; });
+    std::erase_if(_copies, [now](Copy& copy) {
+        if (now - copy.lastDrawn <= IN_USE_MS)
+            return false;
+        PictureRelease::offThread(std::move(copy.image));
+        return true;
+    });
 }
 
 QImage ScaledCopies::make(const QImage& atlas, const QRect& rect, QSize size)

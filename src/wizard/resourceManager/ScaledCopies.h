@@ -28,6 +28,11 @@ public:
     // hold dozens of stages in memory for the little of it that shows.
     static constexpr qint64 MAX_COPY_PER_DEVICE_AREA = 4;
 
+    ScaledCopies() = default;
+    ScaledCopies(const ScaledCopies&) = delete;
+    ScaledCopies& operator=(const ScaledCopies&) = delete;
+    ~ScaledCopies();
+
     // The copy of `rect` of `atlas` at `size` drawn into a device of
     // `device`, made now if it is due; null where the atlas is to be drawn.
     const QImage* copyFor(const QImage& atlas, const QRect& rect, QSize size, QSize device);

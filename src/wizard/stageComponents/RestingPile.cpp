@@ -1,6 +1,7 @@
 #include "wizard/stageComponents/RestingPile.h"
 
 #include "platform/DisplayObject.h"
+#include "platform/PictureRelease.h"
 #include "platform/Tween.h"
 #include "wizard/ImageMobile.h"
 
@@ -62,7 +63,7 @@ void RestingPile::draw(const std::vector<DisplayObject*>& restingPhotos, const s
         _container->removeChild(_picture);
         _picture->deleteLater();
     }
-    auto shared = std::make_shared<const QImage>(std::move(image));
+    auto shared = PictureRelease::shared(std::move(image));
     auto picture = std::make_unique<ImageMobile>(Texture{QStringLiteral("restingPile"), shared, shared->rect()});
     picture->setPos(pixels.left() - device.dx(), pixels.top() - device.dy());
     _picture = static_cast<ImageMobile*>(_container->addChildAt(picture.release(), 0));

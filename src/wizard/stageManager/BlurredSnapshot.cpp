@@ -1,5 +1,7 @@
 #include "wizard/stageManager/BlurredSnapshot.h"
 
+#include "platform/PictureRelease.h"
+
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -32,6 +34,14 @@ BlurredSnapshot::BlurredSnapshot(QImage snapshot, qreal fullRadius, DisplayObjec
 {
     if (!_snapshot.isNull())
         _half = _snapshot.scaled(_snapshot.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+BlurredSnapshot::~BlurredSnapshot()
+{
+    for (QImage& level : _levels)
+        PictureRelease::offThread(std::move(level));
+    PictureRelease::offThread(std::move(_snapshot));
+    PictureRelease::offThread(std::move(_half));
 }
 
 void BlurredSnapshot::setBlurRadius(qreal radius)

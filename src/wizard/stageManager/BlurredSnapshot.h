@@ -20,6 +20,7 @@ public:
     static constexpr int LEVELS = 5;
 
     BlurredSnapshot(QImage snapshot, qreal fullRadius, DisplayObject* parent = nullptr);
+    ~BlurredSnapshot() override;
 
     // Makes the level the radius reaches, if it is not made yet.
     void setBlurRadius(qreal radius);

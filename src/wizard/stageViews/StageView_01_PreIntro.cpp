@@ -1,6 +1,7 @@
 #include "wizard/stageViews/StageView_01_PreIntro.h"
 
 #include "platform/Clock.h"
+#include "platform/PictureRelease.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
@@ -37,7 +38,7 @@ ImageMobile* packagedImage(const QString& relative, DisplayObject* parent)
     if (image.isNull())
         throw ApplicationError(QStringLiteral("packaged picture '") + relative + QStringLiteral("' not readable: ")
                                + reader.errorString());
-    Texture texture{relative, std::make_shared<const QImage>(std::move(image)), {}, 1};
+    Texture texture{relative, PictureRelease::shared(std::move(image)), {}, 1};
     texture.rect = texture.atlas->rect();
     auto* img = new ImageMobile(texture, parent);
     img->setSmoothing(false);

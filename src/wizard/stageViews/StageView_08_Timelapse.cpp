@@ -1,5 +1,6 @@
 #include "wizard/stageViews/StageView_08_Timelapse.h"
 
+#include "platform/PictureRelease.h"
 #include "platform/Tween.h"
 #include "shell/Debug.h"
 #include "wizard/AnimClipMobile.h"
@@ -622,7 +623,7 @@ void StageView_08_Timelapse::buildEndPicture()
         if (half.isNull())
             continue;
         auto image = std::make_unique<ImageMobile>(
-            Texture{QStringLiteral("endPicture"), std::make_shared<const QImage>(half), half.rect(), 1});
+            Texture{QStringLiteral("endPicture"), PictureRelease::shared(half), half.rect(), 1});
         image->setSmoothing(false);
         image->setWidth(std::ceil(half.width() * scale));
         image->setHeight(std::ceil(half.height() * scale));
