@@ -282,7 +282,7 @@ TEST(ImageMobile, ADiscTurningFrameByFrameAtOneScaleKeepsToItsScaledCopy)
 // every frame still shows the picture filtered at that frame's scale.
 TEST(ImageMobile, AZoomOnAStageShowsEachFrameAtItsScale)
 {
-    auto atlas = std::make_shared<QImage>(600, 400, QImage::Format_ARGB32_Premultiplied);
+    auto atlas = std::make_shared<QImage>(300, 400, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < atlas->height(); ++y)
         for (int x = 0; x < atlas->width(); ++x)
             atlas->setPixel(x, y, qPremultiply(qRgba((x * 5) & 255, (y * 3) & 255, (x ^ y) & 255, x < 100 ? 140 : 255)));
@@ -290,6 +290,7 @@ TEST(ImageMobile, AZoomOnAStageShowsEachFrameAtItsScale)
     Stage stage;
     stage.setStageSize(QSizeF(700, 500));
     auto* image = new ImageMobile(picture);
+    image->setTiles(2, 1); // two across, edge to edge
     stage.addItem(image);
     for (int i = 0; i < 4; ++i) {
         const QTransform zoom = QTransform().translate(20.5, 10.25).scale(1 + 0.013 * i, 1 + 0.013 * i);
@@ -308,7 +309,8 @@ TEST(ImageMobile, AZoomOnAStageShowsEachFrameAtItsScale)
             QPainter painter(&direct);
             painter.setTransform(zoom);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(image->boundingRect(), *atlas, atlas->rect());
+            for (qreal left : {0, 300})
+                painter.drawImage(QRectF(left, 0, 300, 400), *atlas, atlas->rect());
         }
         EXPECT_LE(pictureDifference(shown, direct).largest, 1) << "frame " << i;
     }
