@@ -160,6 +160,30 @@ TEST_P(WizardPackage, FamilyAndTimelapseSequencesAreLongEnough)
     EXPECT_GT(clipsIn(partner).value("idle_f_partner_2"), 1);
 }
 
+// The family stage lays its opening figure at the view's top and stops it on
+// the frame of the user's decade: the figure fills the view's height down to
+// the bottom edge, as the character shows zoomed into its big pose, and the
+// frames of one decade share one picture.
+TEST_P(WizardPackage, TheFamilyOpeningFigureReachesTheViewsBottomWithOnePicturePerDecade)
+{
+    const int viewHeight = GetParam() == "lo" ? 384 : 768;
+    const auto frame = [](int n) { return QStringLiteral("selected_human_1_%1").arg(n, 5, 10, QChar('0')); };
+    for (const QString sex : {"f", "m"}) {
+        const QString folder = gfx(GetParam(), "stageAssetsPkg/01_intro/" + sex);
+        const QList<int> decadeStarts = sex == "f" ? QList<int>{0, 22, 70} : QList<int>{0, 27, 72};
+        for (int d = 0; d < decadeStarts.size(); ++d) {
+            const QImage start = textureImage(folder, frame(decadeStarts[d]));
+            ASSERT_EQ(start.height(), viewHeight) << sex.toStdString();
+            EXPECT_GT(qAlpha(start.pixel(start.width() / 2, start.height() - 1)), 0) << "no figure at the bottom edge";
+            EXPECT_EQ(qAlpha(start.pixel(start.width() / 2, start.height() / 4)), 0) << "the head lies below the big pose's";
+            EXPECT_EQ(textureImage(folder, frame(decadeStarts[d] + 1)), start) << sex.toStdString() << d;
+            if (d > 0) {
+                EXPECT_NE(textureImage(folder, frame(decadeStarts[d] - 1)), start) << sex.toStdString() << d;
+            }
+        }
+    }
+}
+
 TEST_P(WizardPackage, BackgroundsAreOneSceneWideAndTheVacationBackgroundIsSeamless)
 {
     const int sceneWidth = GetParam() == "lo" ? 628 : 1256;

@@ -16,6 +16,7 @@ struct Frame
 {
     QString name;
     QImage image;
+    bool sameAsBefore = false; // a sequence's frame the same as the one before it
 };
 
 QList<Frame> framesOf(const PackageLayout::Atlas& atlas, double scale)
@@ -26,8 +27,11 @@ QList<Frame> framesOf(const PackageLayout::Atlas& atlas, double scale)
             frames << Frame{picture.name, PictureArt::draw(picture, 0, scale)};
             continue;
         }
-        for (int f = 0; f < picture.frames; ++f)
-            frames << Frame{picture.name + QStringLiteral("_%1").arg(f, 5, 10, QChar('0')), PictureArt::draw(picture, f, scale)};
+        for (int f = 0; f < picture.frames; ++f) {
+            Frame frame{picture.name + QStringLiteral("_%1").arg(f, 5, 10, QChar('0')), PictureArt::draw(picture, f, scale)};
+            frame.sameAsBefore = f > 0 && frame.image == frames.last().image;
+            frames << frame;
+        }
     }
     return frames;
 }
@@ -39,12 +43,17 @@ struct Placed
 };
 
 // Shelf packing in list order: a row takes frames until the width is used,
-// the sheet takes rows until the height is used.
+// the sheet takes rows until the height is used. A frame the same as the one
+// before it shares that one's rectangle.
 QList<QList<Placed>> pack(const QList<Frame>& frames)
 {
     QList<QList<Placed>> sheets(1);
     int x = 0, y = 0, rowHeight = 0;
     for (const Frame& frame : frames) {
+        if (frame.sameAsBefore) {
+            sheets.last().append(Placed{&frame, sheets.last().last().at});
+            continue;
+        }
         const QSize s = frame.image.size();
         if (x + s.width() > AtlasWriter::MAX_SIDE) {
             x = 0;
@@ -78,7 +87,8 @@ bool writeSheet(const QString& folder, const QString& name, const QList<Placed>&
     {
         QPainter p(&sheet);
         for (const Placed& item : placed) {
-            p.drawImage(item.at, item.frame->image);
+            if (!item.frame->sameAsBefore)
+                p.drawImage(item.at, item.frame->image);
             textures.append(QJsonObject{{"name", item.frame->name}, {"x", item.at.x()}, {"y", item.at.y()},
                                         {"w", item.frame->image.width()}, {"h", item.frame->image.height()}});
         }

@@ -10,6 +10,7 @@
 // side and writes each sheet as "<name>.png" with its rectangles in
 // "<name>.json" ({"image", "width", "height", "textures": [{"name", "x",
 // "y", "w", "h"}]}). Pictures that overflow a sheet go to "<name>_1", ...
+// A sequence's frame the same as the one before it shares that rectangle.
 class AtlasWriter
 {
 public:

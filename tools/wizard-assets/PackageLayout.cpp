@@ -122,9 +122,12 @@ Package stageGestures(const QString& stageId, const QString& c)
     return package;
 }
 
-Picture ageing(QChar sex)
+// The family stage lays its opening figure at the view's top: the character
+// as it shows zoomed into its big pose, one still per decade (the stage
+// stops on its decade's frame), so the frames of a decade share one picture.
+Picture bigPose(QChar sex)
 {
-    return clip("selected_human_1", {160, 320}, People::ageing(sex, 1.0), AGEING_FRAMES);
+    return clip("selected_human_1", {330, SCENE_H}, People::bigPose(sex), AGEING_FRAMES);
 }
 
 // The timelapse stands its ageing figure at the design's left edge, which
@@ -274,7 +277,7 @@ QList<Package> ownPackages()
                       << still("item_" + TRIPS[n], {200, 160}, TripArt::drifter(TRIP_KINDS[n]));
     list << Package{"stageAssetsPkg/07_vacation", {trip}};
     for (const QChar sex : {QChar('f'), QChar('m')}) {
-        list << Package{"stageAssetsPkg/01_intro/" + QString(sex), {{"introHuman", {ageing(sex)}}}};
+        list << Package{"stageAssetsPkg/01_intro/" + QString(sex), {{"introHuman", {bigPose(sex)}}}};
         list << Package{"stageAssetsPkg/08_timelapse/" + QString(sex), {{"timelapseHuman", {timelapseAgeing(sex)}}}};
     }
     list << Package{"stageAssetsPkg/01_intro/stageAssets", {{"introAssets", landscape() << digitStrip()}, {"familyAssets", family()}}};

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -36,6 +37,23 @@ double ageAt(QChar sex, int frame)
             return lerp(marks[i - 1].second, marks[i].second,
                         double(frame - marks[i - 1].first) / (marks[i].first - marks[i - 1].first));
     return marks.back().second;
+}
+
+// The decade the ageing sequence shows at `frame`; the character's looks
+// end with the fifties.
+int decadeAt(QChar sex, int frame)
+{
+    return std::min(50, int(ageAt(sex, frame)) / 10 * 10);
+}
+
+// The big pose: the character's box zoomed by this much, its top this many
+// design units above the view.
+constexpr double BIG_POSE_SCALE = 1.4;
+double bigPoseTop(QChar sex, int decade)
+{
+    if (sex == 'f')
+        return decade >= 50 ? -80 : -75;
+    return decade == 30 ? -62 : decade == 40 ? -60 : -58;
 }
 
 } // namespace
@@ -101,6 +119,17 @@ Painter ageing(QChar sex, double share)
         const QPointF ground(f.w() - box.width() / 2, f.h() - 6);
         groundShadow(p, ground, box.width() * 0.4, 8);
         figure.draw(p, ground, FigureArt::Pose());
+    };
+}
+
+Painter bigPose(QChar sex)
+{
+    return [=](QPainter& p, const Frame& f) {
+        const int decade = decadeAt(sex, f.index);
+        const Person person = character(sex, decade + 5); // as the character's own clips draw it
+        const Figure figure(person, BIG_POSE_SCALE * Figure::heightToFit(CHARACTER_BOX, person.age));
+        // Standing, the feet are 8 above the view's bottom edge.
+        figure.draw(p, QPointF(f.w() / 2, bigPoseTop(sex, decade) + BIG_POSE_SCALE * (f.h() - 8)), FigureArt::Pose());
     };
 }
 

@@ -27,6 +27,11 @@ ArtKit::Painter characterGround();
 // decades at the frames the wizard starts them on), in the right `share`
 // of the box.
 ArtKit::Painter ageing(QChar sex, double share);
+// The character of each decade of that sequence, still, as large and as
+// high in a view-high picture as it shows zoomed into its big pose: the box
+// 1.4 times as large, its top the pose's height above the view; the legs run
+// out below. It stands inside the picture's left edge.
+ArtKit::Painter bigPose(QChar sex);
 // A family member moving in its own box, feet on the bottom edge.
 ArtKit::Painter member(const FigureArt::Person& person, Motion::Kind kind);
 // A partner: upper body moving over the still lower body that the wizard
