@@ -71,7 +71,8 @@ std::optional<QRect> Texture::uprightPixels(const QTransform& transform, const Q
 void Texture::draw(QPainter& painter, const QRectF& target, bool zooming) const
 {
     const QTransform transform = painter.worldTransform();
-    if (const std::optional<QRect> pixels = uprightPixels(transform, target)) {
+    const std::optional<QRect> pixels = uprightPixels(transform, target);
+    if (pixels) {
         if (scaled && !zooming) {
             if (!pixels->isEmpty()) {
                 const QSize deviceSize = painter.device() ? QSize(painter.device()->width(), painter.device()->height())
@@ -89,5 +90,14 @@ void Texture::draw(QPainter& painter, const QRectF& target, bool zooming) const
     }
     if (scale != 1)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Upright, the picture fills the whole device pixels its rectangle rounds
+    // to, as the engine fills it without antialiasing: pictures laid edge to
+    // edge then share the pixels along their edge. Antialiased, each covered
+    // only its part of them, and what lies beneath showed as a seam.
+    const bool antialiased = pixels && painter.testRenderHint(QPainter::Antialiasing);
+    if (antialiased)
+        painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawImage(target, *atlas, rect);
+    if (antialiased)
+        painter.setRenderHint(QPainter::Antialiasing);
 }

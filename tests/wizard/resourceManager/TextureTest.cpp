@@ -144,3 +144,26 @@ TEST(Texture, AMirroredPictureAtRestShowsMirrored)
         EXPECT_EQ(into.pixelColor(58, 5), QColor(Qt::red)) << scale;
     }
 }
+
+// Two pictures laid edge to edge, zooming (drawn from the atlas each frame)
+// on a painter that antialiases, as the stage's does: the pixels along their
+// shared edge are the pictures', with nothing of the red beneath showing.
+TEST(Texture, PicturesEdgeToEdgeShowNoSeamWhileTheyZoom)
+{
+    const Texture green = texture(QColor(0, 160, 0));
+    for (const qreal zoom : {1.37, 2.21, 0.73}) {
+        QImage into(100, 40, QImage::Format_ARGB32_Premultiplied);
+        into.fill(Qt::red);
+        QPainter painter(&into);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(3.3, 2.6);
+        painter.scale(zoom, zoom);
+        const QSizeF tile = green.displaySize();
+        for (int i = 0; i < 2; ++i)
+            green.draw(painter, QRectF(QPointF(i * tile.width(), 0), tile), true);
+        painter.end();
+        const int edge = int(3.3 + tile.width() * zoom);
+        for (int x = edge - 1; x <= edge + 1; ++x)
+            EXPECT_EQ(into.pixel(x, 5), QColor(0, 160, 0).rgba()) << "zoom " << zoom << ", column " << x;
+    }
+}
