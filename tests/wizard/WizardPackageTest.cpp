@@ -102,7 +102,10 @@ TEST_P(WizardPackage, EveryStagePackageOfEveryCharacterAndPartnerDecadeExists)
     }
 }
 
-TEST_P(WizardPackage, AtlasRectanglesLieInsideTheirPictures)
+// Every picture lies inside its sheet with its edge pixels repeated once
+// around it: OpenGL filters across a picture's edge from the whole sheet,
+// and a clear gap there showed as a seam between pictures laid edge to edge.
+TEST_P(WizardPackage, AtlasRectanglesLieInsideTheirSheetsWithTheirEdgesRepeatedAround)
 {
     QDirIterator it(packageTree() + "/gfx", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
     int atlases = 0;
@@ -114,7 +117,14 @@ TEST_P(WizardPackage, AtlasRectanglesLieInsideTheirPictures)
         EXPECT_LE(std::max(image.width(), image.height()), 8192);
         for (const QJsonValue& t : atlas["textures"].toArray()) {
             const QRect r(t["x"].toInt(), t["y"].toInt(), t["w"].toInt(), t["h"].toInt());
-            EXPECT_TRUE(image.rect().contains(r)) << path.toStdString() << t["name"].toString().toStdString();
+            const std::string name = path.toStdString() + " " + t["name"].toString().toStdString();
+            ASSERT_TRUE(image.rect().contains(r.adjusted(-1, -1, 1, 1))) << name;
+            const QPoint middle = r.center();
+            EXPECT_EQ(image.pixel(r.left() - 1, middle.y()), image.pixel(r.left(), middle.y())) << name;
+            EXPECT_EQ(image.pixel(r.right() + 1, middle.y()), image.pixel(r.right(), middle.y())) << name;
+            EXPECT_EQ(image.pixel(middle.x(), r.top() - 1), image.pixel(middle.x(), r.top())) << name;
+            EXPECT_EQ(image.pixel(middle.x(), r.bottom() + 1), image.pixel(middle.x(), r.bottom())) << name;
+            EXPECT_EQ(image.pixel(r.right() + 1, r.bottom() + 1), image.pixel(r.bottomRight())) << name;
         }
         ++atlases;
     }

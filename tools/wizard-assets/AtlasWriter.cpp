@@ -43,8 +43,11 @@ struct Placed
 };
 
 // Shelf packing in list order: a row takes frames until the width is used,
-// the sheet takes rows until the height is used. A frame the same as the one
-// before it shares that one's rectangle.
+// the sheet takes rows until the height is used. Each frame's cell holds it
+// and a border of BORDER pixels. A frame the same as the one before it
+// shares that one's rectangle.
+constexpr int BORDER = 1;
+
 QList<QList<Placed>> pack(const QList<Frame>& frames)
 {
     QList<QList<Placed>> sheets(1);
@@ -54,19 +57,19 @@ QList<QList<Placed>> pack(const QList<Frame>& frames)
             sheets.last().append(Placed{&frame, sheets.last().last().at});
             continue;
         }
-        const QSize s = frame.image.size();
-        if (x + s.width() > AtlasWriter::MAX_SIDE) {
+        const QSize cell = frame.image.size() + QSize(2 * BORDER, 2 * BORDER);
+        if (x + cell.width() > AtlasWriter::MAX_SIDE) {
             x = 0;
             y += rowHeight;
             rowHeight = 0;
         }
-        if (y + s.height() > AtlasWriter::MAX_SIDE) {
+        if (y + cell.height() > AtlasWriter::MAX_SIDE) {
             sheets.append(QList<Placed>());
             x = y = rowHeight = 0;
         }
-        sheets.last().append(Placed{&frame, QPoint(x, y)});
-        x += s.width() + 1;
-        rowHeight = std::max(rowHeight, s.height() + 1);
+        sheets.last().append(Placed{&frame, QPoint(x + BORDER, y + BORDER)});
+        x += cell.width();
+        rowHeight = std::max(rowHeight, cell.height());
     }
     return sheets;
 }
@@ -75,8 +78,26 @@ QSize extent(const QList<Placed>& placed)
 {
     QSize size(1, 1);
     for (const Placed& p : placed)
-        size = size.expandedTo(QSize(p.at.x() + p.frame->image.width(), p.at.y() + p.frame->image.height()));
+        size = size.expandedTo(QSize(p.at.x() + p.frame->image.width() + BORDER, p.at.y() + p.frame->image.height() + BORDER));
     return size;
+}
+
+// The frame with its edge pixels repeated once around it: a renderer that
+// filters across the frame's edge (OpenGL samples the whole sheet) blends
+// the edge with itself, not with the clear gap or a neighbouring frame, so
+// pictures laid edge to edge join without a seam.
+void drawBordered(QPainter& p, QPoint at, const QImage& image)
+{
+    const int w = image.width(), h = image.height();
+    p.drawImage(at, image);
+    p.drawImage(at + QPoint(-1, 0), image, QRect(0, 0, 1, h));
+    p.drawImage(at + QPoint(w, 0), image, QRect(w - 1, 0, 1, h));
+    p.drawImage(at + QPoint(0, -1), image, QRect(0, 0, w, 1));
+    p.drawImage(at + QPoint(0, h), image, QRect(0, h - 1, w, 1));
+    p.drawImage(at + QPoint(-1, -1), image, QRect(0, 0, 1, 1));
+    p.drawImage(at + QPoint(w, -1), image, QRect(w - 1, 0, 1, 1));
+    p.drawImage(at + QPoint(-1, h), image, QRect(0, h - 1, 1, 1));
+    p.drawImage(at + QPoint(w, h), image, QRect(w - 1, h - 1, 1, 1));
 }
 
 bool writeSheet(const QString& folder, const QString& name, const QList<Placed>& placed, QImage* out, QString* error)
@@ -88,7 +109,7 @@ bool writeSheet(const QString& folder, const QString& name, const QList<Placed>&
         QPainter p(&sheet);
         for (const Placed& item : placed) {
             if (!item.frame->sameAsBefore)
-                p.drawImage(item.at, item.frame->image);
+                drawBordered(p, item.at, item.frame->image);
             textures.append(QJsonObject{{"name", item.frame->name}, {"x", item.at.x()}, {"y", item.at.y()},
                                         {"w", item.frame->image.width()}, {"h", item.frame->image.height()}});
         }

@@ -11,6 +11,7 @@
 // "<name>.json" ({"image", "width", "height", "textures": [{"name", "x",
 // "y", "w", "h"}]}). Pictures that overflow a sheet go to "<name>_1", ...
 // A sequence's frame the same as the one before it shares that rectangle.
+// Each frame has its edge pixels repeated once around it.
 class AtlasWriter
 {
 public:
