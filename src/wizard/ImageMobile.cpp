@@ -31,6 +31,17 @@ constexpr qreal HIDDEN_EDGE_PIXELS = 2;
 // A smaller hidden square is not worth its clip.
 constexpr qreal MIN_HIDDEN_HALF_SIDE = 32;
 
+// Hands `draw` the rectangle of each tile, in item units: the texture
+// repeated hTiles times across and vTiles times down, edge to edge.
+template <typename Draw>
+void forEachTile(const Texture& texture, int hTiles, int vTiles, Draw draw)
+{
+    const QSizeF tile = texture.displaySize();
+    for (int j = 0; j < vTiles; ++j)
+        for (int i = 0; i < hTiles; ++i)
+            draw(QRectF(QPointF(i * tile.width(), j * tile.height()), tile));
+}
+
 // The scale of a transform that only turns and scales alike on both axes
 // (mirrored or not); none for any other.
 std::optional<qreal> uniformScaleOf(const QTransform& t)
@@ -146,10 +157,7 @@ void ImageMobile::paintAhead(QPainter* painter)
         return;
     _ahead.start(t, *area, [texture = _texture, hTiles = _hTiles, vTiles = _vTiles, smoothing = _smoothing](QPainter& layer) {
         layer.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
-        const QSizeF tile = texture.displaySize();
-        for (int j = 0; j < vTiles; ++j)
-            for (int i = 0; i < hTiles; ++i)
-                texture.draw(layer, QRectF(QPointF(i * tile.width(), j * tile.height()), tile), true);
+        forEachTile(texture, hTiles, vTiles, [&](const QRectF& target) { texture.draw(layer, target, true); });
     });
 }
 
@@ -187,15 +195,12 @@ void ImageMobile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 
 void ImageMobile::drawTiles(QPainter& painter, bool turned, bool zooming)
 {
-    const QSizeF tile = _texture.displaySize();
-    for (int j = 0; j < _vTiles; ++j)
-        for (int i = 0; i < _hTiles; ++i) {
-            const QRectF target(QPointF(i * tile.width(), j * tile.height()), tile);
-            if (turned)
-                drawTurned(painter, target);
-            else
-                _texture.draw(painter, target, zooming);
-        }
+    forEachTile(_texture, _hTiles, _vTiles, [&](const QRectF& target) {
+        if (turned)
+            drawTurned(painter, target);
+        else
+            _texture.draw(painter, target, zooming);
+    });
 }
 
 // A picture that looks the same at any turn (a disc of radial shading, as
