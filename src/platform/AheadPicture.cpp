@@ -4,6 +4,7 @@
 #include "platform/Stage.h"
 
 #include <QMetaMethod>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
@@ -29,9 +30,14 @@ void AheadPicture::followFrames(QObject* receiver, QGraphicsItem::GraphicsItemCh
 {
     if (change == QGraphicsItem::ItemSceneChange && item.scene())
         QObject::disconnect(item.scene(), QMetaMethod::fromSignal(&Stage::frameBegins), receiver, QMetaMethod());
-    if (change == QGraphicsItem::ItemSceneHasChanged)
-        if (auto* stage = qobject_cast<Stage*>(value.value<QGraphicsScene*>()))
-            QObject::connect(stage, &Stage::frameBegins, receiver, std::move(onFrame));
+    if (change != QGraphicsItem::ItemSceneHasChanged)
+        return;
+    if (auto* stage = qobject_cast<Stage*>(value.value<QGraphicsScene*>()))
+        QObject::connect(stage, &Stage::frameBegins, receiver, [&item, onFrame = std::move(onFrame)](QPainter* painter) {
+            // Workers paint for the raster engine; the GL engine draws its own filtering.
+            if (item.isVisible() && item.effectiveOpacity() > 0 && painter->paintEngine()->type() == QPaintEngine::Raster)
+                onFrame(painter);
+        });
 }
 
 AheadPicture::~AheadPicture()

@@ -28,8 +28,9 @@ public:
     ~AheadPicture();
 
     // For an item's itemChange: hands `onFrame` the painter of each frame of
-    // the stage the item is on (Stage::frameBegins), from the moment it
-    // enters one; `receiver` ends the connection when it goes.
+    // the stage the item is on (Stage::frameBegins) in which the item shows,
+    // on the raster engine, from the moment it enters one; `receiver` ends
+    // the connection when it goes.
     static void followFrames(QObject* receiver, QGraphicsItem::GraphicsItemChange change, const QVariant& value,
                              const QGraphicsItem& item, std::function<void(QPainter*)> onFrame);
 

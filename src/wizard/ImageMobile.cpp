@@ -10,7 +10,6 @@
 
 #include <QLineF>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
@@ -147,7 +146,7 @@ QVariant ImageMobile::itemChange(GraphicsItemChange change, const QVariant& valu
 // over the whole view, they cost more than they overlap.
 void ImageMobile::paintAhead(QPainter* painter)
 {
-    if (_texture.isNull() || !isVisible() || effectiveOpacity() <= 0 || painter->paintEngine()->type() != QPaintEngine::Raster)
+    if (_texture.isNull())
         return;
     const QTransform t = sceneTransform() * painter->worldTransform();
     if (t.type() > QTransform::TxScale || !_paintedScale.wouldChange(t))

@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 #include "platform/PictureRelease.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
@@ -86,12 +85,10 @@ QVariant MipImage::itemChange(GraphicsItemChange change, const QVariant& value)
     return DisplayObject::itemChange(change, value);
 }
 
-// Drawn at rest the picture is a plain copy, and the GL engine turns it
-// itself: only a turned frame on the raster engine is worth a worker.
+// Drawn at rest the picture is a plain copy: only a turned frame is worth a
+// worker.
 void MipImage::paintAhead(QPainter* painter)
 {
-    if (!isVisible() || effectiveOpacity() <= 0 || painter->paintEngine()->type() != QPaintEngine::Raster)
-        return;
     const QTransform t = sceneTransform() * painter->worldTransform();
     const Texture& level = levelFor(std::sqrt(std::abs(t.determinant())));
     const QRectF target = ringed(level);
