@@ -1,6 +1,7 @@
 #include "platform/AheadPicture.h"
 
 #include "platform/PictureRelease.h"
+#include "platform/Rounding.h"
 #include "platform/Stage.h"
 
 #include <QMetaMethod>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 // Rows painted by one worker at a time.
@@ -19,7 +19,7 @@ bool same(const QTransform& a, const QTransform& b)
     const qreal ea[] = {a.m11(), a.m12(), a.m13(), a.m21(), a.m22(), a.m23(), a.m31(), a.m32(), a.m33()};
     const qreal eb[] = {b.m11(), b.m12(), b.m13(), b.m21(), b.m22(), b.m23(), b.m31(), b.m32(), b.m33()};
     for (int i = 0; i < 9; ++i)
-        if (std::abs(ea[i] - eb[i]) > 1e-9 * std::max({qreal(1), std::abs(ea[i]), std::abs(eb[i])}))
+        if (!sameBeyondRounding(ea[i], eb[i]))
             return false;
     return true;
 }
