@@ -1,10 +1,10 @@
 #include "platform/KeyboardEvent.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
+#include "support/PaintedItem.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -223,12 +223,7 @@ TEST(TextField, StaysInsideTheClipOfItsContainer)
     label->setPos(50, 0);
     ASSERT_GT(label->width(), 150);
 
-    QImage scene(200, 60, QImage::Format_ARGB32_Premultiplied);
-    scene.fill(Qt::white);
-    {
-        QPainter painter(&scene);
-        stage.render(&painter, QRectF(0, 0, 200, 60), QRectF(0, 0, 200, 60));
-    }
+    const QImage scene = renderedScene(stage, QSize(200, 60), Qt::white);
     const auto inkIn = [](const QImage& image, int from, int to) {
         int dark = 0;
         for (int y = 0; y < image.height(); ++y)

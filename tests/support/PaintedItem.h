@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
@@ -16,5 +17,17 @@ inline QImage paintedItem(QGraphicsItem& item, QSize size, QColor background, co
     painter.setRenderHints(hints);
     painter.setTransform(transform);
     item.paint(&painter, nullptr, nullptr);
+    return picture;
+}
+
+// The whole scene from its top-left, as a view of `size` shows it, into a
+// fresh picture filled with `background`.
+inline QImage renderedScene(QGraphicsScene& scene, QSize size, QColor background)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(background);
+    QPainter painter(&picture);
+    const QRectF area{QPointF(), QSizeF(size)};
+    scene.render(&painter, area, area);
     return picture;
 }

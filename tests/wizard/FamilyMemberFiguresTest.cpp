@@ -3,6 +3,7 @@
 #include "wizard/FamilyTestSupport.h"
 
 #include "platform/PointerEvent.h"
+#include "support/PaintedItem.h"
 #include "shell/ApplicationError.h"
 #include "wizard/gui/ButtonExtd.h"
 #include "wizard/stageComponents/FamilyMember2D.h"
@@ -10,7 +11,6 @@
 #include "wizard/stageComponents/FamilyMemberMotion.h"
 #include "wizard/stageComponents/FamilyMemberSpriteAnim.h"
 
-#include <QPainter>
 #include <cmath>
 
 using namespace wizardtest;
@@ -155,11 +155,7 @@ TEST_F(FamilyFigures, TheBodyHoldsEveryPixelOfEveryPose)
         const QRectF body = figure->mapRectToScene(figure->bodyBounds());
         EXPECT_NEAR(body.bottom(), H - 20, 2) << "the feet are at the figure's origin";
         for (int clip = 0; clip < 30; ++clip) {
-            QImage frame(W, H, QImage::Format_ARGB32_Premultiplied);
-            frame.fill(Qt::transparent);
-            QPainter painter(&frame);
-            stage.render(&painter, QRectF(0, 0, W, H), QRectF(0, 0, W, H));
-            painter.end();
+            const QImage frame = renderedScene(stage, QSize(W, H), Qt::transparent);
             const QRect outside = body.toAlignedRect().adjusted(-1, -1, 1, 1);
             for (int y = 0; y < H; y += 2) {
                 const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));

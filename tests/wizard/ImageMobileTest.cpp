@@ -295,12 +295,7 @@ TEST(ImageMobile, AZoomOnAStageShowsEachFrameAtItsScale)
     for (int i = 0; i < 4; ++i) {
         const QTransform zoom = QTransform().translate(20.5, 10.25).scale(1 + 0.013 * i, 1 + 0.013 * i);
         image->setTransform(zoom);
-        QImage shown(700, 500, QImage::Format_ARGB32_Premultiplied);
-        shown.fill(Qt::black);
-        {
-            QPainter painter(&shown);
-            stage.render(&painter, QRectF(shown.rect()), QRectF(shown.rect()));
-        }
+        const QImage shown = renderedScene(stage, QSize(700, 500), Qt::black);
         if (i == 0)
             continue; // the first frame is no zoom yet
         QImage direct(shown.size(), shown.format());

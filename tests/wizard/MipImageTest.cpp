@@ -97,12 +97,7 @@ TEST(MipImage, OnAStageATurnedFrameShowsAsTheItemDrawsIt)
     stage.addItem(image);
     for (qreal turn : {-5.0, -2.5}) {
         image->setTransform(QTransform().translate(60, 50).rotate(turn).scale(0.8, 0.8));
-        QImage shown(320, 240, QImage::Format_ARGB32_Premultiplied);
-        shown.fill(Qt::black);
-        {
-            QPainter painter(&shown);
-            stage.render(&painter, QRectF(shown.rect()), QRectF(shown.rect()));
-        }
+        const QImage shown = renderedScene(stage, QSize(320, 240), Qt::black);
         EXPECT_EQ(shown, paintedItem(*image, shown.size(), Qt::black, image->sceneTransform())) << "turn " << turn;
     }
 }
